@@ -1,0 +1,7 @@
+#include "GameRegistration.h"
+
+namespace wd {
+
+void RegisterGameComponents() {}
+
+}  // namespace wd

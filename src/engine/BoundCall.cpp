@@ -1,0 +1,33 @@
+#include "platform/BoundCall.h"
+
+#include "platform/Component.h"
+#include "platform/Log.h"
+#include "platform/TypeInfo.h"
+
+namespace wd {
+
+const char* ArgKindName(ArgKind kind) {
+  switch (kind) {
+    case ArgKind::None: return "no argument";
+    case ArgKind::Bool: return "a bool";
+    case ArgKind::Int: return "an int";
+    case ArgKind::Float: return "a float";
+    case ArgKind::String: return "a string";
+    case ArgKind::Node: return "a node path";
+    case ArgKind::Sprite: return "a sprite path";
+    case ArgKind::Texture: return "a texture path";
+    case ArgKind::AudioClip: return "an audio clip path";
+  }
+  return "?";
+}
+
+void BoundCall::Invoke() const {
+  Component* component = target.get();
+  if (!component || !op) {
+    Log::Error("Bound call \"" + text + "\" has no target (destroyed, or it did not resolve when loaded)");
+    return;
+  }
+  op->invoke(component->type().self(*component), arg);
+}
+
+}  // namespace wd

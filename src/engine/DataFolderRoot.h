@@ -1,0 +1,17 @@
+#pragma once
+#include <filesystem>
+#include <string>
+
+namespace wd {
+
+// Where DataFolder's files live. The front end sets it once at start-up,
+// before any scene runs; game code only sees DataFolder::Path().
+class DataFolderRoot {
+ public:
+  // Creates the folder when missing; returns false (and logs) when that fails.
+  // An empty path unsets the root, after which DataFolder refuses every file.
+  static bool Set(const std::filesystem::path& folder);
+  static const std::string& Get();
+};
+
+}  // namespace wd

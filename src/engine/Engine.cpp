@@ -1,0 +1,82 @@
+#include "engine/Engine.h"
+
+#include <filesystem>
+
+#include "engine/AppState.h"
+#include "engine/AssetCache.h"
+#include "engine/DataFolderLocation.h"
+#include "engine/DataFolderRoot.h"
+#include "engine/FrameServices.h"
+#include "engine/PrefStore.h"
+#include "engine/SceneBuilder.h"
+#include "platform/DeviceInfo.h"
+#include "platform/Log.h"
+#include "platform/Random.h"
+#include "platform/Settings.h"
+#include "platform/Web.h"
+#include "platform/WebCamTexture.h"
+
+namespace wd {
+
+Engine::Engine(EngineOptions options) : options_(std::move(options)) {
+  RegisterEngineComponents();
+  AppState::Reset();
+  AppState::SetHeadless(options_.headless);
+  AssetCache::SetRoot(options_.assetDir);
+  Settings::Load(options_.assetDir + "/settings.json");
+  Random::Seed(options_.seed);
+  dataDir_ = options_.dataDir.empty() ? DataFolderLocation::Default().string() : options_.dataDir;
+  DataFolderRoot::Set(dataDir_);
+  DeviceInfo::SetStorageFolder(dataDir_);
+  // The store lives in its own subfolder, out of reach of data-folder file names.
+  prefs_ = std::make_unique<PrefStore>(std::filesystem::path(dataDir_) / "prefs" / "prefs.json");
+  PrefStore::SetCurrent(prefs_.get());
+  FrameServices::Clear();
+  FrameServices::Add([](double) { Web::DeliverCompleted(); });
+  FrameServices::Add([](double now) { WebCamTexture::AdvanceAll(now); });
+  world_ = std::make_unique<World>();
+  world_->SetSceneSource(&Engine::BuildScene);
+}
+
+Engine::~Engine() {
+  world_.reset();
+  if (prefs_) prefs_->Commit();
+  PrefStore::SetCurrent(nullptr);
+  FrameServices::Clear();
+}
+
+bool Engine::Start() {
+  const std::string first = options_.firstScene.empty() ? Settings::FirstScene() : options_.firstScene;
+  std::string error;
+  if (!world_->LoadNow(first, &error)) {
+    Log::Error("The first scene \"" + first + "\" cannot load: " + error);
+    return false;
+  }
+  return true;
+}
+
+void Engine::Frame(double deltaSeconds) { world_->Frame(deltaSeconds); }
+void Engine::EndFrame() { world_->EndFrame(); }
+bool Engine::quitRequested() const { return AppState::quitRequested(); }
+
+bool Engine::BuildScene(const std::string& name, std::vector<std::unique_ptr<Node>>& roots, std::string* error) {
+  if (name.empty() || name.find('/') != std::string::npos || name.find("..") != std::string::npos) {
+    if (error) *error = "\"" + name + "\" is not a scene name";
+    return false;
+  }
+  const std::string path = "scenes/" + name + ".json";
+  if (!Assets::Exists(path)) {
+    if (error) *error = "Scene '" + name + "' couldn't be loaded: no file " + path;
+    return false;
+  }
+  Json document;
+  if (!SceneBuilder::ReadJsonFile(Assets::FullPath(path), document, error)) return false;
+  SceneBuilder builder(path);
+  if (!builder.BuildScene(document, roots)) {
+    if (error) *error = builder.errors().empty() ? "malformed scene" : builder.errors().front();
+    return false;
+  }
+  return true;
+}
+
+}  // namespace wd

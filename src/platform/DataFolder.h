@@ -1,0 +1,29 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace wd {
+
+// Files in the app's persistent data folder, addressed by plain file name:
+// "Blush.png", or "/Blush.png" as it reads when joined to Path(). A name that
+// could reach outside the folder (containing "..", a further slash, a
+// backslash or a NUL) and the empty name are refused with an error line.
+class DataFolder {
+ public:
+  // The folder's path without a trailing slash.
+  static std::string Path();
+  // Whether a regular file of that name exists.
+  static bool Exists(std::string_view name);
+  // nullopt when the file is missing (silently) or unreadable (logged).
+  static std::optional<std::vector<std::uint8_t>> ReadAll(std::string_view name);
+  // Replaces the file whole; a crash or failure keeps the previous file.
+  static bool WriteAll(std::string_view name, std::span<const std::uint8_t> bytes);
+  // True when the file is gone afterwards, including when it never existed.
+  static bool Delete(std::string_view name);
+};
+
+}  // namespace wd

@@ -1,0 +1,28 @@
+#pragma once
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace wd {
+
+enum class LogLevel { Info, Error };
+
+// Plain and error logging. Lines go to stdout/stderr and to an optional sink
+// (the script runner and tests capture lines through it). SetEnabled(false)
+// silences both, as the game's "disable log" control asks.
+class Log {
+ public:
+  using Sink = std::function<void(LogLevel, std::string_view)>;
+
+  static void Info(std::string_view line);
+  static void Error(std::string_view line);
+
+  static void SetEnabled(bool enabled);
+  static bool Enabled();
+  // Whether lines are also echoed to the terminal (tests turn this off).
+  static void SetEcho(bool echo);
+  // Returns the previous sink so that a scoped capture can restore it.
+  static Sink SetSink(Sink sink);
+};
+
+}  // namespace wd
