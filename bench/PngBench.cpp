@@ -71,7 +71,7 @@ void PaintSkin(Texture& picture) {
 // Make-up like strokes: wavy lines of overlapping soft dabs in a few colours.
 void PaintStrokes(Texture& picture) {
   const Brush brushes[] = {
-      {230, 60, 110, 14, 0.35f}, {170, 70, 200, 9, 0.5f}, {250, 120, 150, 22, 0.2f},
+      {230, 60, 110, 14, 0.35f}, {170, 70, 200, 9, 0.5f},  {250, 120, 150, 22, 0.2f},
       {120, 40, 60, 5, 0.8f},    {255, 200, 60, 11, 0.4f}, {60, 120, 220, 7, 0.6f},
   };
   for (int stroke = 0; stroke < 18; ++stroke) {
@@ -101,8 +101,8 @@ Bytes LibpngEncode(const Texture& texture) {
   Bytes out;
   std::vector<png_bytep> rows;
   for (int y = 0; y < texture.height(); ++y) {
-    rows.push_back(reinterpret_cast<png_bytep>(
-        const_cast<Rgba8*>(texture.pixels().data() + static_cast<std::size_t>(y) * texture.width())));
+    rows.push_back(reinterpret_cast<png_bytep>(const_cast<Rgba8*>(
+        texture.pixels().data() + static_cast<std::size_t>(y) * texture.width())));
   }
   png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
   png_infop info = png_create_info_struct(png);
@@ -160,7 +160,8 @@ TexturePtr LibpngDecode(const Bytes& file) {
   png_uint_32 height = png_get_image_height(png, info);
   pixels.resize(static_cast<std::size_t>(width) * height);
   for (png_uint_32 y = 0; y < height; ++y) {
-    rows.push_back(reinterpret_cast<png_bytep>(pixels.data() + static_cast<std::size_t>(y) * width));
+    rows.push_back(
+        reinterpret_cast<png_bytep>(pixels.data() + static_cast<std::size_t>(y) * width));
   }
   png_read_image(png, rows.data());
   png_read_end(png, nullptr);
@@ -177,9 +178,10 @@ void ReportEncoded(benchmark::State& state, std::size_t size) {
 }
 
 void BM_EncodeOurs(benchmark::State& state) {
+  const Texture& picture = PaintedPicture();
   std::size_t size = 0;
   for (auto _ : state) {
-    Bytes bytes = Png::Encode(PaintedPicture());
+    Bytes bytes = Png::Encode(picture);
     size = bytes.size();
     benchmark::DoNotOptimize(bytes.data());
   }
@@ -187,9 +189,10 @@ void BM_EncodeOurs(benchmark::State& state) {
 }
 
 void BM_EncodeLibpng(benchmark::State& state) {
+  const Texture& picture = PaintedPicture();
   std::size_t size = 0;
   for (auto _ : state) {
-    Bytes bytes = LibpngEncode(PaintedPicture());
+    Bytes bytes = LibpngEncode(picture);
     size = bytes.size();
     benchmark::DoNotOptimize(bytes.data());
   }
@@ -200,9 +203,10 @@ void BM_EncodeLibpng(benchmark::State& state) {
 void BM_EncodeSpngSetting(benchmark::State& state) {
   constexpr Png::Filter kFilters[] = {Png::Filter::None, Png::Filter::Sub, Png::Filter::Adaptive};
   Png::EncodeSettings settings{static_cast<int>(state.range(0)), kFilters[state.range(1)]};
+  const Texture& picture = PaintedPicture();
   std::size_t size = 0;
   for (auto _ : state) {
-    Bytes bytes = Png::Encode(PaintedPicture(), settings);
+    Bytes bytes = Png::Encode(picture, settings);
     size = bytes.size();
     benchmark::DoNotOptimize(bytes.data());
   }

@@ -1,5 +1,8 @@
 #include "platform/BoundCall.h"
 
+#include "engine/CallParser.h"
+#include "platform/Node.h"
+
 #include "platform/Component.h"
 #include "platform/Log.h"
 #include "platform/TypeInfo.h"
@@ -28,6 +31,14 @@ void BoundCall::Invoke() const {
     return;
   }
   op->invoke(component->type().self(*component), arg);
+}
+
+bool BoundCall::Resolve(const std::string& text, Node& relativeTo, BoundCall& call, std::string* error) {
+  const CallParser::PathResolver resolve = [&relativeTo](const std::string& path) -> Node* {
+    if (path.empty() || path == ".") return &relativeTo;
+    return relativeTo.FindOrNull(path.rfind("./", 0) == 0 ? path.substr(2) : path);
+  };
+  return CallParser::Parse(text, resolve, call, error);
 }
 
 }  // namespace wd

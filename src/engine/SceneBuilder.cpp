@@ -1,5 +1,7 @@
 #include "engine/SceneBuilder.h"
 
+#include "engine/CallParser.h"
+
 #include <cctype>
 #include <fstream>
 #include <sstream>
@@ -32,18 +34,6 @@ constexpr AnchorPreset kAnchors[] = {
     {"stretch-middle", {0, 0.5f}, {1, 0.5f}},   {"stretch-left", {0, 0}, {0, 1}},
     {"stretch-right", {1, 0}, {1, 1}},          {"stretch-center", {0.5f, 0}, {0.5f, 1}},
 };
-
-std::string Trim(std::string s) {
-  while (!s.empty() && std::isspace(static_cast<unsigned char>(s.front()))) s.erase(s.begin());
-  while (!s.empty() && std::isspace(static_cast<unsigned char>(s.back()))) s.pop_back();
-  return s;
-}
-
-std::string Unquote(std::string s) {
-  s = Trim(std::move(s));
-  if (s.size() >= 2 && s.front() == '"' && s.back() == '"') s = s.substr(1, s.size() - 2);
-  return s;
-}
 
 // Merges `over` into `base`: component field objects merge key by key, children
 // are appended, every other key is replaced.
@@ -105,7 +95,10 @@ bool SceneBuilder::BuildScene(const Json& document, std::vector<std::unique_ptr<
     return false;
   }
   sceneRoots_ = &roots;
-  for (const Json& node : document["nodes"]) roots.push_back(BuildNode(node, nullptr, 0));
+  for (const Json& node : document["nodes"]) {
+    roots.push_back(std::make_unique<Node>());
+    BuildNode(node, *roots.back(), nullptr, 0);
+  }
   ResolveAll();
   sceneRoots_ = nullptr;
   return true;
@@ -114,7 +107,8 @@ bool SceneBuilder::BuildScene(const Json& document, std::vector<std::unique_ptr<
 std::unique_ptr<Node> SceneBuilder::BuildPrefab(const Json& document) {
   Json root = document;
   root[kInstanceMark] = true;
-  auto node = BuildNode(root, nullptr, 0);
+  auto node = std::make_unique<Node>();
+  BuildNode(root, *node, nullptr, 0);
   ResolveAll();
   return node;
 }
@@ -155,35 +149,37 @@ Json SceneBuilder::ExpandPrefab(const Json& include, int depth) {
   return expanded;
 }
 
-std::unique_ptr<Node> SceneBuilder::BuildNode(const Json& source, Node* instanceRoot, int depth) {
+void SceneBuilder::BuildNode(const Json& source, Node& node, Node* instanceRoot, int depth) {
   if (!source.is_object()) {
     Error("a node is an object");
-    return std::make_unique<Node>("(invalid)");
+    return;
   }
   const Json json = source.contains("prefab") && !source.contains(kInstanceMark) ? ExpandPrefab(source, depth)
                                                                                   : source;
-  auto node = std::make_unique<Node>(json.value("name", std::string("Node")));
+  node.SetName(json.value("name", std::string("Node")));
   Node* const savedNode = currentNode_;
   Node* const savedInstance = currentInstance_;
-  currentNode_ = node.get();
-  Node* const instance = json.contains(kInstanceMark) ? node.get() : instanceRoot;
+  currentNode_ = &node;
+  Node* const instance = json.contains(kInstanceMark) ? &node : instanceRoot;
   currentInstance_ = instance;
-  ApplyLayout(json, *node);
+  ApplyLayout(json, node);
   for (auto it = json.begin(); it != json.end(); ++it)
-    if (IsComponentKey(it.key())) ApplyComponent(it.key(), it.value(), *node);
+    if (IsComponentKey(it.key())) ApplyComponent(it.key(), it.value(), node);
   if (json.contains("children")) {
-    if (!json["children"].is_array()) Error("\"children\" is a list");
-    else
+    if (!json["children"].is_array()) {
+      Error("\"children\" is a list");
+    } else {
       for (const Json& child : json["children"]) {
-        auto built = BuildNode(child, instance, depth + 1);
-        node->AddChild(std::move(built));
-        currentNode_ = node.get();
+        // Attached first, so that messages name the node by its full path.
+        Node* built = node.AddChild(std::make_unique<Node>());
+        BuildNode(child, *built, instance, depth + 1);
+        currentNode_ = &node;
         currentInstance_ = instance;
       }
+    }
   }
   currentNode_ = savedNode;
   currentInstance_ = savedInstance;
-  return node;
 }
 
 void SceneBuilder::ApplyLayout(const Json& json, Node& node) {
@@ -329,101 +325,12 @@ void SceneBuilder::ResolveCall(const std::string& text, BoundCall& call) {
   }});
 }
 
-// "path:Type.Operation(argument)"; an empty path is the node that holds the event.
 void SceneBuilder::ResolveCallNow(const std::string& text, BoundCall& call, Node* declaring, Node* instance) {
-  const std::size_t colon = text.find(':');
-  const std::size_t dot = colon == std::string::npos ? std::string::npos : text.find('.', colon);
-  if (colon == std::string::npos || dot == std::string::npos) {
-    Error("a bound call is written \"node/path:Component.Operation(argument)\", not \"" + text + "\"");
-    return;
-  }
-  const std::string path = Trim(text.substr(0, colon));
-  const std::string typeName = Trim(text.substr(colon + 1, dot - colon - 1));
-  std::string opName = text.substr(dot + 1);
-  std::string argText;
-  bool hasArg = false;
-  if (const std::size_t open = opName.find('('); open != std::string::npos) {
-    const std::size_t close = opName.rfind(')');
-    if (close == std::string::npos || close < open) {
-      Error("unbalanced parentheses in \"" + text + "\"");
-      return;
-    }
-    argText = Trim(opName.substr(open + 1, close - open - 1));
-    hasArg = !argText.empty();
-    opName = opName.substr(0, open);
-  }
-  opName = Trim(opName);
-  Node* target = ResolvePath(path, declaring, instance);
-  if (!target) {
-    Error("\"" + text + "\": no node at path \"" + path + "\"");
-    return;
-  }
-  Component* component = target->GetComponent(typeName);
-  if (!component) {
-    Error("\"" + text + "\": node \"" + target->Path() + "\" has no " + typeName);
-    return;
-  }
-  const OpInfo* op = component->type().FindOp(opName);
-  if (!op) {
-    Error("\"" + text + "\": " + component->typeName() + " has no bindable operation \"" + opName +
-          "\" (it has: " + component->type().OpNames() + ")");
-    return;
-  }
-  BoundArg arg;
-  const std::string kindName = ArgKindName(op->arg);
-  auto bad = [&] { Error("\"" + text + "\": " + opName + " takes " + kindName + ", not \"" + argText + "\""); };
-  switch (op->arg) {
-    case ArgKind::None:
-      if (hasArg) return bad();
-      break;
-    case ArgKind::Bool:
-      if (argText != "true" && argText != "false") return bad();
-      arg = argText == "true";
-      break;
-    case ArgKind::Int: {
-      try {
-        std::size_t used = 0;
-        const int value = std::stoi(argText, &used);
-        if (used != argText.size()) return bad();
-        arg = value;
-      } catch (...) {
-        return bad();
-      }
-      break;
-    }
-    case ArgKind::Float: {
-      try {
-        std::size_t used = 0;
-        const float value = std::stof(argText, &used);
-        if (used != argText.size()) return bad();
-        arg = value;
-      } catch (...) {
-        return bad();
-      }
-      break;
-    }
-    case ArgKind::String:
-      arg = Unquote(argText);
-      break;
-    case ArgKind::Node: {
-      Node* n = ResolvePath(Unquote(argText), declaring, instance);
-      if (!n) return bad();
-      arg = Ref<Node>(n);
-      break;
-    }
-    case ArgKind::Sprite:
-      arg = Sprite(Unquote(argText));
-      break;
-    case ArgKind::Texture:
-      arg = Texture(Unquote(argText));
-      break;
-    case ArgKind::AudioClip:
-      arg = AudioClip(Unquote(argText));
-      break;
-  }
-  call.target = component;
-  call.op = op;
-  call.arg = std::move(arg);
+  std::string error;
+  const CallParser::PathResolver resolve = [&](const std::string& path) {
+    return ResolvePath(path, declaring, instance);
+  };
+  if (!CallParser::Parse(text, resolve, call, &error)) Error(error);
 }
 
 void SceneBuilder::ResolveAll() {

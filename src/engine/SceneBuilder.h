@@ -44,7 +44,7 @@ class SceneBuilder : public FieldReader {
  private:
   struct Context;
   struct Pending;
-  std::unique_ptr<Node> BuildNode(const Json& json, Node* instanceRoot, int depth);
+  void BuildNode(const Json& json, Node& node, Node* instanceRoot, int depth);
   Json ExpandPrefab(const Json& include, int depth);
   void ApplyLayout(const Json& json, Node& node);
   void ApplyComponent(const std::string& type, const Json& fields, Node& node);

@@ -19,16 +19,9 @@ Sequence::Handle Innermost(Sequence::Handle handle) {
   return handle;
 }
 
-void DestroyChain(Sequence::Handle root) {
-  // Children are owned by the frame that awaits them.
-  std::vector<Sequence::Handle> chain;
-  for (Sequence::Handle h = root; h;) {
-    chain.push_back(h);
-    const SequenceWait& wait = h.promise().wait;
-    h = wait.kind == SequenceWait::Kind::Child && wait.child ? AsSequence(wait.child) : Sequence::Handle{};
-  }
-  for (auto it = chain.rbegin(); it != chain.rend(); ++it) it->destroy();
-}
+// A child's frame belongs to the Sequence object its parent awaits, which lives
+// in the parent's frame: destroying the root destroys the whole chain.
+void DestroyChain(Sequence::Handle root) { root.destroy(); }
 
 std::string Describe(ObjectId owner) {
   auto* component = static_cast<Component*>(Object::Resolve(owner));
@@ -128,8 +121,7 @@ void SequenceScheduler::Run(Entry& entryRef, long frame) {
       const std::coroutine_handle<> parent = current.promise().parent;
       if (!parent) break;  // the whole sequence finished
       auto parentHandle = AsSequence(parent);
-      current.destroy();
-      parentHandle.promise().wait = {};
+      parentHandle.promise().wait = {};  // the parent's awaited Sequence frees the child
       current = parentHandle;
       continue;
     }

@@ -47,16 +47,17 @@ TexturePtr Sprite::ToTexture(const Sprite& sprite) {
   const Texture& source = *sprite.texture;
   IntRect rect = sprite.rect;
   if (!Inside(rect, source)) {
-    Log::Error("Sprite '" + sprite.name + "': rectangle " + Describe(rect) + " reaches outside its " +
-               std::to_string(source.width()) + " x " + std::to_string(source.height()) +
-               " texture; the outside is transparent");
+    Log::Error("Sprite '" + sprite.name + "': rectangle " + Describe(rect) +
+               " reaches outside its " + std::to_string(source.width()) + " x " +
+               std::to_string(source.height()) + " texture; the outside is transparent");
   }
   auto copy = std::make_shared<Texture>(std::max(rect.w, 0), std::max(rect.h, 0));
   copy->SetName(sprite.name.empty() ? source.name() : sprite.name);
   std::span<Rgba8> out = copy->MutablePixels();
   for (int y = 0; y < copy->height(); ++y) {
     for (int x = 0; x < copy->width(); ++x) {
-      out[static_cast<std::size_t>(y) * copy->width() + x] = source.GetPixel(Offset(rect.x, x), Offset(rect.y, y));
+      out[static_cast<std::size_t>(y) * copy->width() + x] =
+          source.GetPixel(Offset(rect.x, x), Offset(rect.y, y));
     }
   }
   return copy;

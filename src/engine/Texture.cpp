@@ -63,9 +63,9 @@ IntRect Union(IntRect a, IntRect b) {
 // Where the centre of destination pixel `dst` falls in source pixel coordinates,
 // held inside the outermost source pixel centres so that edges repeat.
 float SourceCoordinate(int dst, int dstSize, int srcSize) {
-  float s = (static_cast<float>(dst) + 0.5f) * static_cast<float>(srcSize) /
-                static_cast<float>(dstSize) -
-            0.5f;
+  float s =
+      (static_cast<float>(dst) + 0.5f) * static_cast<float>(srcSize) / static_cast<float>(dstSize) -
+      0.5f;
   return std::clamp(s, 0.0f, static_cast<float>(srcSize - 1));
 }
 

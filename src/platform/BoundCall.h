@@ -35,6 +35,11 @@ struct BoundCall {
   std::string text;  // as written in scene data, for messages
 
   void Invoke() const;
+
+  // Parses and resolves a call written as in scene data, with paths relative to
+  // `relativeTo` (for calls made at run time, such as animation events). False,
+  // with the reason in *error, when it does not resolve.
+  static bool Resolve(const std::string& text, Node& relativeTo, BoundCall& call, std::string* error);
 };
 
 }  // namespace wd

@@ -31,7 +31,7 @@ class Png {
 
   // The loaded texture is named after the file.
   static TexturePtr LoadFile(const std::filesystem::path& path);
-  // Replaces the file whole: the old file stays intact if writing fails part way.
+  // Replaces the file whole and durably: a failure or crash keeps the previous file.
   static bool SaveFile(const Texture& texture, const std::filesystem::path& path);
 };
 

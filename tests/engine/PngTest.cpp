@@ -22,7 +22,8 @@ Texture Varied(int width, int height) {
   for (int y = 0; y < height; ++y) {
     for (int x = 0; x < width; ++x) {
       pixels.push_back({static_cast<std::uint8_t>(x * 7 + y), static_cast<std::uint8_t>(y * 13),
-                        static_cast<std::uint8_t>(x ^ y), static_cast<std::uint8_t>((x + y) % 5 * 60)});
+                        static_cast<std::uint8_t>(x ^ y),
+                        static_cast<std::uint8_t>((x + y) % 5 * 60)});
     }
   }
   return Texture(width, height, std::move(pixels));
@@ -73,7 +74,8 @@ std::uint32_t Crc32(const std::uint8_t* data, std::size_t size) {
 }
 
 void PutBigEndian(Bytes& bytes, std::uint32_t value) {
-  for (int shift = 24; shift >= 0; shift -= 8) bytes.push_back(static_cast<std::uint8_t>(value >> shift));
+  for (int shift = 24; shift >= 0; shift -= 8)
+    bytes.push_back(static_cast<std::uint8_t>(value >> shift));
 }
 
 void PutChunk(Bytes& bytes, const char type[4], const Bytes& data) {
@@ -149,7 +151,7 @@ TEST(PngTest, CorruptInputIsRefusedWithOneErrorLine) {
       {"truncated header", Bytes(valid.begin(), valid.begin() + 20), ""},
       {"truncated data", Bytes(valid.begin(), valid.begin() + idatData + 10), ""},
       {"bad header CRC", Flipped(valid, 29), ""},
-      {"bad data CRC", Flipped(valid, idatData + 3), ""},
+      {"corrupt data", Flipped(valid, idatData + 3), ""},
       {"random bytes", RandomBytes(1000, 1), ""},
       {"signature then noise", signatureThenNoise, ""},
       {"zero width", HeaderClaiming(0, 10), ""},
@@ -186,8 +188,8 @@ TEST(PngTest, CompressedTextBombIsRefused) {
   text.length = bomb.size();
   text.text = bomb.data();
   const std::uint8_t pixel[4] = {1, 2, 3, 4};
-  Bytes bytes = Encoded({{1, 1, 8, SPNG_COLOR_TYPE_TRUECOLOR_ALPHA, 0, 0, 0}, pixel, 4, nullptr,
-                         nullptr, &text});
+  Bytes bytes = Encoded(
+      {{1, 1, 8, SPNG_COLOR_TYPE_TRUECOLOR_ALPHA, 0, 0, 0}, pixel, 4, nullptr, nullptr, &text});
   ASSERT_FALSE(bytes.empty());
   ASSERT_LT(bytes.size(), 4096u);
 
@@ -238,7 +240,8 @@ TEST(PngTest, OtherColourTypesDecodeToRgba8) {
     TexturePtr decoded = Png::Decode(c.png);
     ASSERT_NE(decoded, nullptr) << c.name;
     ASSERT_EQ(decoded->width(), 3) << c.name;
-    for (int x = 0; x < 3; ++x) EXPECT_EQ(decoded->GetPixel(x, 0), c.expected[x]) << c.name << " " << x;
+    for (int x = 0; x < 3; ++x)
+      EXPECT_EQ(decoded->GetPixel(x, 0), c.expected[x]) << c.name << " " << x;
   }
 }
 

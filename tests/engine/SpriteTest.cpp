@@ -41,8 +41,8 @@ TEST(SpriteTest, ToTextureCopiesTheSubRectangle) {
   EXPECT_NE(copy->id(), sprite.texture->id());
   for (int y = 0; y < 2; ++y) {
     for (int x = 0; x < 3; ++x) {
-      EXPECT_EQ(copy->GetPixel(x, y),
-                (Rgba8{static_cast<std::uint8_t>(x + 2), static_cast<std::uint8_t>(y + 1), 0, 255}));
+      EXPECT_EQ(copy->GetPixel(x, y), (Rgba8{static_cast<std::uint8_t>(x + 2),
+                                             static_cast<std::uint8_t>(y + 1), 0, 255}));
     }
   }
   sprite.texture->SetPixel(2, 1, {});

@@ -46,8 +46,8 @@ TEST(TextureTest, BadSizesAreLoggedAndMended) {
 
 TEST(TextureTest, OutOfRangeReadsClearAndWritesNothing) {
   Texture texture(4, 3, kRed);
-  const std::pair<int, int> outside[] = {{-1, 0}, {0, -1}, {4, 0}, {0, 3},
-                                         {INT_MAX, 0}, {0, INT_MIN}, {INT_MIN, INT_MAX}};
+  const std::pair<int, int> outside[] = {
+      {-1, 0}, {0, -1}, {4, 0}, {0, 3}, {INT_MAX, 0}, {0, INT_MIN}, {INT_MIN, INT_MAX}};
   for (auto [x, y] : outside) {
     EXPECT_EQ(texture.GetPixel(x, y), kClear) << x << "," << y;
     texture.SetPixel(x, y, Rgba8{1, 2, 3, 4});
@@ -156,16 +156,21 @@ TEST(TextureTest, BilinearUpscaleSamplesPixelCentres) {
 }
 
 TEST(TextureTest, BilinearDownscaleAveragesNeighbours) {
-  Texture source(4, 1, std::vector<Rgba8>{{0, 0, 0, 255}, {100, 0, 0, 255}, {200, 0, 0, 255},
-                                          {255, 0, 0, 255}});
+  Texture source(
+      4, 1,
+      std::vector<Rgba8>{{0, 0, 0, 255}, {100, 0, 0, 255}, {200, 0, 0, 255}, {255, 0, 0, 255}});
   TexturePtr half = source.ResizedBilinear(2, 1);
   EXPECT_EQ(half->GetPixel(0, 0), (Rgba8{50, 0, 0, 255}));
   EXPECT_EQ(half->GetPixel(1, 0), (Rgba8{228, 0, 0, 255}));  // 227.5 rounds up
 }
 
 TEST(TextureTest, BilinearToTheSameSizeKeepsPixels) {
-  Texture source(3, 2, std::vector<Rgba8>{{1, 2, 3, 4}, {5, 6, 7, 8}, {9, 10, 11, 12},
-                                          {13, 14, 15, 16}, {17, 18, 19, 20}, {21, 22, 23, 24}});
+  std::vector<Rgba8> pixels;
+  for (int i = 0; i < 6; ++i) {
+    pixels.push_back({static_cast<std::uint8_t>(i * 40), static_cast<std::uint8_t>(255 - i * 7),
+                      static_cast<std::uint8_t>(i), static_cast<std::uint8_t>(i * 50)});
+  }
+  Texture source(3, 2, std::move(pixels));
   TexturePtr same = source.ResizedBilinear(3, 2);
   EXPECT_TRUE(std::equal(same->pixels().begin(), same->pixels().end(), source.pixels().begin(),
                          source.pixels().end()));
