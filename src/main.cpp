@@ -1,1 +1,112 @@
-int main() { return 0; }
+// weddingday: the game's program. See AppArguments::Usage() for the options.
+#include <filesystem>
+#include <iostream>
+
+#include "GameRegistration.h"
+#include "engine/AppArguments.h"
+#include "engine/DataFolderLocation.h"
+#include "engine/DataFolderReset.h"
+#include "engine/Engine.h"
+#include "engine/SceneChecker.h"
+#include "engine/ScriptRunner.h"
+#include "platform/Log.h"
+#include "platform/Settings.h"
+#include "sdl/SdlHeadlessTarget.h"
+#include "sdl/SdlWindowApp.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace wd;
+
+constexpr int kHeadlessSeconds = 10;
+constexpr const char* kDemoScript = "scripts/demo.wds";
+constexpr const char* kDefaultScreenshots = "out";
+
+// An installed game keeps its assets beside the folder of its executable
+// (prefix/bin/weddingday, prefix/assets); a build uses the source tree's.
+std::string DefaultAssetDir() {
+  std::error_code ec;
+  const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+  if (!ec) {
+    const fs::path beside = exe.parent_path().parent_path() / "assets";
+    if (fs::is_directory(beside, ec)) return beside.string();
+  }
+  return WD_ASSET_DIR;
+}
+
+EngineOptions EngineOptionsFrom(const AppArguments& args) {
+  EngineOptions options;
+  options.assetDir = args.assetDir.empty() ? DefaultAssetDir() : args.assetDir;
+  options.dataDir = args.dataDir.empty() ? DataFolderLocation::Default().string() : args.dataDir;
+  options.seed = args.seed;
+  options.firstScene = args.scene;
+  return options;
+}
+
+// Plays a script headless, screenshots through the SDL software renderer.
+int PlayHeadless(const AppArguments& args, const EngineOptions& engine, const std::string& scriptFile,
+                 const std::string& inlineScript = "") {
+  SdlHeadlessTarget target;
+  ScriptOptions options;
+  options.engine = engine;
+  options.screenshotDir = args.screenshotDir.empty() ? kDefaultScreenshots : args.screenshotDir;
+  options.capture = target.ready() ? &target : nullptr;
+  ScriptRunner runner(options);
+  return inlineScript.empty() ? runner.RunFile(scriptFile) : runner.Run(inlineScript, scriptFile);
+}
+
+// --headless without a script: the first scene for a while, then a screenshot of it.
+int ShowFirstScene(const AppArguments& args, const EngineOptions& engine) {
+  Settings::Load(engine.assetDir + "/settings.json");
+  const std::string scene = engine.firstScene.empty() ? Settings::FirstScene() : engine.firstScene;
+  const std::string script = "wait " + std::to_string(kHeadlessSeconds) + "\nscreenshot " + scene + "\n";
+  return PlayHeadless(args, engine, "(headless run)", script);
+}
+
+int RunWindow(const EngineOptions& options) {
+  EngineOptions windowed = options;
+  windowed.headless = false;
+  Engine engine(windowed);
+  if (!engine.Start()) return 1;
+  SdlWindowApp app;
+  return app.Run(engine);
+}
+
+// No display: the bundled demo, headless, with its screenshots in out/.
+int PlayDemo(AppArguments args, const EngineOptions& engine) {
+  if (args.screenshotDir.empty()) args.screenshotDir = kDefaultScreenshots;
+  std::error_code ec;
+  const fs::path shots = fs::absolute(args.screenshotDir, ec);
+  std::cout << "No display found: playing the demo script headless; screenshots go to " << shots.string() << "\n";
+  args.screenshotDir = shots.string();
+  return PlayHeadless(args, engine, engine.assetDir + "/" + kDemoScript);
+}
+
+bool PrepareDataFolder(const AppArguments& args, const EngineOptions& engine) {
+  if (args.freshData && !DataFolderReset::Empty(engine.dataDir)) return false;
+  return DataFolderReset::Claim(engine.dataDir);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  AppArguments args;
+  std::string error;
+  if (!AppArguments::Parse(argc, argv, args, error)) {
+    std::cerr << "weddingday: " << error << "\n" << AppArguments::Usage();
+    return 2;
+  }
+  RegisterEngineComponents();
+  RegisterGameComponents();
+  const EngineOptions engine = EngineOptionsFrom(args);
+  if (args.checkScenes) {
+    Log::SetEcho(false);  // the checker prints every problem itself
+    return SceneChecker::Run(engine.assetDir, std::cout);
+  }
+  if (!PrepareDataFolder(args, engine)) return 2;
+  if (!args.script.empty()) return PlayHeadless(args, engine, args.script);
+  if (args.headless) return ShowFirstScene(args, engine);
+  if (SdlWindowApp::DisplayAvailable()) return RunWindow(engine);
+  return PlayDemo(args, engine);
+}

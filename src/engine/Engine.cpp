@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "engine/AppState.h"
+#include "engine/AppStaticRuns.h"
 #include "engine/AssetCache.h"
 #include "engine/DataFolderLocation.h"
 #include "engine/DataFolderRoot.h"
@@ -34,6 +35,7 @@ Engine::Engine(EngineOptions options) : options_(std::move(options)) {
   FrameServices::Clear();
   FrameServices::Add([](double) { Web::DeliverCompleted(); });
   FrameServices::Add([](double now) { WebCamTexture::AdvanceAll(now); });
+  AppStaticRuns::StartNewRun();
   world_ = std::make_unique<World>();
   world_->SetSceneSource(&Engine::BuildScene);
 }

@@ -1,4 +1,7 @@
+#include "engine/AnimationComponents.h"
 #include "engine/Engine.h"
+#include "engine/PaintComponents.h"
+#include "engine/WidgetComponents.h"
 #include "platform/ContactArea2D.h"
 #include "platform/Graphic.h"
 #include "platform/MeshCollider.h"
@@ -14,6 +17,9 @@ void RegisterEngineComponents() {
   ComponentRegistry::Register<RectMask>("RectMask");
   ComponentRegistry::Register<MeshCollider>("MeshCollider");
   ComponentRegistry::Register<ContactArea2D>("ContactArea2D");
+  RegisterWidgetComponents();
+  RegisterPaintComponents();
+  RegisterAnimationComponents();
 }
 
 }  // namespace wd

@@ -1,0 +1,15 @@
+#include "ads/AdsComponents.h"
+
+#include "ads/AdsManager.h"
+#include "platform/AppStatic.h"
+#include "platform/TypeInfo.h"
+
+namespace wd {
+
+void RegisterAdsComponents() {
+  static const bool once = (AppStatic::OnNewRun([] { AdsManager::ResetStatics(); }), true);
+  (void)once;
+  ComponentRegistry::Register<AdsManager>("AdsManager");
+}
+
+}  // namespace wd

@@ -1,0 +1,26 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+namespace wd {
+
+// The command line of the weddingday program:
+//   weddingday [--assets DIR] [--data-dir DIR] [--fresh-data] [--seed N] [--scene NAME]
+//              [--headless] [--script FILE] [--screenshots DIR] [--check-scenes]
+struct AppArguments {
+  std::string assetDir;    // empty: the default asset folder
+  std::string dataDir;     // empty: the per-user data folder
+  bool freshData = false;  // empty the data folder first
+  std::uint64_t seed = 1;
+  std::string scene;  // empty: the build settings' first scene
+  bool headless = false;
+  std::string script;         // a script to play (headless)
+  std::string screenshotDir;  // empty: "out"
+  bool checkScenes = false;
+
+  // False with a message on an unknown option, a missing or malformed value.
+  static bool Parse(int argc, const char* const* argv, AppArguments& out, std::string& error);
+  static const char* Usage();
+};
+
+}  // namespace wd

@@ -1,0 +1,234 @@
+#include "engine/BrushStamp.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "engine/LockArea.h"
+
+namespace wd {
+namespace {
+
+enum class Op { Fill, Over, Add, Copy, PatternOver, PatternAdd };
+
+// x / 255 rounded to nearest, exact for 0 <= x <= 65407.
+inline std::uint32_t Div255Round(std::uint32_t x) {
+  x += 127;
+  return (x + 1 + (x >> 8)) >> 8;
+}
+
+inline std::uint8_t AddClamped(std::uint8_t a, std::uint8_t b) {
+  const unsigned sum = unsigned(a) + unsigned(b);
+  return static_cast<std::uint8_t>(sum > 255 ? 255 : sum);
+}
+
+inline Rgba8 Premultiplied(Rgba8 s) {
+  return {static_cast<std::uint8_t>(Div255Round(s.r * s.a)), static_cast<std::uint8_t>(Div255Round(s.g * s.a)),
+          static_cast<std::uint8_t>(Div255Round(s.b * s.a)), s.a};
+}
+
+// s over d in straight alpha, rounded to nearest (see BrushStamp.h).
+inline Rgba8 Over(Rgba8 s, Rgba8 d) {
+  if (s.a == 255) return s;
+  if (s.a == 0) return d;
+  const std::uint32_t sa = s.a;
+  const std::uint32_t below = d.a * (255 - sa);  // d's share, in 1/65025
+  const std::uint32_t total = sa * 255 + below;  // a' in 1/65025, never 0 here
+  auto channel = [&](std::uint32_t sc, std::uint32_t dc) {
+    return static_cast<std::uint8_t>((sc * sa * 255 + dc * below + total / 2) / total);
+  };
+  return {channel(s.r, d.r), channel(s.g, d.g), channel(s.b, d.b),
+          static_cast<std::uint8_t>(Div255Round(total))};
+}
+
+// Colour over opaque pixels, where the formula above reduces to a plain mix; kept
+// in 16-bit lanes without branches so that the compiler vectorises it.
+void OverOpaque(Rgba8* d, int n, Rgba8 s) {
+  const std::uint32_t sa = s.a, keep = 255 - sa;
+  const std::uint32_t r = s.r * sa, g = s.g * sa, b = s.b * sa;
+  for (int i = 0; i < n; ++i) {
+    d[i].r = static_cast<std::uint8_t>(Div255Round(r + d[i].r * keep));
+    d[i].g = static_cast<std::uint8_t>(Div255Round(g + d[i].g * keep));
+    d[i].b = static_cast<std::uint8_t>(Div255Round(b + d[i].b * keep));
+  }
+}
+
+void OverColor(Rgba8* d, int n, Rgba8 s) {
+  if (s.a == 0) return;
+  if (s.a == 255) {
+    std::fill_n(d, n, s);
+    return;
+  }
+  int i = 0;
+  while (i < n) {
+    int j = i;
+    while (j < n && d[j].a == 255) ++j;
+    if (j > i) {
+      OverOpaque(d + i, j - i, s);
+      i = j;
+    } else {
+      d[i] = Over(s, d[i]);
+      ++i;
+    }
+  }
+}
+
+void AddColor(Rgba8* d, int n, Rgba8 s) {
+  for (int i = 0; i < n; ++i)
+    d[i] = {AddClamped(d[i].r, s.r), AddClamped(d[i].g, s.g), AddClamped(d[i].b, s.b), AddClamped(d[i].a, s.a)};
+}
+
+void OverPattern(Rgba8* d, const Rgba8* s, int n) {
+  for (int i = 0; i < n; ++i) d[i] = Over(s[i], d[i]);
+}
+
+void AddPattern(Rgba8* d, const Rgba8* s, int n, bool premultiply) {
+  for (int i = 0; i < n; ++i) {
+    const Rgba8 p = premultiply ? Premultiplied(s[i]) : s[i];
+    d[i] = {AddClamped(d[i].r, p.r), AddClamped(d[i].g, p.g), AddClamped(d[i].b, p.b), AddClamped(d[i].a, p.a)};
+  }
+}
+
+inline int PositiveMod(int value, int divisor) {
+  const int m = value % divisor;
+  return m < 0 ? m + divisor : m;
+}
+
+inline bool IsBlack(Rgba8 p) {
+  return p.a != 0 && p.r <= BrushStamp::kBlackLevel && p.g <= BrushStamp::kBlackLevel &&
+         p.b <= BrushStamp::kBlackLevel;
+}
+
+Op ChooseOp(const StampInk& ink) {
+  if (ink.pattern) return ink.additive ? Op::PatternAdd : ink.useAlpha ? Op::PatternOver : Op::Copy;
+  return ink.additive ? Op::Add : ink.useAlpha ? Op::Over : Op::Fill;
+}
+
+}  // namespace
+
+struct BrushStamp::Job {
+  Rgba8* pixels = nullptr;
+  int width = 0;
+  int height = 0;
+  Op op = Op::Fill;
+  Rgba8 color;
+  const Rgba8* pattern = nullptr;
+  int patternWidth = 0;
+  int patternHeight = 0;
+  int originX = 0;
+  int originY = 0;
+  bool premultiply = false;
+  const LockArea* lock = nullptr;
+  const Rgba8* mask = nullptr;
+  int maskWidth = 0;
+  int maskHeight = 0;
+  const int* maskColumns = nullptr;
+  bool keepBlack = false;
+};
+
+IntRect BrushStamp::Paint(Texture& target, int x, int y, int width, int height, const StampInk& ink,
+                          const StampLimits& limits) {
+  if (width <= 0 || height <= 0 || target.width() == 0 || target.height() == 0) return {};
+  if (ink.pattern && (ink.pattern->width() == 0 || ink.pattern->height() == 0)) return {};
+  const Texture* mask = limits.mask;
+  if (mask && (mask->width() == 0 || mask->height() == 0)) return {};  // nothing has alpha above 0
+  const LockArea* lock = limits.lock;
+  if (lock && (lock->width() != target.width() || lock->height() != target.height())) return {};
+
+  const int left = x - width / 2;
+  const int top = y - height / 2;
+  const int x0 = std::max(left, 0), x1 = std::min(left + width, target.width());
+  const int y0 = std::max(top, 0), y1 = std::min(top + height, target.height());
+  if (x0 >= x1 || y0 >= y1) return {};
+  if (footprint_.width() != width || footprint_.height() != height) footprint_ = BrushFootprint(width, height);
+
+  Job job;
+  job.pixels = target.MutablePixels().data();
+  job.width = target.width();
+  job.height = target.height();
+  job.op = ChooseOp(ink);
+  job.color = ink.additive && ink.useAlpha ? Premultiplied(ink.color) : ink.color;
+  if (ink.pattern) {
+    job.pattern = ink.pattern->pixels().data();
+    job.patternWidth = ink.pattern->width();
+    job.patternHeight = ink.pattern->height();
+    job.originX = ink.patternOriginX;
+    job.originY = ink.patternOriginY;
+    job.premultiply = ink.useAlpha;
+  }
+  job.lock = lock;
+  if (mask) {
+    job.mask = mask->pixels().data();
+    job.maskWidth = mask->width();
+    job.maskHeight = mask->height();
+    job.maskColumns = MaskColumns(mask->width(), target.width()).data();
+  }
+  job.keepBlack = limits.keepBlack;
+
+  for (int row = y0; row < y1; ++row) {
+    const BrushFootprint::Span span = footprint_.rows()[row - top];
+    const int begin = std::max(left + span.begin, x0), end = std::min(left + span.end, x1);
+    if (begin < end) PaintRow(job, row, begin, end);
+  }
+  return {x0, y0, x1 - x0, y1 - y0};
+}
+
+// Splits the row's span into runs of pixels the limits let change.
+void BrushStamp::PaintRow(const Job& job, int y, int begin, int end) const {
+  Rgba8* row = job.pixels + static_cast<std::size_t>(y) * job.width;
+  if (!job.lock && !job.mask && !job.keepBlack) {
+    PaintRun(job, row, y, begin, end);
+    return;
+  }
+  const std::uint8_t* lockRow = job.lock ? job.lock->Row(y) : nullptr;
+  const Rgba8* maskRow =
+      job.mask ? job.mask + static_cast<std::size_t>(static_cast<long long>(y) * job.maskHeight / job.height) * job.maskWidth
+               : nullptr;
+  auto allowed = [&](int x) {
+    if (lockRow && lockRow[x] != LockArea::kInside) return false;
+    if (maskRow && maskRow[job.maskColumns[x]].a == 0) return false;
+    return !(job.keepBlack && IsBlack(row[x]));
+  };
+  int x = begin;
+  while (x < end) {
+    while (x < end && !allowed(x)) ++x;
+    const int runBegin = x;
+    while (x < end && allowed(x)) ++x;
+    if (runBegin < x) PaintRun(job, row, y, runBegin, x);
+  }
+}
+
+void BrushStamp::PaintRun(const Job& job, Rgba8* row, int y, int begin, int end) const {
+  Rgba8* d = row + begin;
+  switch (job.op) {
+    case Op::Fill: std::fill_n(d, end - begin, job.color); return;
+    case Op::Over: OverColor(d, end - begin, job.color); return;
+    case Op::Add: AddColor(d, end - begin, job.color); return;
+    default: break;
+  }
+  // Pattern ops: walk the pattern row in pieces that do not wrap around its edge.
+  const Rgba8* patternRow =
+      job.pattern + static_cast<std::size_t>(PositiveMod(y - job.originY, job.patternHeight)) * job.patternWidth;
+  int column = PositiveMod(begin - job.originX, job.patternWidth);
+  for (int x = begin; x < end;) {
+    const int n = std::min(end - x, job.patternWidth - column);
+    Rgba8* dst = row + x;
+    const Rgba8* src = patternRow + column;
+    if (job.op == Op::Copy) std::memcpy(dst, src, static_cast<std::size_t>(n) * sizeof(Rgba8));
+    else if (job.op == Op::PatternOver) OverPattern(dst, src, n);
+    else AddPattern(dst, src, n, job.premultiply);
+    x += n;
+    column = 0;
+  }
+}
+
+const std::vector<int>& BrushStamp::MaskColumns(int maskWidth, int targetWidth) {
+  if (maskColumnsFrom_ != maskWidth || static_cast<int>(maskColumns_.size()) != targetWidth) {
+    maskColumns_.resize(static_cast<std::size_t>(targetWidth));
+    for (int x = 0; x < targetWidth; ++x)
+      maskColumns_[x] = static_cast<int>(static_cast<long long>(x) * maskWidth / targetWidth);
+    maskColumnsFrom_ = maskWidth;
+  }
+  return maskColumns_;
+}
+
+}  // namespace wd

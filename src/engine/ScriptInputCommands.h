@@ -1,0 +1,23 @@
+#pragma once
+
+namespace wd {
+
+class ScriptRunner;
+
+// Script commands that play pointer and key input, one pointer event a frame:
+//   click PATH                    press at the node's centre, a frame, release, a frame;
+//   drag PATH to PATH [seconds S] press at the first node's centre (a frame), move a
+//   drag PATH by DX DY [seconds S]  step each frame for S seconds (default 0.5) to the
+//                                 end, release there (a frame);
+//   rub PATH [seconds S]          like a drag that sweeps back and forth over the node
+//                                 from its top to its bottom (default 1 s);
+//   pointer down X Y | move X Y | up [X Y]   one event, then a frame (canvas units);
+//   key escape                    the back key, then a frame.
+// A node's centre is the centre of its rectangle in canvas space. Clicking,
+// dragging or rubbing a missing or inactive node is a script error.
+class ScriptInputCommands {
+ public:
+  static void Register(ScriptRunner& runner);
+};
+
+}  // namespace wd

@@ -1,0 +1,53 @@
+#include "sdl/SdlHeadlessTarget.h"
+
+#include <SDL.h>
+
+#include "engine/World.h"
+#include "platform/Log.h"
+#include "sdl/SdlRenderer.h"
+
+namespace wd {
+
+SdlHeadlessTarget::SdlHeadlessTarget() {
+  // The software renderer needs no SDL subsystem: it draws into plain memory. The
+  // picture has the textures' own format, for SDL's fastest blending copies.
+  surface_ = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_RGBA32);
+  if (!surface_) {
+    Log::Error(std::string("The off-screen picture cannot be made: ") + SDL_GetError());
+    return;
+  }
+  sdlRenderer_ = SDL_CreateSoftwareRenderer(surface_);
+  if (!sdlRenderer_) {
+    Log::Error(std::string("The off-screen renderer cannot be made: ") + SDL_GetError());
+    return;
+  }
+  renderer_ = std::make_unique<SdlRenderer>(sdlRenderer_);
+}
+
+SdlHeadlessTarget::~SdlHeadlessTarget() {
+  renderer_.reset();
+  if (sdlRenderer_) SDL_DestroyRenderer(sdlRenderer_);
+  if (surface_) SDL_FreeSurface(surface_);
+}
+
+void SdlHeadlessTarget::Draw(const World& world) {
+  if (!renderer_) return;
+  list_.Clear();
+  world.Draw(list_);
+  renderer_->Render(list_);
+}
+
+bool SdlHeadlessTarget::Save(World& world, const std::string& path) {
+  if (!renderer_) {
+    Log::Error("Screenshot '" + path + "' cannot be taken: no off-screen renderer");
+    return false;
+  }
+  Draw(world);
+  if (!renderer_->SaveScreenshot(path)) {
+    Log::Error("Screenshot '" + path + "' cannot be written");
+    return false;
+  }
+  return true;
+}
+
+}  // namespace wd

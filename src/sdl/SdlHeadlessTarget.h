@@ -1,0 +1,46 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "engine/DrawList.h"
+#include "engine/FrameCapture.h"
+
+struct SDL_Surface;
+struct SDL_Renderer;
+
+namespace wd {
+
+class SdlRenderer;
+class World;
+
+// An off-screen 720 x 1280 picture drawn by SDL's software renderer: no window,
+// no display and no audio device are needed. Headless runs take their
+// screenshots through it (FrameCapture), tests and benchmarks draw into it.
+class SdlHeadlessTarget : public FrameCapture {
+ public:
+  static constexpr int kWidth = 720;
+  static constexpr int kHeight = 1280;
+
+  SdlHeadlessTarget();
+  ~SdlHeadlessTarget() override;
+  SdlHeadlessTarget(const SdlHeadlessTarget&) = delete;
+  SdlHeadlessTarget& operator=(const SdlHeadlessTarget&) = delete;
+
+  // False when SDL could not make the surface or renderer (logged); drawing then does nothing.
+  bool ready() const { return renderer_ != nullptr; }
+  // Null when not ready.
+  SdlRenderer* renderer() { return renderer_.get(); }
+
+  // Draws the world as it stands into the picture.
+  void Draw(const World& world);
+  // FrameCapture: draws the world and writes the picture as a PNG file.
+  bool Save(World& world, const std::string& path) override;
+
+ private:
+  SDL_Surface* surface_ = nullptr;
+  SDL_Renderer* sdlRenderer_ = nullptr;
+  std::unique_ptr<SdlRenderer> renderer_;
+  DrawList list_;
+};
+
+}  // namespace wd

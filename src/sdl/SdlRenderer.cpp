@@ -1,0 +1,213 @@
+#include "sdl/SdlRenderer.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/Font.h"
+#include "platform/Log.h"
+#include "platform/Png.h"
+
+namespace wd {
+namespace {
+
+constexpr float kDegreesToRadians = 3.14159265358979f / 180;
+constexpr int kMaxTextPixels = 1024;
+
+Rgba8 ToRgba8(Color c) {
+  auto channel = [](float v) { return static_cast<std::uint8_t>(std::lround(Clamp01(v) * 255)); };
+  return {channel(c.r), channel(c.g), channel(c.b), channel(c.a)};
+}
+
+bool IsRotated(float degrees) { return std::fabs(std::remainder(degrees, 360.0f)) > 0.01f; }
+
+SDL_Rect ToSdl(IntRect r) { return {r.x, r.y, r.w, r.h}; }
+
+IntRect Intersect(IntRect a, IntRect b) {
+  const int x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+  const int x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
+  return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+}
+
+SDL_RendererFlip FlipOf(const DrawCommand& c) {
+  return static_cast<SDL_RendererFlip>((c.flipX ? SDL_FLIP_HORIZONTAL : 0) | (c.flipY ? SDL_FLIP_VERTICAL : 0));
+}
+
+// The command's rectangle in canvas units, bottom-left corner.
+Rect CanvasRect(const DrawCommand& c) {
+  return {c.center.x - c.size.x * 0.5f, c.center.y - c.size.y * 0.5f, c.size.x, c.size.y};
+}
+
+// The command's rectangle in output pixels, unrounded, for the transforming copy.
+SDL_FRect PixelRectF(const DrawCommand& c, const Letterbox& box) {
+  const Vec2 center = box.ToPixels(c.center);
+  const float w = c.size.x * box.scale(), h = c.size.y * box.scale();
+  return {center.x - w * 0.5f, center.y - h * 0.5f, w, h};
+}
+
+// Where a text block of `w` x `h` pixels goes inside its rectangle, as an offset of
+// its centre from the rectangle's centre before rotation (pixels, y down).
+Vec2 TextOffset(const DrawCommand& c, float rectW, float rectH, int w, int h) {
+  Vec2 offset;
+  if (c.align == TextAlign::Left) offset.x = (static_cast<float>(w) - rectW) * 0.5f;
+  if (c.align == TextAlign::Right) offset.x = (rectW - static_cast<float>(w)) * 0.5f;
+  if (c.valign == TextVAlign::Top) offset.y = (static_cast<float>(h) - rectH) * 0.5f;
+  if (c.valign == TextVAlign::Bottom) offset.y = (rectH - static_cast<float>(h)) * 0.5f;
+  // A mirrored rectangle mirrors where its text sits too.
+  if (c.flipX) offset.x = -offset.x;
+  if (c.flipY) offset.y = -offset.y;
+  return offset;
+}
+
+}  // namespace
+
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : renderer_(renderer), textures_(renderer), texts_(renderer) {
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+}
+
+Letterbox SdlRenderer::letterbox() const {
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(renderer_, &w, &h);
+  return Letterbox(w, h);
+}
+
+void SdlRenderer::Render(const DrawList& list) {
+  const Letterbox box = letterbox();
+  Clear(box);
+  for (const DrawCommand& command : list.commands()) {
+    if (!ApplyClip(command, box)) continue;
+    if (command.kind == DrawCommand::Kind::Quad) DrawQuad(command, box);
+    else DrawText(command, box);
+  }
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  textures_.Sweep();
+  texts_.EndFrame();
+}
+
+void SdlRenderer::Clear(const Letterbox& box) {
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  const IntRect canvas = box.canvasArea();
+  const bool bars = canvas.x > 0 || canvas.y > 0 || canvas.w < box.outputWidth() || canvas.h < box.outputHeight();
+  SetDrawColor(bars ? kBarColor : kCanvasColor);
+  SDL_RenderClear(renderer_);
+  if (bars) {
+    SetDrawColor(kCanvasColor);
+    const SDL_Rect area = ToSdl(canvas);
+    SDL_RenderFillRect(renderer_, &area);
+  }
+  clip_ = canvas;
+  const SDL_Rect clip = ToSdl(clip_);
+  SDL_RenderSetClipRect(renderer_, &clip);
+}
+
+bool SdlRenderer::ApplyClip(const DrawCommand& command, const Letterbox& box) {
+  const IntRect canvas = box.canvasArea();
+  const IntRect wanted = command.clipped ? Intersect(canvas, box.ToPixelRect(command.clip)) : canvas;
+  if (wanted.Empty()) return false;
+  if (wanted != clip_) {
+    clip_ = wanted;
+    const SDL_Rect clip = ToSdl(clip_);
+    SDL_RenderSetClipRect(renderer_, &clip);
+  }
+  return true;
+}
+
+void SdlRenderer::SetDrawColor(Rgba8 color) {
+  SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
+  // Opaque fills skip blending: the software renderer then fills memory directly.
+  const bool opaque = color.a == 255;
+  if (opaque != opaqueFill_) {
+    SDL_SetRenderDrawBlendMode(renderer_, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    opaqueFill_ = opaque;
+  }
+}
+
+void SdlRenderer::DrawQuad(const DrawCommand& c, const Letterbox& box) {
+  const Rgba8 color = ToRgba8(c.color);
+  if (color.a == 0 || c.size.x <= 0 || c.size.y <= 0) return;
+  if (!c.texture) {
+    DrawSolid(c, box, color);
+    return;
+  }
+  if (c.source.Empty()) return;
+  SDL_Texture* texture = textures_.Get(c.texture, color);
+  if (!texture) return;
+  const SDL_Rect source = ToSdl(c.source);
+  if (IsRotated(c.rotation)) {
+    const SDL_FRect dest = PixelRectF(c, box);
+    SDL_RenderCopyExF(renderer_, texture, &source, &dest, -c.rotation, nullptr, FlipOf(c));
+    return;
+  }
+  const SDL_Rect dest = ToSdl(box.ToPixelRect(CanvasRect(c)));
+  if (c.flipX || c.flipY) SDL_RenderCopyEx(renderer_, texture, &source, &dest, 0, nullptr, FlipOf(c));
+  else SDL_RenderCopy(renderer_, texture, &source, &dest);
+}
+
+void SdlRenderer::DrawSolid(const DrawCommand& c, const Letterbox& box, Rgba8 color) {
+  if (IsRotated(c.rotation)) {
+    SDL_Texture* white = textures_.White(color);
+    if (!white) return;
+    const SDL_FRect dest = PixelRectF(c, box);
+    SDL_RenderCopyExF(renderer_, white, nullptr, &dest, -c.rotation, nullptr, SDL_FLIP_NONE);
+    return;
+  }
+  SetDrawColor(color);
+  const SDL_Rect dest = ToSdl(box.ToPixelRect(CanvasRect(c)));
+  SDL_RenderFillRect(renderer_, &dest);
+}
+
+void SdlRenderer::DrawText(const DrawCommand& c, const Letterbox& box) {
+  const Rgba8 color = ToRgba8(c.color);
+  if (color.a == 0 || c.text.empty()) return;
+  const std::string fontPath = c.font ? Assets::FullPath(c.font->path()) : texts_.DefaultFontPath();
+  const int pixelSize =
+      std::clamp(static_cast<int>(std::lround(static_cast<float>(c.fontSize) * box.scale())), 1, kMaxTextPixels);
+  const float rectW = c.size.x * box.scale(), rectH = c.size.y * box.scale();
+  const int wrapWidth = c.wrap ? std::max(1, static_cast<int>(std::lround(rectW))) : 0;
+  const SdlTextCache::Rendered* text = texts_.Get(fontPath, pixelSize, c.text, wrapWidth, c.align);
+  if (!text) return;
+  SDL_SetTextureColorMod(text->texture, color.r, color.g, color.b);
+  SDL_SetTextureAlphaMod(text->texture, color.a);
+
+  const Vec2 center = box.ToPixels(c.center);
+  const Vec2 offset = TextOffset(c, rectW, rectH, text->width, text->height);
+  if (!IsRotated(c.rotation)) {
+    const SDL_Rect dest{static_cast<int>(std::lround(center.x + offset.x - text->width * 0.5f)),
+                        static_cast<int>(std::lround(center.y + offset.y - text->height * 0.5f)), text->width,
+                        text->height};
+    if (c.flipX || c.flipY) SDL_RenderCopyEx(renderer_, text->texture, nullptr, &dest, 0, nullptr, FlipOf(c));
+    else SDL_RenderCopy(renderer_, text->texture, nullptr, &dest);
+    return;
+  }
+  // Counter-clockwise on the canvas is clockwise-negative on the y-down output.
+  const float radians = c.rotation * kDegreesToRadians;
+  const float cs = std::cos(radians), sn = std::sin(radians);
+  const Vec2 turned{offset.x * cs + offset.y * sn, -offset.x * sn + offset.y * cs};
+  const SDL_FRect dest{center.x + turned.x - text->width * 0.5f, center.y + turned.y - text->height * 0.5f,
+                       static_cast<float>(text->width), static_cast<float>(text->height)};
+  SDL_RenderCopyExF(renderer_, text->texture, nullptr, &dest, -c.rotation, nullptr, FlipOf(c));
+}
+
+TexturePtr SdlRenderer::ReadPixels() const {
+  int w = 0, h = 0;
+  if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0 || w <= 0 || h <= 0) {
+    Log::Error(std::string("The picture cannot be read: no output size: ") + SDL_GetError());
+    return nullptr;
+  }
+  auto picture = std::make_shared<Texture>(w, h);
+  if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, picture->MutablePixels().data(),
+                           w * static_cast<int>(sizeof(Rgba8))) != 0) {
+    Log::Error(std::string("The picture cannot be read: ") + SDL_GetError());
+    return nullptr;
+  }
+  picture->MarkAllDirty();
+  return picture;
+}
+
+bool SdlRenderer::SaveScreenshot(const std::filesystem::path& path) const {
+  const TexturePtr picture = ReadPixels();
+  return picture && Png::SaveFile(*picture, path);
+}
+
+}  // namespace wd

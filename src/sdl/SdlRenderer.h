@@ -1,0 +1,62 @@
+#pragma once
+#include <cstdint>
+#include <filesystem>
+
+#include "engine/DrawList.h"
+#include "platform/Math.h"
+#include "platform/Texture.h"
+#include "sdl/Letterbox.h"
+#include "sdl/SdlTextCache.h"
+#include "sdl/SdlTextureCache.h"
+
+struct SDL_Renderer;
+
+namespace wd {
+
+// Draws a frame's DrawList with an SDL renderer (a window's or a software one).
+// The canvas is letterboxed into the output: scaled to fit, centred, the spare
+// sides filled with kBarColor and nothing drawn over them. Quads drawn at their
+// texture's size and unrotated go through SDL's plain copy with whole-pixel
+// rectangles; only rotated or mirrored ones take the transforming copy.
+class SdlRenderer {
+ public:
+  static constexpr Rgba8 kBarColor{0xF4, 0xE9, 0xF1, 0xFF};
+  static constexpr Rgba8 kCanvasColor{0x00, 0x00, 0x00, 0xFF};
+
+  // The SDL renderer stays the caller's; it must outlive this object.
+  explicit SdlRenderer(SDL_Renderer* renderer);
+  SdlRenderer(const SdlRenderer&) = delete;
+  SdlRenderer& operator=(const SdlRenderer&) = delete;
+
+  // Clears the output and draws `list` (presenting is the caller's).
+  void Render(const DrawList& list);
+  // The canvas placement for the renderer's current output size.
+  Letterbox letterbox() const;
+
+  // The output as drawn so far (call before presenting); null (logged) on failure.
+  TexturePtr ReadPixels() const;
+  bool SaveScreenshot(const std::filesystem::path& path) const;
+
+  SDL_Renderer* sdl() const { return renderer_; }
+  // Texels uploaded to SDL so far: first uploads whole, later ones by dirty rectangle.
+  std::uint64_t uploadedTexels() const { return textures_.uploadedTexels(); }
+  std::size_t cachedTextures() const { return textures_.size(); }
+  std::size_t cachedTexts() const { return texts_.textCount(); }
+
+ private:
+  void Clear(const Letterbox& box);
+  // Sets the clip of `command` (always inside the canvas); false when nothing of it can show.
+  bool ApplyClip(const DrawCommand& command, const Letterbox& box);
+  void DrawQuad(const DrawCommand& command, const Letterbox& box);
+  void DrawSolid(const DrawCommand& command, const Letterbox& box, Rgba8 color);
+  void DrawText(const DrawCommand& command, const Letterbox& box);
+  void SetDrawColor(Rgba8 color);
+
+  SDL_Renderer* renderer_;
+  SdlTextureCache textures_;
+  SdlTextCache texts_;
+  IntRect clip_;
+  bool opaqueFill_ = true;  // the draw blend mode: NONE for opaque fills, else BLEND
+};
+
+}  // namespace wd

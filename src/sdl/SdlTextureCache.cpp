@@ -1,0 +1,96 @@
+#include "sdl/SdlTextureCache.h"
+
+#include <SDL.h>
+
+#include "platform/Log.h"
+
+namespace wd {
+
+SdlTextureCache::SdlTextureCache(SDL_Renderer* renderer) : renderer_(renderer) {}
+
+SdlTextureCache::~SdlTextureCache() {
+  for (auto& [id, entry] : entries_)
+    if (entry.sdl) SDL_DestroyTexture(entry.sdl);
+  if (white_.sdl) SDL_DestroyTexture(white_.sdl);
+}
+
+SDL_Texture* SdlTextureCache::Get(const TexturePtr& texture, Rgba8 mod) {
+  Entry* entry = nullptr;
+  if (last_ && lastId_ == texture->id()) {
+    entry = last_;
+  } else if (auto it = entries_.find(texture->id()); it != entries_.end()) {
+    entry = &it->second;
+  } else {
+    entry = Create(texture);
+  }
+  lastId_ = texture->id();
+  last_ = entry;
+  if (!entry->sdl) return nullptr;
+  if (texture->dirty()) Upload(*entry, *texture, texture->TakeDirty());
+  SetMod(*entry, mod);
+  return entry->sdl;
+}
+
+SdlTextureCache::Entry* SdlTextureCache::Create(const TexturePtr& texture) {
+  Entry& entry = entries_[texture->id()];
+  entry.owner = texture;
+  // RGBA32 names the format whose bytes in memory are r, g, b, a on any machine, as Rgba8 lays them out.
+  entry.sdl = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, texture->width(),
+                                texture->height());
+  if (!entry.sdl) {
+    // The entry stays, empty, so that the failure is logged once per texture.
+    Log::Error("Texture '" + texture->name() + "' (" + std::to_string(texture->width()) + " x " +
+               std::to_string(texture->height()) + ") cannot be made for drawing: " + SDL_GetError());
+    return &entry;
+  }
+  SDL_SetTextureBlendMode(entry.sdl, SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(entry.sdl, SDL_ScaleModeLinear);
+  texture->TakeDirty();
+  Upload(entry, *texture, {0, 0, texture->width(), texture->height()});
+  return &entry;
+}
+
+void SdlTextureCache::Upload(Entry& entry, const Texture& texture, IntRect area) {
+  if (area.Empty()) return;
+  const SDL_Rect rect{area.x, area.y, area.w, area.h};
+  const Rgba8* first = texture.pixels().data() + static_cast<std::size_t>(area.y) * texture.width() + area.x;
+  if (SDL_UpdateTexture(entry.sdl, &rect, first, texture.width() * static_cast<int>(sizeof(Rgba8))) != 0) {
+    Log::Error("Texture '" + texture.name() + "' cannot be updated for drawing: " + SDL_GetError());
+    return;
+  }
+  uploadedTexels_ += static_cast<std::uint64_t>(area.w) * area.h;
+}
+
+SDL_Texture* SdlTextureCache::White(Rgba8 mod) {
+  if (!white_.sdl) {
+    white_.sdl = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, 1, 1);
+    if (!white_.sdl) {
+      Log::Error(std::string("The plain colour texture cannot be made: ") + SDL_GetError());
+      return nullptr;
+    }
+    const Rgba8 white{255, 255, 255, 255};
+    SDL_UpdateTexture(white_.sdl, nullptr, &white, sizeof white);
+    SDL_SetTextureBlendMode(white_.sdl, SDL_BLENDMODE_BLEND);
+  }
+  SetMod(white_, mod);
+  return white_.sdl;
+}
+
+void SdlTextureCache::SetMod(Entry& entry, Rgba8 mod) {
+  if (entry.mod.r != mod.r || entry.mod.g != mod.g || entry.mod.b != mod.b)
+    SDL_SetTextureColorMod(entry.sdl, mod.r, mod.g, mod.b);
+  if (entry.mod.a != mod.a) SDL_SetTextureAlphaMod(entry.sdl, mod.a);
+  entry.mod = mod;
+}
+
+void SdlTextureCache::Sweep() {
+  last_ = nullptr;
+  std::erase_if(entries_, [](const auto& item) {
+    const Entry& entry = item.second;
+    if (!entry.owner.expired()) return false;
+    if (entry.sdl) SDL_DestroyTexture(entry.sdl);
+    return true;
+  });
+}
+
+}  // namespace wd

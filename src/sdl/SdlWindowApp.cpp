@@ -1,0 +1,131 @@
+#include "sdl/SdlWindowApp.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+
+#include "engine/AppState.h"
+#include "engine/AudioBackend.h"
+#include "engine/DrawList.h"
+#include "engine/Engine.h"
+#include "platform/App.h"
+#include "platform/Log.h"
+#include "sdl/SdlAudio.h"
+#include "sdl/SdlInput.h"
+#include "sdl/SdlRenderer.h"
+
+namespace wd {
+namespace {
+
+// The window, its renderer and SDL's video, released in reverse order.
+struct WindowResources {
+  SDL_Window* window = nullptr;
+  SDL_Renderer* renderer = nullptr;
+  bool video = false;
+  ~WindowResources() {
+    if (renderer) SDL_DestroyRenderer(renderer);
+    if (window) SDL_DestroyWindow(window);
+    if (video) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  }
+};
+
+bool OpenWindow(WindowResources& r) {
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    Log::Error(std::string("No window: video did not start: ") + SDL_GetError());
+    return false;
+  }
+  r.video = true;
+  r.window = SDL_CreateWindow("Wedding Day", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, SdlWindowApp::kWindowWidth,
+                              SdlWindowApp::kWindowHeight, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (!r.window) {
+    Log::Error(std::string("No window: ") + SDL_GetError());
+    return false;
+  }
+  r.renderer = SDL_CreateRenderer(r.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  if (!r.renderer) {
+    Log::Info(std::string("No accelerated renderer (") + SDL_GetError() + "); drawing in software");
+    r.renderer = SDL_CreateRenderer(r.window, -1, SDL_RENDERER_SOFTWARE);
+  }
+  if (!r.renderer) {
+    Log::Error(std::string("No renderer for the window: ") + SDL_GetError());
+    return false;
+  }
+  return true;
+}
+
+// The screen may sleep unless the app asked for never (a negative time-out).
+void ApplySleepTimeout(int& applied) {
+  const bool never = AppState::sleepTimeout() < 0;
+  const int wanted = never ? 1 : 0;
+  if (applied == wanted) return;
+  applied = wanted;
+  if (never) SDL_DisableScreenSaver();
+  else SDL_EnableScreenSaver();
+}
+
+// Keeps the audio backend current while the window runs.
+struct CurrentAudio {
+  explicit CurrentAudio(AudioBackend* backend) { AudioBackend::SetCurrent(backend); }
+  ~CurrentAudio() { AudioBackend::SetCurrent(nullptr); }
+};
+
+}  // namespace
+
+bool SdlWindowApp::DisplayAvailable() {
+  const char* x11 = std::getenv("DISPLAY");
+  const char* wayland = std::getenv("WAYLAND_DISPLAY");
+  if ((!x11 || !*x11) && (!wayland || !*wayland)) return false;
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+  const char* driver = SDL_GetCurrentVideoDriver();
+  const bool real = driver && std::strcmp(driver, "dummy") != 0 && std::strcmp(driver, "offscreen") != 0;
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  return real;
+}
+
+int SdlWindowApp::Run(Engine& engine) {
+  WindowResources resources;
+  if (!OpenWindow(resources)) return 1;
+  SdlRenderer renderer(resources.renderer);
+  SdlAudio audio;
+  CurrentAudio currentAudio(&audio);
+  SdlInput input(engine.world());
+  DrawList list;
+  int sleepApplied = -1;
+
+  const Uint64 ticksPerSecond = SDL_GetPerformanceFrequency();
+  Uint64 previous = SDL_GetPerformanceCounter();
+  while (!engine.quitRequested()) {
+    int windowW = 0, windowH = 0;
+    SDL_GetWindowSize(resources.window, &windowW, &windowH);
+    input.SetView(renderer.letterbox(), windowW, windowH);
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) input.Handle(event);
+    if (engine.quitRequested()) break;
+
+    const Uint64 now = SDL_GetPerformanceCounter();
+    const double elapsed = static_cast<double>(now - previous) / static_cast<double>(ticksPerSecond);
+    previous = now;
+    engine.Frame(std::min(elapsed, kMaxFrameTime));
+    const bool minimised = (SDL_GetWindowFlags(resources.window) & SDL_WINDOW_MINIMIZED) != 0;
+    if (!minimised) {
+      list.Clear();
+      engine.world().Draw(list);
+      renderer.Render(list);
+      SDL_RenderPresent(resources.renderer);
+    }
+    engine.EndFrame();
+    ApplySleepTimeout(sleepApplied);
+
+    // A renderer may claim vsync and not wait (virtual displays), and the app may ask
+    // for fewer frames than the screen shows: the loop keeps the app's frame rate
+    // itself. Behind a real vsync at that rate the wait comes to nothing.
+    const double budget = 1.0 / std::max(App::targetFrameRate(), 1);
+    const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / static_cast<double>(ticksPerSecond);
+    if (spent < budget) SDL_Delay(static_cast<Uint32>((budget - spent) * 1000));
+  }
+  return 0;
+}
+
+}  // namespace wd

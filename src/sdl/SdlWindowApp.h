@@ -1,0 +1,25 @@
+#pragma once
+
+namespace wd {
+
+class Engine;
+
+// The app in a desktop window: a resizable portrait window, SDL_mixer sound, and
+// the frame loop (events, engine frame, draw, present, end of frame) until the app
+// quits or the window is closed.
+class SdlWindowApp {
+ public:
+  static constexpr int kWindowWidth = 450;
+  static constexpr int kWindowHeight = 800;
+  static constexpr double kMaxFrameTime = 0.1;  // a longer gap (a stall, a drag of the window) counts as this
+
+  // Runs `engine`, which must already be started (its first scene loaded).
+  // Returns the process exit code: 0, or 1 (logged) when no window can be made.
+  int Run(Engine& engine);
+
+  // Whether a real display is there to open a window on: DISPLAY or
+  // WAYLAND_DISPLAY is set and SDL's video starts with a driver other than a dummy.
+  static bool DisplayAvailable();
+};
+
+}  // namespace wd

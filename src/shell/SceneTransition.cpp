@@ -1,0 +1,56 @@
+#include "shell/SceneTransition.h"
+
+#include "ads/AdsManager.h"
+#include "platform/Animator.h"
+#include "platform/Log.h"
+#include "platform/Node.h"
+#include "platform/Scene.h"
+#include "shell/GlobalVariables.h"
+
+namespace wd {
+
+Sequence SceneTransition::Run(std::string sceneName, std::optional<double> preWait) {
+  return Transition(std::move(sceneName), preWait, std::nullopt);
+}
+
+Sequence SceneTransition::Leave(std::string sceneName, LeaveRule rule, std::optional<double> preWait) {
+  return Transition(std::move(sceneName), preWait, rule);
+}
+
+Sequence SceneTransition::Transition(std::string sceneName, std::optional<double> preWait,
+                                     std::optional<LeaveRule> rule) {
+  if (preWait) co_await WaitSeconds(*preWait);
+  ShowTransitionNode();
+  co_await WaitSeconds(kShowSeconds);
+  if (rule) ApplyLeaveRule(*rule, sceneName);
+  Scene::Load(sceneName);
+}
+
+void SceneTransition::ShowTransitionNode() {
+  Node* canvas = Scene::Root("Canvas");
+  Node* transition = canvas ? canvas->Find("Transition") : nullptr;
+  if (!transition) {
+    Log::Error("SceneTransition: no \"Canvas/Transition\" in scene \"" + Scene::name() + "\"");
+    return;
+  }
+  transition->SetActive(true);
+  if (Animator* animator = transition->GetComponent<Animator>()) animator->Play("Transition");
+  else Log::Error("SceneTransition: \"" + transition->Path() + "\" has no Animator");
+}
+
+void SceneTransition::InterstitialStep() { AdsManager::CountAdOccasion(); }
+
+void SceneTransition::ApplyLeaveRule(const LeaveRule& rule, std::string_view target) {
+  if (target == "HomeScene") return;
+  if (target == "MapScene") {
+    const bool even = ++GlobalVariables::mapInterstitialCalledTimes % 2 == 0;
+    if (even) Log::Info(rule.evenCountLog);
+    if (rule.mapStep == LeaveRule::MapStep::Always || (rule.mapStep == LeaveRule::MapStep::OnEvenCount && even))
+      InterstitialStep();
+    return;
+  }
+  if (rule.logForOtherTargets) Log::Info(rule.evenCountLog);
+  if (rule.stepForOtherTargets) InterstitialStep();
+}
+
+}  // namespace wd

@@ -1,0 +1,54 @@
+#include "sdl/SdlAudio.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include "engine/AssetCache.h"
+#include "engine/CapturedErrors.h"
+#include "platform/AudioClip.h"
+
+namespace wd {
+namespace {
+
+// SDL's dummy audio driver mixes without a device, so this runs anywhere.
+class SdlAudioTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy"); }
+  void SetUp() override {
+    AssetCache::SetRoot(WD_ASSET_DIR);
+    ASSERT_TRUE(audio_.open());
+  }
+  void TearDown() override { AssetCache::SetRoot(""); }
+
+  SdlAudio audio_;
+  const AudioClip music_{"audio/music_waltz.ogg", 10};
+};
+
+TEST_F(SdlAudioTest, AStaleVoiceNeverTouchesTheSoundThatReusedItsChannel) {
+  const int first = audio_.Play(music_, 1, true);
+  ASSERT_GE(first, 0);
+  EXPECT_TRUE(audio_.Playing(first));
+  audio_.Stop(first);
+  EXPECT_FALSE(audio_.Playing(first));
+  const int second = audio_.Play(music_, 0.5f, true);  // takes the freed channel
+  ASSERT_GE(second, 0);
+  EXPECT_NE(second, first);
+  audio_.Stop(first);
+  audio_.SetVolume(first, 0);
+  EXPECT_TRUE(audio_.Playing(second));
+  audio_.Stop(second);
+  EXPECT_FALSE(audio_.Playing(second));
+}
+
+TEST_F(SdlAudioTest, ClipsThatCannotLoadAreLoggedOnceAndDoNotPlay) {
+  CapturedErrors errors;
+  const AudioClip missing{"audio/missing.ogg", 1};
+  EXPECT_LT(audio_.Play(missing, 1, false), 0);
+  EXPECT_LT(audio_.Play(missing, 1, false), 0);
+  EXPECT_EQ(errors.lines().size(), 1u);
+  audio_.Stop(-1);
+  audio_.Stop(12345);
+}
+
+}  // namespace
+}  // namespace wd

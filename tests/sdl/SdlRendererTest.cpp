@@ -1,0 +1,245 @@
+#include "sdl/SdlRenderer.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+
+#include "engine/AssetCache.h"
+#include "engine/CapturedErrors.h"
+#include "platform/Font.h"
+#include "sdl/SdlHeadlessTarget.h"
+
+namespace wd {
+namespace {
+
+constexpr Rgba8 kRed{255, 0, 0, 255};
+constexpr Rgba8 kGreen{0, 255, 0, 255};
+
+TexturePtr Filled(int w, int h, Rgba8 fill) { return std::make_shared<Texture>(w, h, fill); }
+
+// Draws into the 720 x 1280 off-screen target and reads the picture back.
+class SdlRendererTest : public ::testing::Test {
+ protected:
+  void SetUp() override { ASSERT_TRUE(target_.ready()); }
+
+  SdlRenderer& renderer() { return *target_.renderer(); }
+  DrawCommand& Quad(const TexturePtr& texture, Vec2 center, Vec2 size, float rotation = 0,
+                    Color color = Color::White()) {
+    const IntRect source = texture ? IntRect{0, 0, texture->width(), texture->height()} : IntRect{};
+    return list_.AddQuad(texture, source, center, size, rotation, color);
+  }
+  void Render() {
+    renderer().Render(list_);
+    picture_ = renderer().ReadPixels();
+    ASSERT_TRUE(picture_);
+  }
+  // The output pixel under a canvas point (y up).
+  Rgba8 At(float x, float y) const {
+    return picture_->GetPixel(static_cast<int>(std::floor(x)),
+                              static_cast<int>(std::floor(Letterbox::kCanvasHeight - y)));
+  }
+  static void ExpectNear(Rgba8 actual, Rgba8 expected, int tolerance = 3) {
+    EXPECT_NEAR(actual.r, expected.r, tolerance);
+    EXPECT_NEAR(actual.g, expected.g, tolerance);
+    EXPECT_NEAR(actual.b, expected.b, tolerance);
+  }
+
+  SdlHeadlessTarget target_;
+  DrawList list_;
+  TexturePtr picture_;
+};
+
+TEST_F(SdlRendererTest, QuadsLandWhereTheCanvasPutsThemWithYUp) {
+  Quad(Filled(8, 8, kRed), {200, 300}, {100, 50});  // stretched texture
+  Quad(nullptr, {500, 1000}, {40, 40}, 0, {0, 1, 0, 1});  // plain colour
+  Render();
+  EXPECT_EQ(At(200, 300), kRed);
+  EXPECT_EQ(At(151, 276), kRed);
+  EXPECT_EQ(At(249, 324), kRed);
+  EXPECT_EQ(At(200, 330), SdlRenderer::kCanvasColor);
+  EXPECT_EQ(At(140, 300), SdlRenderer::kCanvasColor);
+  // Row 300 from the top is where an unflipped drawing would have put the quad.
+  EXPECT_EQ(picture_->GetPixel(200, 300), SdlRenderer::kCanvasColor);
+  EXPECT_EQ(At(500, 1000), kGreen);
+  EXPECT_EQ(At(500, 280), SdlRenderer::kCanvasColor);
+}
+
+TEST_F(SdlRendererTest, TranslucencyBlendsOverWhatIsBelow) {
+  struct Case {
+    const char* name;
+    Rgba8 texel;
+    Color tint;
+    Rgba8 expected;
+  };
+  const Case cases[] = {
+      {"colour alpha", kRed, {1, 1, 1, 0.5f}, {255, 128, 128, 255}},
+      {"texel alpha", {255, 0, 0, 128}, Color::White(), {255, 127, 127, 255}},
+      {"tint", {255, 255, 255, 255}, {0, 0, 1, 1}, {0, 0, 255, 255}},
+      {"plain colour alpha", {}, {0, 0, 0, 0.25f}, {191, 191, 191, 255}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    list_.Clear();
+    Quad(nullptr, {360, 640}, {720, 1280});  // white below
+    Quad(c.texel.a ? Filled(4, 4, c.texel) : nullptr, {360, 640}, {100, 100}, 0, c.tint);
+    Render();
+    ExpectNear(At(360, 640), c.expected);
+    EXPECT_EQ(At(100, 100), (Rgba8{255, 255, 255, 255}));
+  }
+}
+
+TEST_F(SdlRendererTest, RotatedQuadsTurnCounterClockwise) {
+  for (const TexturePtr& texture : {Filled(4, 4, kRed), TexturePtr{}}) {
+    SCOPED_TRACE(texture ? "texture" : "plain colour");
+    list_.Clear();
+    Quad(texture, {360, 640}, {400, 20}, 45, {1, 0, 0, 1});
+    Render();
+    EXPECT_EQ(At(360, 640), kRed);
+    EXPECT_EQ(At(360 + 100, 640 + 100), kRed);  // up and right: counter-clockwise
+    EXPECT_EQ(At(360 - 100, 640 - 100), kRed);
+    EXPECT_EQ(At(360 + 100, 640 - 100), SdlRenderer::kCanvasColor);
+    EXPECT_EQ(At(360 + 180, 640), SdlRenderer::kCanvasColor);  // where the unrotated quad would reach
+  }
+}
+
+TEST_F(SdlRendererTest, MirroredQuadShowsItsTextureFlipped) {
+  auto texture = Filled(2, 1, kRed);
+  texture->SetPixel(1, 0, kGreen);
+  Quad(texture, {360, 640}, {200, 100}).flipX = true;
+  Render();
+  EXPECT_EQ(At(300, 640), kGreen);
+  EXPECT_EQ(At(420, 640), kRed);
+}
+
+TEST_F(SdlRendererTest, ClipRectKeepsOnlyTheClippedPart) {
+  list_.SetClip(true, {300, 0, 60, 1280});
+  Quad(Filled(4, 4, kRed), {360, 640}, {200, 200});
+  list_.SetClip(true, {0, 0, 0, 0});  // nothing shows
+  Quad(nullptr, {100, 100}, {50, 50}, 0, {0, 1, 0, 1});
+  list_.SetClip(false, {});
+  Quad(nullptr, {600, 100}, {50, 50}, 0, {0, 1, 0, 1});
+  Render();
+  EXPECT_EQ(At(330, 640), kRed);
+  EXPECT_EQ(At(370, 640), SdlRenderer::kCanvasColor);
+  EXPECT_EQ(At(280, 640), SdlRenderer::kCanvasColor);
+  EXPECT_EQ(At(100, 100), SdlRenderer::kCanvasColor);
+  EXPECT_EQ(At(600, 100), kGreen);
+}
+
+TEST_F(SdlRendererTest, ChangedTexelsReachTheOutputByTheirDirtyRectangleOnly) {
+  auto texture = Filled(64, 64, kRed);
+  Quad(texture, {100, 100}, {64, 64});
+  Render();
+  EXPECT_EQ(renderer().uploadedTexels(), 64u * 64u);
+
+  texture->SetPixel(10, 5, kGreen);  // texel row 5 from the top
+  Render();
+  EXPECT_EQ(renderer().uploadedTexels(), 64u * 64u + 1);
+  EXPECT_EQ(At(68 + 10, 132 - 5), kGreen);
+  EXPECT_EQ(At(68 + 11, 132 - 5), kRed);
+
+  Render();
+  EXPECT_EQ(renderer().uploadedTexels(), 64u * 64u + 1);  // unchanged: nothing sent
+}
+
+TEST_F(SdlRendererTest, UploadsOfTexturesThatAreGoneAreFreed) {
+  auto texture = Filled(16, 16, kRed);
+  Quad(texture, {100, 100}, {16, 16});
+  Render();
+  EXPECT_EQ(renderer().cachedTextures(), 1u);
+  list_.Clear();
+  texture.reset();
+  Render();
+  EXPECT_EQ(renderer().cachedTextures(), 0u);
+}
+
+TEST(SdlRendererLetterbox, WideOutputGetsBarsAndTheCanvasCentred) {
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 1000, 640, 32, SDL_PIXELFORMAT_RGBA32);
+  ASSERT_TRUE(surface);
+  SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(surface);
+  ASSERT_TRUE(sdl);
+  {
+    SdlRenderer renderer(sdl);
+    DrawList list;
+    list.AddQuad(nullptr, {}, {360, 640}, {720, 1280}, 0, {1, 0, 0, 1});  // the whole canvas
+    renderer.Render(list);
+    const TexturePtr picture = renderer.ReadPixels();
+    ASSERT_TRUE(picture);
+    ASSERT_EQ(picture->width(), 1000);
+    // Half scale: the canvas is 360 pixels wide, from x 320 to 680.
+    EXPECT_EQ(picture->GetPixel(319, 320), SdlRenderer::kBarColor);
+    EXPECT_EQ(picture->GetPixel(320, 320), kRed);
+    EXPECT_EQ(picture->GetPixel(679, 0), kRed);
+    EXPECT_EQ(picture->GetPixel(680, 639), SdlRenderer::kBarColor);
+  }
+  SDL_DestroyRenderer(sdl);
+  SDL_FreeSurface(surface);
+}
+
+class SdlRendererTextTest : public SdlRendererTest {
+ protected:
+  void SetUp() override {
+    SdlRendererTest::SetUp();
+    AssetCache::SetRoot(WD_ASSET_DIR);
+  }
+  void TearDown() override { AssetCache::SetRoot(""); }
+
+  // Pixels that are not the background inside a canvas rectangle.
+  int Inked(Rect r) const {
+    int count = 0;
+    for (int y = static_cast<int>(r.y); y < static_cast<int>(r.y + r.h); ++y)
+      for (int x = static_cast<int>(r.x); x < static_cast<int>(r.x + r.w); ++x)
+        if (At(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f) != SdlRenderer::kCanvasColor) ++count;
+    return count;
+  }
+  DrawCommand& Label(FontPtr font, const std::string& text, TextAlign align) {
+    DrawCommand& c = list_.AddText(font, 40, text, {360, 640}, {600, 200}, 0, Color::White());
+    c.align = align;
+    return c;
+  }
+};
+
+TEST_F(SdlRendererTextTest, TextInksItsRectangleOnTheSideItIsAlignedTo) {
+  const FontPtr font = std::make_shared<Font>("fonts/Comfortaa-Bold.ttf");
+  const Rect left{60, 540, 300, 200}, right{360, 540, 300, 200};
+  for (const FontPtr& f : {font, FontPtr{}}) {  // null: the default font
+    SCOPED_TRACE(f ? "asset font" : "default font");
+    list_.Clear();
+    Label(f, "Hello", TextAlign::Left);
+    Render();
+    EXPECT_GT(Inked(left), 50);
+    EXPECT_EQ(Inked(right), 0);
+    list_.Clear();
+    Label(f, "Hello", TextAlign::Right);
+    Render();
+    EXPECT_EQ(Inked(left), 0);
+    EXPECT_GT(Inked(right), 50);
+  }
+}
+
+TEST_F(SdlRendererTextTest, WrappedTextStaysInsideItsWidth) {
+  list_.AddText(nullptr, 30, "a long line of words that cannot fit in one row", {360, 640}, {200, 600}, 0,
+                Color::White());
+  Render();
+  EXPECT_GT(Inked({260, 340, 200, 600}), 100);
+  EXPECT_EQ(Inked({0, 340, 255, 600}), 0);
+  EXPECT_EQ(Inked({465, 340, 255, 600}), 0);
+}
+
+TEST_F(SdlRendererTextTest, MissingFontIsLoggedOnceAndDrawsNothing) {
+  CapturedErrors errors;
+  const FontPtr font = std::make_shared<Font>("fonts/Missing.ttf");
+  for (int frame = 0; frame < 3; ++frame) {
+    list_.Clear();
+    Label(font, "Hello", TextAlign::Center);
+    Render();
+  }
+  EXPECT_EQ(Inked({0, 0, 720, 1280}), 0);
+  ASSERT_EQ(errors.lines().size(), 1u);
+  EXPECT_NE(errors.lines()[0].find("Missing.ttf"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace wd
