@@ -6,6 +6,7 @@
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -29,6 +30,9 @@ constexpr int kNodes = 300;
 const char* const kSprites[] = {"art/fx/circle_soft.png", "art/fx/heart.png", "art/ui/button_close.png",
                                 "art/ui/button_back.png"};
 constexpr int kSpriteCount = sizeof kSprites / sizeof kSprites[0];
+
+// On a shared machine the fastest repetition is the steadiest figure for a ratio.
+double Fastest(const std::vector<double>& times) { return *std::min_element(times.begin(), times.end()); }
 
 struct Placement {
   int sprite;
@@ -89,7 +93,7 @@ void BM_HeadlessFrame(benchmark::State& state) {
   }
   state.counters["quads"] = static_cast<double>(list.commands().size());
 }
-BENCHMARK(BM_HeadlessFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_HeadlessFrame)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", Fastest);
 
 // The engine's share of a frame: update and draw list without rendering.
 void BM_WorldFrameAndDrawList(benchmark::State& state) {
@@ -143,7 +147,7 @@ void BM_PeerRenderCopyLoop(benchmark::State& state) {
   SDL_DestroyRenderer(sdl);
   SDL_FreeSurface(surface);
 }
-BENCHMARK(BM_PeerRenderCopyLoop)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PeerRenderCopyLoop)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", Fastest);
 
 void BM_SceneLoad300(benchmark::State& state) {
   UseAssets();

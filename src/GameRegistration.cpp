@@ -1,7 +1,13 @@
 #include "GameRegistration.h"
 
+#include "ads/AdsComponents.h"
+#include "shell/ShellComponents.h"
+
 namespace wd {
 
-void RegisterGameComponents() {}
+void RegisterGameComponents() {
+  RegisterAdsComponents();
+  RegisterShellComponents();
+}
 
 }  // namespace wd

@@ -24,6 +24,10 @@ class AdsManager : public Component {
 
   static AdsManager* instance;
 
+  AdsManager() = default;
+  // The networks are owned by the one instance; an ad manager is never copied.
+  AdsManager(const AdsManager&) = delete;
+
   bool _Adsenabled = true;            // ads may be requested; no operation changes it
   bool _isRewarded = false;           // the current rewarded request has earned its reward
   int _currentAdCount = 0;            // ad occasions counted since the last interstitial

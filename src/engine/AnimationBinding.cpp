@@ -15,10 +15,18 @@ bool NeedsGraphic(AnimatedProperty p) { return p == AnimatedProperty::Color || p
 
 bool Read(const Node& node, AnimatedProperty property, Value& out) {
   switch (property) {
-    case AnimatedProperty::Position: out = {node.anchoredPosition().x, node.anchoredPosition().y, 0, 0}; return true;
-    case AnimatedProperty::Scale: out = {node.localScale().x, node.localScale().y, 0, 0}; return true;
-    case AnimatedProperty::Rotation: out = {node.rect().rotationZ, 0, 0, 0}; return true;
-    case AnimatedProperty::Active: out = {node.activeSelf() ? 1.0f : 0.0f, 0, 0, 0}; return true;
+    case AnimatedProperty::Position:
+      out = {node.anchoredPosition().x, node.anchoredPosition().y, 0, 0};
+      return true;
+    case AnimatedProperty::Scale:
+      out = {node.localScale().x, node.localScale().y, 0, 0};
+      return true;
+    case AnimatedProperty::Rotation:
+      out = {node.rect().rotationZ, 0, 0, 0};
+      return true;
+    case AnimatedProperty::Active:
+      out = {node.activeSelf() ? 1.0f : 0.0f, 0, 0, 0};
+      return true;
     case AnimatedProperty::Color:
     case AnimatedProperty::Alpha: {
       const Graphic* g = node.GetComponent<Graphic>();
@@ -39,9 +47,15 @@ bool Read(const Node& node, AnimatedProperty property, Value& out) {
 
 bool Write(Node& node, AnimatedProperty property, const Value& v) {
   switch (property) {
-    case AnimatedProperty::Position: node.SetAnchoredPosition({v[0], v[1]}); return true;
-    case AnimatedProperty::Scale: node.SetLocalScale({v[0], v[1], node.localScale().z}); return true;
-    case AnimatedProperty::Rotation: node.rect().rotationZ = v[0]; return true;
+    case AnimatedProperty::Position:
+      node.SetAnchoredPosition({v[0], v[1]});
+      return true;
+    case AnimatedProperty::Scale:
+      node.SetLocalScale({v[0], v[1], node.localScale().z});
+      return true;
+    case AnimatedProperty::Rotation:
+      node.rect().rotationZ = v[0];
+      return true;
     case AnimatedProperty::Active:
       if (node.activeSelf() != (v[0] > 0.5f)) node.SetActive(v[0] > 0.5f);
       return true;
@@ -49,8 +63,10 @@ bool Write(Node& node, AnimatedProperty property, const Value& v) {
     case AnimatedProperty::Alpha: {
       Graphic* g = node.GetComponent<Graphic>();
       if (!g) return false;
-      if (property == AnimatedProperty::Alpha) g->SetAlpha(v[0]);
-      else g->SetColor({v[0], v[1], v[2], v[3]});
+      if (property == AnimatedProperty::Alpha)
+        g->SetAlpha(v[0]);
+      else
+        g->SetColor({v[0], v[1], v[2], v[3]});
       return true;
     }
     case AnimatedProperty::Fill: {
@@ -97,7 +113,7 @@ void AnimationBinding::Prepare(int state, const AnimationClip& clip, Node& root,
     std::string error;
     if (!BoundCall::Resolve(clip.events[i].call, root, binding.events[i], &error)) {
       binding.events[i].op = nullptr;
-      Log::Error(where + ": event \"" + clip.events[i].call + "\": " + error);
+      Log::Error(where + ": event " + error);  // the error quotes the call
     }
   }
 }

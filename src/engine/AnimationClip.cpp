@@ -13,13 +13,11 @@ using Value = AnimationClip::Value;
 struct PropertyEntry {
   AnimatedProperty property;
   const char* name;
-  int width;
 };
 constexpr PropertyEntry kProperties[] = {
-    {AnimatedProperty::Position, "pos", 2}, {AnimatedProperty::Scale, "scale", 2},
-    {AnimatedProperty::Rotation, "rot", 1}, {AnimatedProperty::Color, "color", 4},
-    {AnimatedProperty::Alpha, "alpha", 1},  {AnimatedProperty::Active, "active", 1},
-    {AnimatedProperty::Fill, "fill", 1},
+    {AnimatedProperty::Position, "pos"}, {AnimatedProperty::Scale, "scale"}, {AnimatedProperty::Rotation, "rot"},
+    {AnimatedProperty::Color, "color"},  {AnimatedProperty::Alpha, "alpha"}, {AnimatedProperty::Active, "active"},
+    {AnimatedProperty::Fill, "fill"},
 };
 
 constexpr std::pair<const char*, AnimationClip::Ease> kEases[] = {
@@ -31,10 +29,14 @@ constexpr std::pair<const char*, AnimationClip::Ease> kEases[] = {
 
 float Eased(float f, AnimationClip::Ease ease) {
   switch (ease) {
-    case AnimationClip::Ease::Linear: return f;
-    case AnimationClip::Ease::In: return f * f;
-    case AnimationClip::Ease::Out: return 1 - (1 - f) * (1 - f);
-    case AnimationClip::Ease::InOut: return f * f * (3 - 2 * f);
+    case AnimationClip::Ease::Linear:
+      return f;
+    case AnimationClip::Ease::In:
+      return f * f;
+    case AnimationClip::Ease::Out:
+      return 1 - (1 - f) * (1 - f);
+    case AnimationClip::Ease::InOut:
+      return f * f * (3 - 2 * f);
   }
   return f;
 }
@@ -50,7 +52,8 @@ bool ReadPair(const Json& json, Value& out, std::string* error) {
 
 bool ReadValue(const Json& json, AnimatedProperty property, Value& out, std::string* error) {
   switch (property) {
-    case AnimatedProperty::Position: return ReadPair(json, out, error);
+    case AnimatedProperty::Position:
+      return ReadPair(json, out, error);
     case AnimatedProperty::Scale:
       if (json.is_number()) {
         out = {json.get<float>(), json.get<float>(), 0, 0};
@@ -72,7 +75,8 @@ bool ReadValue(const Json& json, AnimatedProperty property, Value& out, std::str
       return true;
     case AnimatedProperty::Rotation:
     case AnimatedProperty::Alpha:
-    case AnimatedProperty::Fill: return ReadAnimationNumber(json, out[0], error);
+    case AnimatedProperty::Fill:
+      return ReadAnimationNumber(json, out[0], error);
   }
   return false;
 }
@@ -203,8 +207,8 @@ Value AnimationClip::Track::Sample(float time) const {
   if (keys.empty()) return {};
   if (time <= keys.front().time) return keys.front().value;
   if (time >= keys.back().time) return keys.back().value;
-  const auto next = std::upper_bound(keys.begin(), keys.end(), time,
-                                     [](float t, const Key& key) { return t < key.time; });
+  const auto next =
+      std::upper_bound(keys.begin(), keys.end(), time, [](float t, const Key& key) { return t < key.time; });
   const Key& a = *(next - 1);
   const Key& b = *next;
   if (property == AnimatedProperty::Active) return a.value;
@@ -242,12 +246,6 @@ bool AnimationClip::Parse(const Json& json, AnimationClip& out, std::string* err
     out.length = length;
   }
   return true;
-}
-
-int AnimationClip::Width(AnimatedProperty property) {
-  for (const PropertyEntry& p : kProperties)
-    if (p.property == property) return p.width;
-  return 1;
 }
 
 const char* AnimationClip::PropertyName(AnimatedProperty property) {

@@ -16,9 +16,12 @@ using Condition = AnimatorController::Condition;
 
 const char* KindName(AnimatorController::Parameter::Kind kind) {
   switch (kind) {
-    case AnimatorController::Parameter::Kind::Bool: return "a bool";
-    case AnimatorController::Parameter::Kind::Int: return "an int";
-    case AnimatorController::Parameter::Kind::Trigger: return "a trigger";
+    case AnimatorController::Parameter::Kind::Bool:
+      return "a bool";
+    case AnimatorController::Parameter::Kind::Int:
+      return "an int";
+    case AnimatorController::Parameter::Kind::Trigger:
+      return "a trigger";
   }
   return "?";
 }
@@ -72,7 +75,9 @@ void Animator::SetController(AnimatorControllerPtr c) {
 
 void Animator::OnEnable() {
   Adopt();
-  Restart();
+  // A clip that switches its own node on (an "active" track) must not restart
+  // the animator that is playing it.
+  if (!sampling_) Restart();
 }
 
 void Animator::Update() {
@@ -229,7 +234,9 @@ void Animator::Sample() {
     t = clip.length;
     holding_ = true;
   }
+  sampling_ = true;
   binding_->Apply(state_, clip, t, node());
+  sampling_ = false;
 }
 
 }  // namespace wd

@@ -43,13 +43,20 @@ struct Loaded {
 
 bool AnimatorController::Condition::Holds(int v) const {
   switch (test) {
-    case Test::Equal: return v == value;
-    case Test::NotEqual: return v != value;
-    case Test::Greater: return v > value;
-    case Test::Less: return v < value;
-    case Test::AtLeast: return v >= value;
-    case Test::AtMost: return v <= value;
-    case Test::TriggerSet: return v != 0;
+    case Test::Equal:
+      return v == value;
+    case Test::NotEqual:
+      return v != value;
+    case Test::Greater:
+      return v > value;
+    case Test::Less:
+      return v < value;
+    case Test::AtLeast:
+      return v >= value;
+    case Test::AtMost:
+      return v <= value;
+    case Test::TriggerSet:
+      return v != 0;
   }
   return false;
 }
@@ -90,9 +97,12 @@ bool AnimatorController::ReadParameters(const Json& json, std::string* error) {
   }
   for (auto it = json.begin(); it != json.end(); ++it) {
     const Json& v = it.value();
-    if (v.is_boolean()) parameters_.push_back({it.key(), Parameter::Kind::Bool, v.get<bool>() ? 1 : 0});
-    else if (v.is_number_integer()) parameters_.push_back({it.key(), Parameter::Kind::Int, v.get<int>()});
-    else if (v == "trigger") parameters_.push_back({it.key(), Parameter::Kind::Trigger, 0});
+    if (v.is_boolean())
+      parameters_.push_back({it.key(), Parameter::Kind::Bool, v.get<bool>() ? 1 : 0});
+    else if (v.is_number_integer())
+      parameters_.push_back({it.key(), Parameter::Kind::Int, v.get<int>()});
+    else if (v == "trigger")
+      parameters_.push_back({it.key(), Parameter::Kind::Trigger, 0});
     else {
       *error = "parameter \"" + it.key() + "\" is " + v.dump() + ": write a bool, an int or \"trigger\"";
       return false;
@@ -191,13 +201,13 @@ bool AnimatorController::ReadCondition(const std::string& parameter, const Json&
 
 std::shared_ptr<const AnimatorController> AnimatorController::Load(const std::string& path, std::string* error) {
   static std::map<std::string, Loaded> cache;  // by full path: tests switch asset folders
-  if (!Assets::Exists(path)) {
-    *error = "no animator controller file \"" + path + "\" in the asset folder";
-    return nullptr;
-  }
   const std::string full = Assets::FullPath(path);
   auto it = cache.find(full);
   if (it == cache.end()) {
+    if (!Assets::Exists(path)) {  // not remembered: the file may yet be written
+      *error = "no animator controller file \"" + path + "\" in the asset folder";
+      return nullptr;
+    }
     Loaded loaded;
     Json document;
     if (SceneBuilder::ReadJsonFile(full, document, &loaded.error))
@@ -225,7 +235,7 @@ std::vector<std::string> AnimatorController::ProblemsOn(Node& node) const {
       BoundCall call;
       std::string error;
       if (!BoundCall::Resolve(event.call, node, call, &error))
-        problems.push_back(where + "event \"" + event.call + "\": " + error);
+        problems.push_back(where + "event " + error);  // the error quotes the call
     }
   }
   return problems;

@@ -33,7 +33,7 @@ bool WriteFully(int fd, std::span<const std::uint8_t> bytes) {
 
 // Writes and flushes the temp file; on failure removes it and logs.
 bool WriteDurableTemp(const std::filesystem::path& temp, std::span<const std::uint8_t> bytes) {
-  int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600);
+  int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0644);
   if (fd < 0) {
     LogFailure("create", temp, errno);
     return false;

@@ -40,9 +40,7 @@ void AudioSource::Play() {
   if (AudioBackend* backend = AudioBackend::Current()) voice_ = backend->Play(*clip, OutputVolume(), loop);
 }
 
-bool AudioSource::isPlaying() const {
-  return playing_ && clip && (loop || Time::time() - startedAt_ < clip->length());
-}
+bool AudioSource::isPlaying() const { return playing_ && clip && (loop || Time::time() - startedAt_ < clip->length()); }
 
 void AudioSource::Stop() {
   // A voice whose clip has run out is left alone: the backend may have given its

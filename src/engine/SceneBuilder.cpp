@@ -300,6 +300,12 @@ Node* SceneBuilder::ResolvePath(const std::string& path, Node* declaring, Node* 
   return instanceRoot->FindOrNull(path);
 }
 
+// A prefab read on its own (for copying at run time) has no scene to resolve
+// "/Scene/Paths" against; they resolve when the prefab is placed in a scene file.
+bool SceneBuilder::IsScenePathInPrefabAsset(const std::string& path) const {
+  return !sceneRoots_ && !path.empty() && path.front() == '/';
+}
+
 void SceneBuilder::ResolveNode(const std::string& path, std::function<void(Node*)> assign) {
   Node* declaring = currentNode_;
   Node* instance = currentInstance_;
@@ -307,6 +313,7 @@ void SceneBuilder::ResolveNode(const std::string& path, std::function<void(Node*
   pending_.push_back({[this, path, assign = std::move(assign), declaring, instance, where] {
     currentNode_ = declaring;
     currentField_ = where;
+    if (IsScenePathInPrefabAsset(path)) return assign(nullptr);
     Node* found = ResolvePath(path, declaring, instance);
     if (!found) Error("no node at path \"" + path + "\"");
     assign(found);
@@ -321,6 +328,7 @@ void SceneBuilder::ResolveCall(const std::string& text, BoundCall& call) {
   pending_.push_back({[this, text, &call, declaring, instance, where] {
     currentNode_ = declaring;
     currentField_ = where;
+    if (IsScenePathInPrefabAsset(text)) return;
     ResolveCallNow(text, call, declaring, instance);
   }});
 }

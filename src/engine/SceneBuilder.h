@@ -50,6 +50,7 @@ class SceneBuilder : public FieldReader {
   void ApplyComponent(const std::string& type, const Json& fields, Node& node);
   Node* ResolvePath(const std::string& path, Node* declaring, Node* instanceRoot);
   void ResolveAll();
+  bool IsScenePathInPrefabAsset(const std::string& path) const;
   void ResolveCallNow(const std::string& text, BoundCall& call, Node* declaring, Node* instanceRoot);
   std::string Where() const;
 

@@ -51,6 +51,17 @@ Step WaitScene(ScriptRunner& r, const ScriptCommand& c) {
   return Step::Next;
 }
 
+// Loads a scene the way the game does (at the end of the frame) and runs frames
+// until it is the current one; for scripts that exercise one scene on its own.
+Step Load(ScriptRunner& r, const ScriptCommand& c) {
+  if (c.argCount() != 1) return r.Usage(c, "load NAME");
+  const std::string& name = c.arg(0).text;
+  std::string error;
+  if (!r.world().RequestLoad(name, &error)) return r.Error(c, "scene " + name + " cannot load: " + error);
+  if (!r.RunFrames(1)) return r.Fail(c, "scene " + name, "the app quit");
+  return Step::Next;
+}
+
 Step SaveOrError(ScriptRunner& r, const ScriptCommand& c) {
   return Prefs::Save() ? Step::Next : r.Error(c, "the preference store could not be committed (see the log)");
 }
@@ -114,6 +125,7 @@ void ScriptControlCommands::Register(ScriptRunner& runner) {
   runner.AddCommand("wait", Wait);
   runner.AddCommand("frames", Frames);
   runner.AddCommand("wait_scene", WaitScene);
+  runner.AddCommand("load", Load);
   runner.AddCommand("set pref", SetPref);
   runner.AddCommand("delete pref", DeletePref);
   runner.AddCommand("net", Net);

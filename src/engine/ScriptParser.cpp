@@ -49,6 +49,7 @@ bool ScriptParser::SplitLine(const std::string& line, std::vector<ScriptToken>& 
 }
 
 bool ScriptParser::Parse(std::string_view text, std::vector<ScriptCommand>& commands, Problem& problem) {
+  if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);  // a UTF-8 byte order mark
   int number = 0;
   std::size_t start = 0;
   while (start <= text.size()) {

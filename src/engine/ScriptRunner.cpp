@@ -90,10 +90,14 @@ int ScriptRunner::Play(const std::vector<ScriptCommand>& commands) {
   }
   for (const ScriptCommand& command : commands) {
     switch (Dispatch(command)) {
-      case Step::Next: break;
-      case Step::Stop: return kPassed;
-      case Step::Failed: return kFailed;
-      case Step::Error: return kScriptError;
+      case Step::Next:
+        break;
+      case Step::Stop:
+        return kPassed;
+      case Step::Failed:
+        return kFailed;
+      case Step::Error:
+        return kScriptError;
     }
   }
   return kPassed;

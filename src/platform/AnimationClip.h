@@ -23,7 +23,7 @@ enum class AnimatedProperty {
 // bindable operations when the clip time passes them.
 class AnimationClip {
  public:
-  using Value = std::array<float, 4>;  // the first Width(property) entries are used
+  using Value = std::array<float, 4>;  // x, y for pos and scale; r, g, b, a for colour; else one number
   enum class Ease { Linear, In, Out, InOut };
 
   struct Key {
@@ -57,7 +57,6 @@ class AnimationClip {
   // key or event time. False, with the reason in *error, when malformed.
   static bool Parse(const Json& json, AnimationClip& out, std::string* error);
 
-  static int Width(AnimatedProperty property);
   static const char* PropertyName(AnimatedProperty property);
 };
 

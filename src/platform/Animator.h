@@ -85,6 +85,7 @@ class Animator : public Component {
   double time_ = 0;
   bool eventsFromStart_ = false;  // the next advance also fires events at time 0
   bool holding_ = false;          // a finished clip's last frame is written
+  bool sampling_ = false;         // inside Sample: writing tracks
   unsigned entries_ = 0;          // counts state changes, so that events notice one
 };
 

@@ -45,8 +45,7 @@ class AnimatorController {
   };
 
   // Parses a controller document; null, with the reason in *error, when malformed.
-  static std::shared_ptr<const AnimatorController> Parse(const Json& document, std::string name,
-                                                         std::string* error);
+  static std::shared_ptr<const AnimatorController> Parse(const Json& document, std::string name, std::string* error);
   // Reads "animations/PopUp.json" from the asset folder once; later calls (for the
   // same asset folder) share the result, and a failure is remembered with its reason.
   static std::shared_ptr<const AnimatorController> Load(const std::string& path, std::string* error);

@@ -34,7 +34,7 @@ class ParticleEffect : public Graphic {
   float duration = 1;
   float rate = 10;
   int burst = 0;
-  Vec2 lifetime{1, 1};  // [min, max] seconds
+  Vec2 lifetime{1, 1};   // [min, max] seconds
   Vec2 speed{100, 100};  // [min, max] canvas units/s
   float angle = 90;
   float spread = 30;

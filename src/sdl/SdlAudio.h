@@ -15,6 +15,7 @@ namespace wd {
 //
 // A voice id names a channel and the play that started on it, so a stale id of
 // a finished sound never stops or changes the sound that reused its channel.
+// Make one at a time: SDL_mixer's decoders and device are process-wide.
 class SdlAudio : public AudioBackend {
  public:
   static constexpr int kChannels = 32;

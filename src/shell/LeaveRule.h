@@ -7,7 +7,7 @@ namespace wd {
 // by SceneTransition::Leave between the transition's wait and the load:
 // - for "HomeScene": nothing;
 // - for "MapScene": GlobalVariables::mapInterstitialCalledTimes grows by one, then
-//   the interstitial step runs as `mapStep` says, and `evenCountLog` is logged when
+//   the interstitial step runs as `mapStep` says, and `logLine` is logged when
 //   the new count is even;
 // - for any other scene: the step runs when `stepForOtherTargets`, and the log line
 //   is logged when `logForOtherTargets`.
@@ -16,7 +16,7 @@ struct LeaveRule {
 
   MapStep mapStep = MapStep::Always;
   bool stepForOtherTargets = true;
-  std::string_view evenCountLog;
+  std::string_view logLine;
   bool logForOtherTargets = false;
 
   // The rules of the six game controllers.

@@ -28,7 +28,7 @@ Sequence SceneTransition::Transition(std::string sceneName, std::optional<double
 
 void SceneTransition::ShowTransitionNode() {
   Node* canvas = Scene::Root("Canvas");
-  Node* transition = canvas ? canvas->Find("Transition") : nullptr;
+  Node* transition = canvas ? canvas->FindOrNull("Transition") : nullptr;
   if (!transition) {
     Log::Error("SceneTransition: no \"Canvas/Transition\" in scene \"" + Scene::name() + "\"");
     return;
@@ -44,12 +44,12 @@ void SceneTransition::ApplyLeaveRule(const LeaveRule& rule, std::string_view tar
   if (target == "HomeScene") return;
   if (target == "MapScene") {
     const bool even = ++GlobalVariables::mapInterstitialCalledTimes % 2 == 0;
-    if (even) Log::Info(rule.evenCountLog);
+    if (even) Log::Info(rule.logLine);
     if (rule.mapStep == LeaveRule::MapStep::Always || (rule.mapStep == LeaveRule::MapStep::OnEvenCount && even))
       InterstitialStep();
     return;
   }
-  if (rule.logForOtherTargets) Log::Info(rule.evenCountLog);
+  if (rule.logForOtherTargets) Log::Info(rule.logLine);
   if (rule.stepForOtherTargets) InterstitialStep();
 }
 

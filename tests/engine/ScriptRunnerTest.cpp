@@ -175,6 +175,7 @@ class ScriptRunnerTest : public ::testing::Test {
 TEST_F(ScriptRunnerTest, ExpectationsOfTheTreeHoldOrFailWithTheLineAndWhatWasFound) {
   RunCases({
       {"expect scene Main", 0, ""},
+      {"\xEF\xBB\xBF  expect scene Main\r\n\texpect exists Canvas true\r\n", 0, ""},  // BOM, CRLF, tabs
       {"# a comment\n\nexpect scene Other", 1, "test.wds:3: expected scene Other, found scene Main"},
       {"expect exists Canvas true\nexpect exists Canvas/Nowhere false\nexpect exists \"Canvas/Pop Up/Label\" true", 0,
        ""},

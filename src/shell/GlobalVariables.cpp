@@ -1,0 +1,27 @@
+#include "shell/GlobalVariables.h"
+
+#include "platform/App.h"
+#include "platform/Log.h"
+#include "platform/Node.h"
+#include "platform/TypeInfo.h"
+
+namespace wd {
+
+std::string GlobalVariables::applicationID;
+int GlobalVariables::mapInterstitialCalledTimes = 1;
+
+void GlobalVariables::Bind(ClassBinder<GlobalVariables>& b) { b.Op("DisableLog", &GlobalVariables::DisableLog); }
+
+void GlobalVariables::ResetStatics() {
+  applicationID.clear();
+  mapInterstitialCalledTimes = 1;
+}
+
+void GlobalVariables::DisableLog(const std::string&) { Log::SetEnabled(false); }
+
+void GlobalVariables::Awake() {
+  node().MarkPersistent();
+  applicationID = App::PackageId();
+}
+
+}  // namespace wd

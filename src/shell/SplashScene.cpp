@@ -1,0 +1,64 @@
+#include "shell/SplashScene.h"
+
+#include <cstdint>
+#include <memory>
+
+#include "ads/AdsManager.h"
+#include "platform/Animator.h"
+#include "platform/Log.h"
+#include "platform/Node.h"
+#include "platform/Prefs.h"
+#include "platform/Scene.h"
+#include "platform/TypeInfo.h"
+#include "shell/PrefKeys.h"
+
+namespace wd {
+
+void SplashScene::Bind(ClassBinder<SplashScene>& b) {
+  b.Field("progressBar", &SplashScene::progressBar).Field("myProgress", &SplashScene::myProgress);
+}
+
+void SplashScene::Start() {
+  sceneToLoad = "HomeScene";
+  CountStart();
+  StartSequence(FillThenLeave());
+}
+
+void SplashScene::CountStart() {
+  appStartedNumber = Prefs::HasKey(PrefKeys::kAppStartedNumber) ? Prefs::GetInt(PrefKeys::kAppStartedNumber) + 1 : 1;
+  // Not committed here: the next commit of the store takes it along.
+  Prefs::SetInt(PrefKeys::kAppStartedNumber, appStartedNumber);
+}
+
+Sequence SplashScene::FillThenLeave() {
+  while (static_cast<double>(myProgress) < 0.99) {
+    myProgress += 0.05f;
+    if (Image* bar = progressBar.get()) bar->SetFillAmount(myProgress);
+    co_await WaitSeconds(0.25);
+  }
+  PlayHomeArrivalOnNextLoad();
+  if (AdsManager::instance) AdsManager::instance->ShowAppOpenAd();
+  else Log::Error("SplashScene: no ad manager in this run; no app-open ad");
+  Scene::Load(sceneToLoad);
+}
+
+void SplashScene::PlayHomeArrivalOnNextLoad() {
+  auto id = std::make_shared<std::uint64_t>();
+  *id = Scene::AddLoadedListener([id](const std::string& scene) {
+    Scene::RemoveLoadedListener(*id);
+    if (scene == "HomeScene") PlayHomeArrival();
+  });
+}
+
+void SplashScene::PlayHomeArrival() {
+  Node* canvas = Scene::Root("Canvas");
+  Node* holder = canvas ? canvas->FindOrNull("HomeScreen/AnimationHolder") : nullptr;
+  Animator* animator = holder ? holder->GetComponent<Animator>() : nullptr;
+  if (!animator) {
+    Log::Error("SplashScene: no Animator on \"Canvas/HomeScreen/AnimationHolder\" in \"HomeScene\"");
+    return;
+  }
+  animator->Play("HomeScreenArrival");
+}
+
+}  // namespace wd

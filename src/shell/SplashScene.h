@@ -1,0 +1,33 @@
+#pragma once
+#include <string>
+
+#include "platform/Component.h"
+#include "platform/Image.h"
+
+namespace wd {
+
+template <class C>
+class ClassBinder;
+
+// The splash: counts the app's starts in "appStartedNumber", fills `progressBar` by
+// 0.05 every 0.25 s (5 s from empty), asks the ad manager for the app-open ad and
+// loads "HomeScene", where it plays the home screen's arrival animation once.
+class SplashScene : public Component {
+ public:
+  int appStartedNumber = 0;
+  Ref<Image> progressBar;
+  float myProgress = 0;
+  std::string sceneToLoad;
+
+  static void Bind(ClassBinder<SplashScene>& b);
+  void Start() override;
+
+ private:
+  void CountStart();
+  Sequence FillThenLeave();
+  // Registers a handler for the next scene load only; it removes itself when it runs.
+  static void PlayHomeArrivalOnNextLoad();
+  static void PlayHomeArrival();
+};
+
+}  // namespace wd

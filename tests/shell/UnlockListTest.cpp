@@ -1,0 +1,87 @@
+#include "shell/UnlockList.h"
+
+#include "GameTestSupport.h"
+#include "platform/Prefs.h"
+#include "shell/PrefKeys.h"
+
+namespace wd::test {
+namespace {
+
+struct Item {
+  bool unlocked = false;
+};
+
+TEST(UnlockListTest, EachPieceEndedByACommaIsAPosition) {
+  struct Case {
+    const char* text;
+    std::set<int> positions;
+  } cases[] = {
+      {"", {}},
+      {"0,3,7,", {0, 3, 7}},
+      {"2,5", {2}},  // text after the last comma is ignored
+      {"5", {}},
+      {"3,3,1,", {1, 3}},
+      {"12,", {12}},
+  };
+  CapturedLines log;
+  for (const Case& c : cases) EXPECT_EQ(UnlockList::Parse(c.text), c.positions) << c.text;
+  EXPECT_TRUE(log.lines().empty());
+}
+
+TEST(UnlockListTest, APieceThatIsNotAWholeNumberIsSkippedWithAnErrorLine) {
+  struct Case {
+    const char* text;
+    std::set<int> positions;
+    int errors;
+  } cases[] = {
+      {"1,x,4,", {1, 4}, 1}, {",,2,", {2}, 2},       {"-1,2,", {2}, 1},        {" 3,", {}, 1},
+      {"+3,", {}, 1},        {"1.5,6,", {6}, 1},     {"99999999999,1,", {1}, 1}, {"7x,", {}, 1},
+  };
+  for (const Case& c : cases) {
+    CapturedLines log;
+    EXPECT_EQ(UnlockList::Parse(c.text, "GirlDressesUnlocked"), c.positions) << c.text;
+    EXPECT_EQ(log.Count("Unlock list \"GirlDressesUnlocked\": skipped"), c.errors) << c.text;
+  }
+}
+
+TEST(UnlockListTest, FormatWritesEveryUnlockedPositionWithItsComma) {
+  EXPECT_EQ(UnlockList::Format({}), "");
+  EXPECT_EQ(UnlockList::Format({false, false}), "");
+  EXPECT_EQ(UnlockList::Format({true, false, false, true}), "0,3,");
+  const std::vector<bool> flags = {false, true, false, false, false, false, false, false, false, false, false, true};
+  EXPECT_EQ(UnlockList::Parse(UnlockList::Format(flags)), (std::set<int>{1, 11}));
+}
+
+using UnlockListStoreTest = GameFixture;
+
+TEST_F(UnlockListStoreTest, RestoreOnlySetsFlagsOfTheStoredPositions) {
+  struct Case {
+    const char* stored;
+    std::vector<bool> unlocked;  // item 1 is configured unlocked
+  } cases[] = {
+      {"0,3,", {true, true, false, true}},
+      {"2,5", {false, true, true, false}},
+      {"9,", {false, true, false, false}},  // past the end: no item
+      {"", {false, true, false, false}},
+  };
+  for (const Case& c : cases) {
+    Prefs::SetString(PrefKeys::kGirlDressesUnlocked, c.stored);
+    std::vector<Item> items(4);
+    items[1].unlocked = true;
+    UnlockList::Restore(items, PrefKeys::kGirlDressesUnlocked);
+    std::vector<bool> got;
+    for (const Item& item : items) got.push_back(item.unlocked);
+    EXPECT_EQ(got, c.unlocked) << c.stored;
+  }
+}
+
+TEST_F(UnlockListStoreTest, StoreWritesTheListWithoutCommitting) {
+  std::vector<Item> items(5);
+  items[0].unlocked = items[4].unlocked = true;
+  UnlockList::Store(items, PrefKeys::kUnlockedLayers);
+  EXPECT_EQ(Prefs::GetString(PrefKeys::kUnlockedLayers), "0,4,");
+  EXPECT_FALSE(PrefStore(prefs.File()).HasKey(PrefKeys::kUnlockedLayers)) << "the commit is left to the caller";
+}
+
+}  // namespace
+}  // namespace wd::test
