@@ -1,6 +1,7 @@
 #include "GameRegistration.h"
 
 #include "ads/AdsComponents.h"
+#include "menus/MenuComponents.h"
 #include "shell/ShellComponents.h"
 
 namespace wd {
@@ -8,6 +9,7 @@ namespace wd {
 void RegisterGameComponents() {
   RegisterAdsComponents();
   RegisterShellComponents();
+  RegisterMenuComponents();
 }
 
 }  // namespace wd

@@ -47,6 +47,10 @@ void AdsManager::Awake() {
   StartSequence(GetTheDataFromAPI());
 }
 
+void AdsManager::OnApplicationPause(bool paused) {
+  if (!paused) ShowAppOpenAd();
+}
+
 void AdsManager::OnDestroy() {
   if (instance == this) instance = nullptr;
 }
@@ -62,9 +66,8 @@ int AdsManager::FirstReady(bool (AdNetwork::*ready)() const) const {
 }
 
 void AdsManager::ShowRewardedAd(Action callback) {
-  _rewardedCallback = nullptr;
   _isRewarded = false;
-  _rewardedCallback = std::move(callback);
+  _rewardedCallback = std::move(callback);  // replaces an earlier request's
   const int request = ++rewardedRequest_;
   const int shown = FirstReady(&AdNetwork::RewardedReady);
   if (shown < 0) {

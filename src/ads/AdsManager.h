@@ -60,6 +60,7 @@ class AdsManager : public Component {
   // runs the callback at once and requests a new one.
   void ShowInterstialAd(Action callback);
   // Shows a loaded app-open ad; logs "appopen not set proper" when none is loaded.
+  // Called by the splash and on returning to the foreground.
   void ShowAppOpenAd();
   // Asks the preferred network for a banner, which shows itself when it arrives.
   void LoadBanner();
@@ -73,6 +74,8 @@ class AdsManager : public Component {
   void AddNetwork(std::unique_ptr<AdNetwork> network);
 
   void Awake() override;
+  // Back in the foreground: the app-open ad, when one is loaded.
+  void OnApplicationPause(bool paused) override;
   void OnDestroy() override;
 
  private:

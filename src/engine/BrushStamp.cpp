@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "engine/ByteRuns.h"
 #include "engine/LockArea.h"
 
 namespace wd {
@@ -40,35 +41,68 @@ inline Rgba8 Over(Rgba8 s, Rgba8 d) {
           static_cast<std::uint8_t>(Div255Round(total))};
 }
 
-// Colour over opaque pixels, where the formula above reduces to a plain mix; kept
-// in 16-bit lanes without branches so that the compiler vectorises it.
-void OverOpaque(Rgba8* d, int n, Rgba8 s) {
-  const std::uint32_t sa = s.a, keep = 255 - sa;
-  const std::uint32_t r = s.r * sa, g = s.g * sa, b = s.b * sa;
-  for (int i = 0; i < n; ++i) {
-    d[i].r = static_cast<std::uint8_t>(Div255Round(r + d[i].r * keep));
-    d[i].g = static_cast<std::uint8_t>(Div255Round(g + d[i].g * keep));
-    d[i].b = static_cast<std::uint8_t>(Div255Round(b + d[i].b * keep));
+// Colour over opaque pixels, where the formula above reduces to a plain mix,
+// c' = (sc sa + dc (255 - sa)) / 255 rounded, and alpha stays 255 (the same mix
+// with 255 for sa's own channel). Blocks of four pixels.
+constexpr int kBlock = 4;
+
+struct OpaqueMix {
+  std::uint16_t add[4 * kBlock] = {};  // sc sa + 128 per byte of a block (the 128 rounds)
+  std::uint16_t keep = 0;              // 255 - sa
+
+  OpaqueMix() = default;
+  explicit OpaqueMix(Rgba8 s) : keep(static_cast<std::uint16_t>(255 - s.a)) {
+    const std::uint8_t channels[4] = {s.r, s.g, s.b, 255};
+    for (int j = 0; j < 4 * kBlock; ++j) add[j] = static_cast<std::uint16_t>(channels[j % 4] * s.a + 128);
+  }
+};
+
+// Kept out of line as a plain loop over 16 bytes a block, the shape compilers turn
+// into 16-bit vector lanes (SSE2, NEON); x / 255 rounded is (x + 128) * 257 >> 16.
+[[gnu::noinline]] void MixOpaqueBlocks(std::uint8_t* __restrict bytes, int blocks, const OpaqueMix& mix) {
+  const std::uint16_t* __restrict add = mix.add;
+  const std::uint16_t keep = mix.keep;
+  for (int b = 0; b < blocks; ++b, bytes += 4 * kBlock) {
+    for (int j = 0; j < 4 * kBlock; ++j) {
+      const auto x = static_cast<std::uint16_t>(add[j] + bytes[j] * keep);
+      bytes[j] = static_cast<std::uint8_t>((std::uint32_t{x} * 257u) >> 16);
+    }
   }
 }
 
-void OverColor(Rgba8* d, int n, Rgba8 s) {
+bool BlockOpaque(const Rgba8* block) {
+  std::uint64_t words[2];
+  std::memcpy(words, block, sizeof words);
+  return ((words[0] & words[1]) | 0x00ffffff00ffffffull) == ~0ull;
+}
+
+// Stretches of opaque blocks take the mix; any other block, the general formula. The
+// last, partial block is mixed padded with opaque pixels.
+void OverColor(Rgba8* d, int n, Rgba8 s, const OpaqueMix& mix) {
   if (s.a == 0) return;
   if (s.a == 255) {
     std::fill_n(d, n, s);
     return;
   }
   int i = 0;
-  while (i < n) {
-    int j = i;
-    while (j < n && d[j].a == 255) ++j;
-    if (j > i) {
-      OverOpaque(d + i, j - i, s);
-      i = j;
+  while (i + kBlock <= n) {
+    int end = i;
+    while (end + kBlock <= n && BlockOpaque(d + end)) end += kBlock;
+    if (end > i) {
+      MixOpaqueBlocks(reinterpret_cast<std::uint8_t*>(d + i), (end - i) / kBlock, mix);
+      i = end;
     } else {
-      d[i] = Over(s, d[i]);
-      ++i;
+      for (end = i + kBlock; i < end; ++i) d[i] = Over(s, d[i]);
     }
+  }
+  if (i < n) {
+    const std::size_t bytes = static_cast<std::size_t>(n - i) * sizeof(Rgba8);
+    Rgba8 tail[kBlock];
+    std::memset(tail, 255, sizeof tail);
+    std::memcpy(tail, d + i, bytes);
+    if (BlockOpaque(tail)) MixOpaqueBlocks(reinterpret_cast<std::uint8_t*>(tail), 1, mix);
+    else for (Rgba8& p : tail) p = Over(s, p);
+    std::memcpy(d + i, tail, bytes);
   }
 }
 
@@ -111,6 +145,7 @@ struct BrushStamp::Job {
   int height = 0;
   Op op = Op::Fill;
   Rgba8 color;
+  OpaqueMix mix;  // for Op::Over
   const Rgba8* pattern = nullptr;
   int patternWidth = 0;
   int patternHeight = 0;
@@ -147,6 +182,7 @@ IntRect BrushStamp::Paint(Texture& target, int x, int y, int width, int height, 
   job.height = target.height();
   job.op = ChooseOp(ink);
   job.color = ink.additive && ink.useAlpha ? Premultiplied(ink.color) : ink.color;
+  if (job.op == Op::Over) job.mix = OpaqueMix(job.color);
   if (ink.pattern) {
     job.pattern = ink.pattern->pixels().data();
     job.patternWidth = ink.pattern->width();
@@ -173,35 +209,48 @@ IntRect BrushStamp::Paint(Texture& target, int x, int y, int width, int height, 
 }
 
 // Splits the row's span into runs of pixels the limits let change.
-void BrushStamp::PaintRow(const Job& job, int y, int begin, int end) const {
+void BrushStamp::PaintRow(const Job& job, int y, int begin, int end) {
   Rgba8* row = job.pixels + static_cast<std::size_t>(y) * job.width;
   if (!job.lock && !job.mask && !job.keepBlack) {
     PaintRun(job, row, y, begin, end);
     return;
   }
-  const std::uint8_t* lockRow = job.lock ? job.lock->Row(y) : nullptr;
-  const Rgba8* maskRow =
-      job.mask ? job.mask + static_cast<std::size_t>(static_cast<long long>(y) * job.maskHeight / job.height) * job.maskWidth
-               : nullptr;
-  auto allowed = [&](int x) {
-    if (lockRow && lockRow[x] != LockArea::kInside) return false;
-    if (maskRow && maskRow[job.maskColumns[x]].a == 0) return false;
-    return !(job.keepBlack && IsBlack(row[x]));
-  };
-  int x = begin;
-  while (x < end) {
-    while (x < end && !allowed(x)) ++x;
-    const int runBegin = x;
-    while (x < end && allowed(x)) ++x;
-    if (runBegin < x) PaintRun(job, row, y, runBegin, x);
+  const std::uint8_t* cells;
+  std::uint8_t allowed;
+  if (!job.mask && !job.keepBlack) {
+    cells = job.lock->Row(y);  // the lock area's own row needs no copy
+    allowed = LockArea::kInside;
+  } else {
+    cells = AllowedCells(job, row, y, begin, end);
+    allowed = 1;
   }
+  ForEachRun(cells, begin, end, allowed, [&](int runBegin, int runEnd) { PaintRun(job, row, y, runBegin, runEnd); });
+}
+
+// 1 where the limits let pixel x of the row change, 0 elsewhere, for x in [begin, end).
+const std::uint8_t* BrushStamp::AllowedCells(const Job& job, const Rgba8* row, int y, int begin, int end) {
+  allowed_.resize(static_cast<std::size_t>(job.width));
+  std::uint8_t* out = allowed_.data();
+  std::fill(out + begin, out + end, std::uint8_t{1});
+  if (job.lock) {
+    const std::uint8_t* lockRow = job.lock->Row(y);
+    for (int x = begin; x < end; ++x) out[x] &= lockRow[x] == LockArea::kInside;
+  }
+  if (job.mask) {
+    const Rgba8* maskRow =
+        job.mask + static_cast<std::size_t>(static_cast<long long>(y) * job.maskHeight / job.height) * job.maskWidth;
+    for (int x = begin; x < end; ++x) out[x] &= maskRow[job.maskColumns[x]].a != 0;
+  }
+  if (job.keepBlack)
+    for (int x = begin; x < end; ++x) out[x] &= !IsBlack(row[x]);
+  return out;
 }
 
 void BrushStamp::PaintRun(const Job& job, Rgba8* row, int y, int begin, int end) const {
   Rgba8* d = row + begin;
   switch (job.op) {
     case Op::Fill: std::fill_n(d, end - begin, job.color); return;
-    case Op::Over: OverColor(d, end - begin, job.color); return;
+    case Op::Over: OverColor(d, end - begin, job.color, job.mix); return;
     case Op::Add: AddColor(d, end - begin, job.color); return;
     default: break;
   }

@@ -51,12 +51,14 @@ class BrushStamp {
 
  private:
   struct Job;
-  void PaintRow(const Job& job, int y, int begin, int end) const;
+  void PaintRow(const Job& job, int y, int begin, int end);
+  const std::uint8_t* AllowedCells(const Job& job, const Rgba8* row, int y, int begin, int end);
   void PaintRun(const Job& job, Rgba8* row, int y, int begin, int end) const;
   const std::vector<int>& MaskColumns(int maskWidth, int targetWidth);
 
   BrushFootprint footprint_;
-  std::vector<int> maskColumns_;  // target column -> mask column
+  std::vector<std::uint8_t> allowed_;  // one row of AllowedCells
+  std::vector<int> maskColumns_;       // target column -> mask column
   int maskColumnsFrom_ = 0;       // the mask width maskColumns_ was made for
 };
 

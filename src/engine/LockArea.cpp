@@ -1,19 +1,27 @@
 #include "engine/LockArea.h"
 
-#include <cstdlib>
+#include <cstring>
+
+#include "engine/ByteRuns.h"
 
 namespace wd {
 namespace {
 
 constexpr std::uint8_t kSimilar = 1;
 
-int Distance(std::uint8_t a, std::uint8_t b) { return std::abs(int(a) - int(b)); }
+inline bool Near(std::uint8_t a, std::uint8_t b) { return (a > b ? a - b : b - a) <= LockArea::kTolerance; }
 
-std::uint8_t SimilarTo(Rgba8 seed, Rgba8 p) {
-  if ((seed.a | p.a) == 0) return kSimilar;
-  const bool near = Distance(seed.r, p.r) <= LockArea::kTolerance && Distance(seed.g, p.g) <= LockArea::kTolerance &&
-                    Distance(seed.b, p.b) <= LockArea::kTolerance && Distance(seed.a, p.a) <= LockArea::kTolerance;
-  return near ? kSimilar : 0;
+// kSimilar for each pixel similar to the seed, 0 for the others. Branch-free over
+// the bytes, so that the compiler vectorises it; a transparent seed also takes every
+// transparent pixel, whatever its colour channels.
+template <bool kTransparentSeed>
+void MarkSimilar(std::span<const Rgba8> pixels, Rgba8 seed, std::uint8_t* cells) {
+  const std::uint8_t* p = reinterpret_cast<const std::uint8_t*>(pixels.data());
+  for (std::size_t i = 0; i < pixels.size(); ++i, p += 4) {
+    bool similar = Near(p[0], seed.r) & Near(p[1], seed.g) & Near(p[2], seed.b) & Near(p[3], seed.a);
+    if constexpr (kTransparentSeed) similar |= p[3] == 0;
+    cells[i] = similar;
+  }
 }
 
 struct Seed {
@@ -32,7 +40,8 @@ LockArea LockArea::Flood(std::span<const Rgba8> pixels, int width, int height, i
   // One pass that the compiler can vectorise marks every similar pixel; the fill
   // then only walks bytes.
   const Rgba8 seed = pixels[static_cast<std::size_t>(seedY) * width + seedX];
-  for (std::size_t i = 0; i < pixels.size(); ++i) area.cells_[i] = SimilarTo(seed, pixels[i]);
+  if (seed.a == 0) MarkSimilar<true>(pixels, seed, area.cells_.data());
+  else MarkSimilar<false>(pixels, seed, area.cells_.data());
   area.Fill(seedX, seedY);
   return area;
 }
@@ -48,16 +57,14 @@ void LockArea::Fill(int seedX, int seedY) {
     if (row[s.x] != kSimilar) continue;
     int left = s.x;
     while (left > 0 && row[left - 1] == kSimilar) --left;
-    int right = s.x + 1;
-    while (right < width_ && row[right] == kSimilar) ++right;
-    for (int x = left; x < right; ++x) row[x] = kInside;
+    const int right = SkipByte(row, s.x, width_, kSimilar);
+    std::memset(row + left, kInside, static_cast<std::size_t>(right - left));
     for (int y : {s.y - 1, s.y + 1}) {
       if (y < 0 || y >= height_) continue;
       const std::uint8_t* next = cells_.data() + static_cast<std::size_t>(y) * width_;
-      for (int x = left; x < right; ++x) {
-        if (next[x] != kSimilar) continue;
+      for (int x = FindByte(next, left, right, kSimilar); x < right; x = FindByte(next, x, right, kSimilar)) {
         pending.push_back({x, y});
-        while (x < right && next[x] == kSimilar) ++x;
+        x = SkipByte(next, x, right, kSimilar);
       }
     }
   }

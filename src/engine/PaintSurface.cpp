@@ -23,7 +23,7 @@ namespace {
 // making a footprint that cannot be held in memory.
 constexpr int kMaxBrushSide = 4096;
 
-std::uint8_t Channel(float value) { return static_cast<std::uint8_t>(std::lround(Clamp01(value) * 255.0f)); }
+std::uint8_t Channel(float value) { return static_cast<std::uint8_t>(Clamp01(value) * 255.0f + 0.5f); }
 
 Rgba8 ToRgba8(Color c) { return {Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)}; }
 

@@ -18,7 +18,11 @@ namespace {
 constexpr int kMaxPrefabDepth = 16;
 constexpr const char* kInstanceMark = "__instance";
 
-bool IsComponentKey(const std::string& key) { return !key.empty() && std::isupper(static_cast<unsigned char>(key[0])); }
+// Components are written with a capital letter; a registered type whose name is
+// lower case (the game has one: "back") is a component too.
+bool IsComponentKey(const std::string& key) {
+  return !key.empty() && (std::isupper(static_cast<unsigned char>(key[0])) || ComponentRegistry::Find(key));
+}
 
 struct AnchorPreset {
   const char* name;

@@ -178,6 +178,9 @@ TEST_F(AdsManagerTest, AppOpenBannerAndConnection) {
   fake.appOpenReady = true;
   ads->ShowAppOpenAd();
   EXPECT_EQ(fake.appOpenShown, 1);
+  ads->OnApplicationPause(true);
+  ads->OnApplicationPause(false);
+  EXPECT_EQ(fake.appOpenShown, 2) << "shown again on returning to the foreground";
   ads->LoadBanner();
   EXPECT_EQ(fake.bannerRequests, 1);
 

@@ -1,0 +1,102 @@
+#include "menus/BrideDressUpMenuManager.h"
+
+#include <array>
+
+#include "ads/AdsManager.h"
+#include "menus/ActiveNodes.h"
+#include "menus/Rate.h"
+#include "platform/Input.h"
+#include "platform/LinkOpener.h"
+#include "platform/Log.h"
+#include "platform/Node.h"
+#include "platform/Prefs.h"
+#include "platform/Scene.h"
+#include "platform/Settings.h"
+#include "platform/TypeInfo.h"
+#include "shell/PrefKeys.h"
+
+namespace wd {
+namespace {
+
+using Step = MenuProfile::Step;
+constexpr std::array kStartUp = {Step::HomePopUps, Step::DisableObjects, Step::RateCheck,
+                                 Step::SceneVoice, Step::SoundButton,    Step::NoInternet};
+constexpr std::array kVoices = {MenuProfile::Voice{"GirlChoose", "pick", 1.2f},
+                                MenuProfile::Voice{"MapScene", "choose", 1.2f},
+                                MenuProfile::Voice{"BrideDressUp", "dress", 1.2f}};
+constexpr MenuProfile kProfile{.startUp = kStartUp, .voices = kVoices};
+
+// The more-games list arrives with the cross-promotion code: it is reached by its
+// registered type name, so that this controller works with or without it.
+constexpr std::string_view kMoreGamesType = "MoreGames";
+
+}  // namespace
+
+void BrideDressUpMenuManager::Bind(ClassBinder<BrideDressUpMenuManager>& b) {
+  b.Field("moreGamesPopUp", &BrideDressUpMenuManager::moreGamesPopUp);
+  b.Op("OpenPrivacyPolicy", &BrideDressUpMenuManager::OpenPrivacyPolicy);
+  b.Requires(std::string(kMessagePopUp) + "/" + std::string(MenuProfile::kHeaderTextLabel));
+}
+
+const MenuProfile& BrideDressUpMenuManager::profile() const { return kProfile; }
+
+bool BrideDressUpMenuManager::InHomeScene() { return Scene::name() == "HomeScene"; }
+
+void BrideDressUpMenuManager::FindHomePopUps() {
+  if (!InHomeScene()) return;
+  ratePopUp = ActiveNodes::Find("PopUps/PopUpRate");
+  moreGamesPopUp = ActiveNodes::Find("PopUps/PopUpMoreGames");
+  if (!ratePopUp) Log::Error("BrideDressUpMenuManager: no active \"PopUps/PopUpRate\" in \"HomeScene\"");
+  if (Node* moreGames = moreGamesPopUp.get()) moreGames->SetActive(false);
+  else Log::Error("BrideDressUpMenuManager: no active \"PopUps/PopUpMoreGames\" in \"HomeScene\"");
+}
+
+void BrideDressUpMenuManager::CheckRate() {
+  if (!InHomeScene()) return;
+  Rate::alreadyRated = Prefs::GetInt(PrefKeys::kAlreadyRated, 0);
+  if (Rate::alreadyRated != 0) return RequestBanner();
+  Rate::appStartedNumber = Prefs::GetInt(PrefKeys::kAppStartedNumber, 0);
+  if (Rate::appStartedNumber < kStartsBetweenRatePrompts) return RequestBanner();
+  Rate::appStartedNumber = 0;
+  Prefs::SetInt(PrefKeys::kAppStartedNumber, 0);
+  Prefs::Save();
+  ShowPopUpMenu(ratePopUp.get());
+}
+
+void BrideDressUpMenuManager::RequestBanner() {
+  if (AdsManager::instance) AdsManager::instance->LoadBanner();
+  else Log::Error("BrideDressUpMenuManager: no ad manager in this run; no banner is requested");
+}
+
+void BrideDressUpMenuManager::UpdateHomeBackKey() {
+  if (Input::GetKeyDown("escape") && InHomeScene()) OpenMoreGames();
+}
+
+void BrideDressUpMenuManager::OpenMoreGames() {
+  Node* moreGames = moreGamesPopUp.get();
+  if (!moreGames) {
+    Log::Error("BrideDressUpMenuManager: no more-games pop-up to open");
+    return;
+  }
+  moreGames->SetActive(true);
+  ShowPopUpMenu(moreGames);
+  FillMoreGames();
+}
+
+void BrideDressUpMenuManager::FillMoreGames() {
+  Component* list = node().GetComponent(kMoreGamesType);
+  if (!list) return;
+  const TypeInfo& type = list->type();
+  if (const OpInfo* setData = type.FindOp("SetData"); setData && setData->arg == ArgKind::None)
+    setData->invoke(type.self(*list), BoundArg{});
+  else Log::Error("BrideDressUpMenuManager: the " + type.name + " component has no operation SetData()");
+}
+
+void BrideDressUpMenuManager::OpenPrivacyPolicy() {
+  Log::Info("OpenUrl");
+  const std::string url = Settings::GetString("privacyPolicyUrl");
+  if (url.empty()) Log::Error("BrideDressUpMenuManager: no \"privacyPolicyUrl\" in the settings");
+  else LinkOpener::Open(url);
+}
+
+}  // namespace wd

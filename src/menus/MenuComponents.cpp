@@ -1,0 +1,29 @@
+#include "menus/MenuComponents.h"
+
+#include "menus/BrideDressUpMenuManager.h"
+#include "menus/CakeMakerMenuManager.h"
+#include "menus/GroomDressUpMenuManager.h"
+#include "menus/Menu.h"
+#include "menus/Rate.h"
+#include "menus/SceneMenuManager.h"
+#include "menus/SpaSalonMenuManager.h"
+#include "menus/WeddingDayMenuManager.h"
+#include "platform/AppStatic.h"
+#include "platform/TypeInfo.h"
+
+namespace wd {
+
+void RegisterMenuComponents() {
+  static const bool once = (AppStatic::OnNewRun([] { Rate::ResetStatics(); }), true);
+  (void)once;
+  ComponentRegistry::Register<Menu>("Menu");
+  ComponentRegistry::Register<SceneMenuManager>("SceneMenuManager");
+  ComponentRegistry::Register<BrideDressUpMenuManager, SceneMenuManager>("BrideDressUpMenuManager");
+  ComponentRegistry::Register<CakeMakerMenuManager, SceneMenuManager>("CakeMakerMenuManager");
+  ComponentRegistry::Register<GroomDressUpMenuManager, SceneMenuManager>("GroomDressUpMenuManager");
+  ComponentRegistry::Register<SpaSalonMenuManager, SceneMenuManager>("SpaSalonMenuManager");
+  ComponentRegistry::Register<WeddingDayMenuManager, SceneMenuManager>("WeddingDayMenuManager");
+  ComponentRegistry::Register<Rate>("Rate");
+}
+
+}  // namespace wd

@@ -1,0 +1,97 @@
+#include "menus/Rate.h"
+
+#include "menus/ActiveNodes.h"
+#include "menus/BrideDressUpMenuManager.h"
+#include "menus/Menu.h"
+#include "platform/Animator.h"
+#include "platform/App.h"
+#include "platform/Image.h"
+#include "platform/LinkOpener.h"
+#include "platform/Log.h"
+#include "platform/Node.h"
+#include "platform/Prefs.h"
+#include "platform/Scene.h"
+#include "platform/Settings.h"
+#include "platform/TypeInfo.h"
+#include "shell/PrefKeys.h"
+
+namespace wd {
+
+int Rate::appStartedNumber = 0;
+int Rate::alreadyRated = 0;
+
+void Rate::Bind(ClassBinder<Rate>& b) {
+  b.Op("RateClicked", &Rate::RateClicked).Op("NoThanks", &Rate::NoThanks);
+  b.Op("HideRateMenu", &Rate::HideRateMenu).Op("ShowRateMenu", &Rate::ShowRateMenu);
+  for (int i = 1; i <= 5; ++i) {
+    const std::string star = std::to_string(i);
+    b.Requires("AnimationHolder/Body/ContentHolder/StarsHolder/StarBG" + star + "/Star" + star);
+  }
+}
+
+void Rate::ResetStatics() {
+  appStartedNumber = 0;
+  alreadyRated = 0;
+}
+
+void Rate::Start() {
+  const std::string store = Settings::GetString("storeDetailsUrl");
+  if (store.empty()) Log::Error("Rate: no \"storeDetailsUrl\" in the settings; the stars open nothing");
+  else rateURL = store + "?id=" + App::PackageId();
+}
+
+void Rate::RateClicked(int number) {
+  if (rateClicked) return;
+  StoreRated();
+  rateClicked = true;
+  StartSequence(ActivateStars(number));
+}
+
+Sequence Rate::ActivateStars(int number) {
+  if (number >= 1 && number <= 5) {
+    for (int i = 1; i <= number; ++i) LightStar(i);
+    LinkOpener::Open(rateURL);
+    co_await WaitSeconds(kCloseDelaySeconds);
+    HideRateMenu(ActiveNodes::Find(kPopUpName));
+    if (number >= 4) co_await WaitSeconds(kCloseDelaySeconds);
+  }
+  co_await NextFrame();
+  StoreRated();
+}
+
+void Rate::LightStar(int i) {
+  const std::string star = std::to_string(i);
+  const std::string path =
+      std::string(kPopUpName) + "/AnimationHolder/Body/ContentHolder/StarsHolder/StarBG" + star + "/Star" + star;
+  Node* node = ActiveNodes::Find(path);
+  Image* image = node ? node->GetComponent<Image>() : nullptr;
+  if (image) image->SetEnabled(true);
+  else Log::Error("Rate: no active star image \"" + path + "\"");
+}
+
+void Rate::StoreRated() {
+  alreadyRated = 1;
+  Prefs::SetInt(PrefKeys::kAlreadyRated, 1);
+  Prefs::Save();
+}
+
+void Rate::NoThanks() {
+  StoreRated();
+  HideRateMenu(ActiveNodes::Find(kPopUpName));
+}
+
+void Rate::HideRateMenu(Node* menu) {
+  Node* canvas = Scene::Root("Canvas");
+  if (auto* controller = canvas ? canvas->GetComponent<BrideDressUpMenuManager>() : nullptr)
+    controller->ClosePopUpMenu(menu);
+}
+
+void Rate::ShowRateMenu() {
+  // Opened through the pop-up's own parameter too, so that the pop-up's animator
+  // does not turn the "Open" state straight back into "Close".
+  if (Menu* menu = GetComponent<Menu>()) menu->SetIsOpen(true);
+  if (Animator* animator = GetComponent<Animator>()) animator->Play("Open");
+  else Log::Error("Rate: no Animator on \"" + node().Path() + "\"");
+}
+
+}  // namespace wd

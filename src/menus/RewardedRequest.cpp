@@ -1,0 +1,23 @@
+#include "menus/RewardedRequest.h"
+
+#include <utility>
+
+#include "ads/AdsManager.h"
+#include "platform/Component.h"
+#include "platform/Log.h"
+
+namespace wd {
+
+void RewardedRequest::Start(const Component& owner, std::function<void()> onRewarded) {
+  const Ref<const Component> asker = &owner;
+  AdsManager::RequestRewarded([asker, onRewarded = std::move(onRewarded)] {
+    if (!AdsManager::instance || !AdsManager::instance->_isRewarded) {
+      Log::Info("Not Rewarded");
+      return;
+    }
+    Log::Info("Rewarded");
+    if (asker && onRewarded) onRewarded();
+  });
+}
+
+}  // namespace wd

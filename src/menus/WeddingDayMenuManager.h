@@ -1,0 +1,16 @@
+#pragma once
+#include "menus/SceneMenuManager.h"
+
+namespace wd {
+
+// The menu controller of "WeddingDay": the off mark is child 1 of "ButtonSound",
+// the sound switch also shows the confetti button exactly while sound is on, and
+// ShowPopUpMessage writes its text into "TextMessage". ShowStartInterstitial and
+// ShowExitInterstitial do nothing.
+class WeddingDayMenuManager : public SceneMenuManager {
+ public:
+  static void Bind(ClassBinder<WeddingDayMenuManager>& b);
+  const MenuProfile& profile() const override;
+};
+
+}  // namespace wd

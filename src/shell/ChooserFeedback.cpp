@@ -1,0 +1,25 @@
+#include "shell/ChooserFeedback.h"
+
+#include "platform/AudioSource.h"
+#include "platform/Log.h"
+#include "platform/Node.h"
+#include "platform/ParticleEffect.h"
+#include "shell/SoundManager.h"
+
+namespace wd {
+
+void ChooserFeedback::Picked(const Node& button) {
+  Node* holder = button.parent();
+  Node* particle = holder ? holder->FindOrNull("Particle") : nullptr;
+  if (ParticleEffect* effect = particle ? particle->GetComponent<ParticleEffect>() : nullptr) effect->Play(false);
+  else Log::Error("ChooserFeedback: no ParticleEffect on a sibling \"Particle\" of \"" + button.Path() + "\"");
+  PlayButtonClick();
+}
+
+void ChooserFeedback::PlayButtonClick() {
+  SoundManager* sound = SoundManager::Instance();
+  if (!sound) return;
+  if (AudioSource* click = sound->buttonClick.get()) click->Play();
+}
+
+}  // namespace wd

@@ -1,0 +1,20 @@
+#include "shell/GameBackKey.h"
+
+#include "platform/Input.h"
+#include "platform/Node.h"
+#include "platform/Scene.h"
+
+namespace wd {
+
+bool GameBackKey::LeavePressed() {
+  if (!Input::GetKeyDown("escape")) return false;
+  Node* promotion = Scene::FindActive(kPromotion);
+  Node* offerwall = promotion ? promotion->FindOrNull(kOfferwall) : nullptr;
+  if (offerwall && offerwall->activeSelf()) {
+    offerwall->SetActive(false);
+    return false;
+  }
+  return true;
+}
+
+}  // namespace wd

@@ -1,0 +1,18 @@
+#pragma once
+#include "platform/Component.h"
+
+namespace wd {
+
+template <class C>
+class ClassBinder;
+
+// The advert button of "VideoCall".
+class VideoCallManager : public Component {
+ public:
+  static void Bind(ClassBinder<VideoCallManager>& b);
+
+  // Counts an ad occasion (the interstitial step).
+  void ShowAd();
+};
+
+}  // namespace wd

@@ -1,0 +1,254 @@
+#include "menus/SceneMenuManager.h"
+
+#include "ads/AdsManager.h"
+#include "menus/MenuScenes.h"
+#include "platform/Animator.h"
+#include "platform/AudioSource.h"
+#include "platform/Text.h"
+#include "platform/TypeInfo.h"
+#include "shell/SoundManager.h"
+
+namespace wd::test {
+namespace {
+
+constexpr const char* kConfetti = "InterfaceHolder/MenuHolder/AnimationHolder/ButtonsHolder/AnimationHolder/ButtonConffetii";
+constexpr const char* kRetry = "Canvas/PopUps/PopUpNoInternet/AnimationHolder/Body/ButtonRetry";
+
+// The ceremony's confetti button, as nested nodes below "Canvas".
+std::string ConfettiNodes() {
+  std::string json, close;
+  std::string_view path = kConfetti;
+  while (!path.empty()) {
+    const std::size_t slash = path.find('/');
+    json += R"J({ "name": ")J" + std::string(path.substr(0, slash)) + R"J(", "children": [ )J";
+    close += " ] }";
+    path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+  }
+  return ", " + json + close;
+}
+
+class SceneMenuManagerTest : public SceneFixture {
+ protected:
+  void SetUp() override {
+    scenes["Boot"] = BootScene();
+    Load("Boot");
+  }
+  // Loads `scene` with `member` on its Canvas.
+  SceneMenuManager& Open(const std::string& member, const std::string& scene, const std::string& children = "") {
+    scenes[scene] = MenuScene(member, "", children);
+    Load(scene);
+    return *SceneMenuManager::OnCanvas();
+  }
+  // The sound manager's voices and effects that are playing (the music aside).
+  static std::vector<std::string> Voices() {
+    std::vector<std::string> playing;
+    for (const auto& child : SoundManager::Instance()->node().children())
+      if (child->name() != "idleSound" && child->GetComponent<AudioSource>()->isPlaying())
+        playing.push_back(child->name());
+    return playing;
+  }
+  static bool IsOpen(const char* path) { return At(path)->GetComponent<Menu>()->IsOpen(); }
+  static std::string TextAt(const std::string& path) { return At(path)->GetComponent<Text>()->text; }
+};
+
+TEST_F(SceneMenuManagerTest, EachMemberRunsItsStartUpStepsInItsOrder) {
+  using Step = MenuProfile::Step;
+  struct Case {
+    const char* member;
+    std::vector<Step> steps;
+  } cases[] = {
+      {"BrideDressUpMenuManager",
+       {Step::HomePopUps, Step::DisableObjects, Step::RateCheck, Step::SceneVoice, Step::SoundButton,
+        Step::NoInternet}},
+      {"CakeMakerMenuManager", {Step::DisableObjects, Step::NoInternet, Step::SoundButton}},
+      {"GroomDressUpMenuManager", {Step::DisableObjects, Step::NoInternet, Step::SceneVoice, Step::SoundButton}},
+      {"SpaSalonMenuManager", {Step::DisableObjects, Step::SceneVoice, Step::SoundButton, Step::NoInternet}},
+      {"WeddingDayMenuManager", {Step::DisableObjects, Step::NoInternet, Step::SoundButton}},
+  };
+  for (const Case& c : cases) {
+    const TypeInfo* type = ComponentRegistry::Find(c.member);
+    ASSERT_TRUE(type && type->create) << c.member;
+    ASSERT_TRUE(type->IsA(*ComponentRegistry::Find("SceneMenuManager"))) << c.member;
+    const auto menu = type->create();
+    const auto& steps = static_cast<SceneMenuManager&>(*menu).profile().startUp;
+    EXPECT_EQ(std::vector<Step>(steps.begin(), steps.end()), c.steps) << c.member;
+  }
+  EXPECT_FALSE(ComponentRegistry::Find("SceneMenuManager")->create) << "the base is not placed in scenes";
+}
+
+TEST_F(SceneMenuManagerTest, MembersDifferInVoiceOffMarkMessageLabelAndConfetti) {
+  const std::string header = "AnimationHolder/Body/ContentHolder/TextBG/TextHeader";
+  const std::string message = "AnimationHolder/Body/ContentHolder/TextBG/TextMessage";
+  struct Case {
+    const char* member;
+    const char* scene;
+    const char* voice;  // "" for none
+    double delay;
+    const char* offMark;
+    std::string textLabel;
+  } cases[] = {
+      {"BrideDressUpMenuManager", "GirlChoose", "pickYourGirlVoice", 1.2, "OffMark", header},
+      {"BrideDressUpMenuManager", "MapScene", "chooseYourSalonVoice", 1.2, "OffMark", header},
+      {"BrideDressUpMenuManager", "BrideDressUp", "dressUpSalonVoice", 1.2, "OffMark", header},
+      {"BrideDressUpMenuManager", "GroomChoose", "", 1.2, "OffMark", header},
+      {"CakeMakerMenuManager", "CakeMaker", "", 1.2, "OffMark", header},
+      {"GroomDressUpMenuManager", "GroomDressUp", "helpme", 1.0, "OffMark", header},
+      {"SpaSalonMenuManager", "SpaSalon", "makeMyFaceVoice", 1.2, "OffMark", message},
+      {"WeddingDayMenuManager", "WeddingDay", "", 1.2, "SecondMark", message},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.member) + " in " + c.scene);
+    SceneMenuManager& menu = Open(c.member, c.scene, ConfettiNodes());
+    Seconds(c.delay - 0.05);
+    EXPECT_TRUE(Voices().empty());
+    Seconds(0.1);
+    EXPECT_EQ(Voices(), *c.voice ? std::vector<std::string>{c.voice} : std::vector<std::string>{});
+
+    Node* mark = At(std::string("Canvas/ButtonSound/") + c.offMark);
+    Node* confetti = At(std::string("Canvas/") + kConfetti);
+    EXPECT_FALSE(mark->activeSelf());
+    menu.ToggleSound();
+    EXPECT_EQ(SoundManager::soundOn, 0);
+    EXPECT_TRUE(mark->activeSelf());
+    EXPECT_EQ(At("Canvas/ButtonSound")->child(0)->activeSelf() + At("Canvas/ButtonSound")->child(1)->activeSelf(), 1)
+        << "only the off mark flips";
+    const bool hasConfetti = std::string(c.member) == "WeddingDayMenuManager";
+    EXPECT_EQ(confetti->activeSelf(), !hasConfetti) << "the ceremony hides its confetti button while sound is off";
+    menu.ToggleSound();
+    EXPECT_FALSE(mark->activeSelf());
+    EXPECT_TRUE(confetti->activeSelf());
+
+    menu.ShowPopUpMessage("Title", "Text");
+    EXPECT_EQ(TextAt("Canvas/PopUps/PopUpMessage/AnimationHolder/Body/HeaderHolder/TextHeader"), "Title");
+    EXPECT_EQ(TextAt("Canvas/PopUps/PopUpMessage/" + c.textLabel), "Text");
+    EXPECT_TRUE(At("Canvas/PopUps/PopUpMessage")->activeSelf());
+    EXPECT_TRUE(IsOpen("Canvas/PopUps/PopUpMessage"));
+  }
+}
+
+TEST_F(SceneMenuManagerTest, TheOffMarkShowsAtStartWhenSoundIsOff) {
+  SoundManager::Instance()->ToogleSound();
+  Open("CakeMakerMenuManager", "CakeMaker");
+  EXPECT_TRUE(At("Canvas/ButtonSound/OffMark")->activeSelf());
+  EXPECT_FALSE(At("Canvas/ButtonSound/SecondMark")->activeSelf());
+}
+
+TEST_F(SceneMenuManagerTest, MessageAndDialogTextsGoToTheirLabels) {
+  SceneMenuManager& menu = Open("CakeMakerMenuManager", "CakeMaker");
+  const std::string popUp = "Canvas/PopUps/PopUpMessage/AnimationHolder/Body/";
+  menu.ShowPopUpDialogTitleText("Dialog title");
+  EXPECT_FALSE(At("Canvas/PopUps/PopUpMessage")->activeSelf()) << "a title alone shows nothing";
+  menu.ShowPopUpDialogCustomMessageText("Dialog text");
+  EXPECT_EQ(TextAt(popUp + "HeaderHolder/TextHeader"), "Dialog title");
+  EXPECT_EQ(TextAt(popUp + "ContentHolder/TextBG/TextMessage"), "Dialog text");
+  EXPECT_TRUE(IsOpen("Canvas/PopUps/PopUpMessage"));
+  menu.ShowPopUpMessageCustomMessageText("Custom");
+  EXPECT_EQ(TextAt(popUp + "ContentHolder/TextBG/TextMessage"), "Custom");
+  EXPECT_EQ(TextAt(popUp + "ContentHolder/TextBG/TextHeader"), "") << "the custom text goes to TextMessage";
+}
+
+TEST_F(SceneMenuManagerTest, MenusAndPopUpsOpenAndClose) {
+  SceneMenuManager& menu = Open("CakeMakerMenuManager", "CakeMaker");
+  Node* message = At("Canvas/PopUps/PopUpMessage");
+  Node* dialog = At("Canvas/PopUps/PopUpDialog");
+  menu.ShowMenu(message);
+  menu.ShowMenu(dialog);
+  EXPECT_FALSE(message->activeSelf());
+  EXPECT_FALSE(message->GetComponent<Menu>()->IsOpen());
+  EXPECT_TRUE(dialog->activeSelf());
+  EXPECT_EQ(menu.currentMenu.get(), dialog->GetComponent<Menu>());
+  menu.CloseMenu(dialog);
+  EXPECT_FALSE(dialog->activeSelf());
+
+  menu.ShowPopUpMenu(message);
+  Seconds(0.5);
+  EXPECT_EQ(message->Find("AnimationHolder")->localScale().x, 1) << "the pop-up's animation opened it";
+  menu.ClosePopUpMenu(message);
+  EXPECT_FALSE(message->GetComponent<Menu>()->IsOpen());
+  Seconds(1.15);
+  EXPECT_TRUE(message->activeSelf()) << "the closing animation has 1.2 s";
+  Seconds(0.1);
+  EXPECT_FALSE(message->activeSelf());
+
+  menu.DisableObject(dialog);
+  EXPECT_TRUE(log.Has("Disable Object"));
+  menu.EnableObject(dialog);
+  EXPECT_TRUE(dialog->activeSelf());
+}
+
+TEST_F(SceneMenuManagerTest, AMenuFillsItsParentWhenCreated) {
+  Node* parent = AddRoot(world, "Holder");
+  parent->SetSizeDelta({300, 200});
+  Node* node = Node::Create("Menu", parent);
+  node->SetSizeDelta({40, 40});
+  node->SetAnchoredPosition({10, 20});
+  node->AddComponent<Animator>()->SetController(StatesController({"Closed"}));
+  Menu* menu = node->AddComponent<Menu>();
+  EXPECT_EQ(node->size().x, 300);
+  EXPECT_EQ(node->size().y, 200);
+  EXPECT_EQ(node->anchoredPosition().x, 0);
+  EXPECT_FALSE(menu->IsOpen());
+  EXPECT_TRUE(log.Has("IsOpen")) << "a controller without the parameter is reported";
+}
+
+TEST_F(SceneMenuManagerTest, LoadingScenesLogsEmptyNamesAndFailures) {
+  SceneMenuManager& menu = Open("CakeMakerMenuManager", "CakeMaker");
+  menu.LoadScene("");
+  EXPECT_TRUE(log.Has("Can't load scene: Level name to set"));
+  menu.LoadSceneAsync("Nowhere");
+  EXPECT_TRUE(log.Has("Can't load scene: no test scene \"Nowhere\""));
+  scenes["Next"] = MenuScene("CakeMakerMenuManager");
+  menu.LoadScene("Next");
+  Step(world);
+  EXPECT_EQ(Scene::name(), "Next");
+}
+
+TEST_F(SceneMenuManagerTest, StartLoadingShowsTheLoadingScreenArriving) {
+  SceneMenuManager& menu = Open("CakeMakerMenuManager", "CakeMaker");
+  menu.StartLoading();
+  EXPECT_TRUE(At("Canvas/LoadingMenu")->activeSelf());
+  EXPECT_EQ(At("Canvas/LoadingMenu/AnimationHolder")->GetComponent<Animator>()->currentState(), "Arriving");
+}
+
+TEST_F(SceneMenuManagerTest, TheNoInternetPopUpShowsOnceAndARetryClosesIt2sAfterTheConnectionIsBack) {
+  SceneMenuManager& menu = Open("CakeMakerMenuManager", "CakeMaker");
+  Node* popUp = At("Canvas/PopUps/PopUpNoInternet");
+  Button* retry = At(kRetry)->GetComponent<Button>();
+  Node* loading = At("Canvas/PopUps/PopUpNoInternet/AnimationHolder/Body/Loading");
+  EXPECT_FALSE(popUp->activeSelf());
+
+  Network::SetReachable(false);
+  Step(world, 30);
+  EXPECT_TRUE(popUp->activeSelf());
+  EXPECT_TRUE(IsOpen("Canvas/PopUps/PopUpNoInternet"));
+  EXPECT_EQ(log.Count("Showiing Menu"), 1) << "shown once";
+  EXPECT_FALSE(menu.canShowInternetPanel);
+
+  retry->Click();  // still offline
+  EXPECT_FALSE(retry->interactable);
+  EXPECT_TRUE(loading->activeSelf());
+  Seconds(2.05);
+  EXPECT_FALSE(loading->activeSelf());
+  EXPECT_TRUE(retry->interactable) << "a failed retry can be tried again";
+  EXPECT_TRUE(IsOpen("Canvas/PopUps/PopUpNoInternet"));
+
+  const int fetches = log.Count("no ad settings service is configured");
+  Network::SetReachable(true);
+  retry->Click();
+  Seconds(1.95);
+  EXPECT_TRUE(IsOpen("Canvas/PopUps/PopUpNoInternet"));
+  Seconds(0.1);
+  EXPECT_FALSE(IsOpen("Canvas/PopUps/PopUpNoInternet")) << "closed 2 s after the retry";
+  EXPECT_EQ(log.Count("no ad settings service is configured"), fetches + 1) << "the ad settings are fetched again";
+  EXPECT_TRUE(menu.canShowInternetPanel);
+  Seconds(1.25);
+  EXPECT_FALSE(popUp->activeSelf());
+
+  Network::SetReachable(false);
+  Step(world);
+  EXPECT_EQ(log.Count("Showiing Menu"), 2) << "a later loss shows it again";
+  EXPECT_TRUE(retry->interactable);
+}
+
+}  // namespace
+}  // namespace wd::test
