@@ -1,6 +1,7 @@
 #include "GameRegistration.h"
 
 #include "ads/AdsComponents.h"
+#include "dressup/DressUpComponents.h"
 #include "menus/MenuComponents.h"
 #include "shell/ShellComponents.h"
 
@@ -10,6 +11,7 @@ void RegisterGameComponents() {
   RegisterAdsComponents();
   RegisterShellComponents();
   RegisterMenuComponents();
+  RegisterDressUpComponents();
 }
 
 }  // namespace wd

@@ -57,11 +57,10 @@ struct OpaqueMix {
   }
 };
 
-// Kept out of line as a plain loop over 16 bytes a block, the shape compilers turn
-// into 16-bit vector lanes (SSE2, NEON); x / 255 rounded is (x + 128) * 257 >> 16.
-[[gnu::noinline]] void MixOpaqueBlocks(std::uint8_t* __restrict bytes, int blocks, const OpaqueMix& mix) {
-  const std::uint16_t* __restrict add = mix.add;
-  const std::uint16_t keep = mix.keep;
+// A plain loop over 16 bytes a block: the shape compilers turn into 16-bit vector
+// lanes (SSE2, NEON). x / 255 rounded is (x + 128) * 257 >> 16.
+inline void MixBlocks(std::uint8_t* __restrict bytes, int blocks, const std::uint16_t* __restrict add,
+                      std::uint16_t keep) {
   for (int b = 0; b < blocks; ++b, bytes += 4 * kBlock) {
     for (int j = 0; j < 4 * kBlock; ++j) {
       const auto x = static_cast<std::uint16_t>(add[j] + bytes[j] * keep);
@@ -70,14 +69,28 @@ struct OpaqueMix {
   }
 }
 
+// Mixes n opaque pixels: whole blocks in place, the rest in a padded block. Out of
+// line, so that the loop is vectorised whatever the caller looks like.
+[[gnu::noinline]] void MixOpaque(Rgba8* pixels, int n, const OpaqueMix& mix) {
+  const int blocks = n / kBlock;
+  MixBlocks(reinterpret_cast<std::uint8_t*>(pixels), blocks, mix.add, mix.keep);
+  const int rest = n - blocks * kBlock;
+  if (rest == 0) return;
+  Rgba8 tail[kBlock] = {};
+  Rgba8* from = pixels + blocks * kBlock;
+  for (int k = 0; k < rest; ++k) tail[k] = from[k];
+  MixBlocks(reinterpret_cast<std::uint8_t*>(tail), 1, mix.add, mix.keep);
+  for (int k = 0; k < rest; ++k) from[k] = tail[k];
+}
+
 bool BlockOpaque(const Rgba8* block) {
   std::uint64_t words[2];
   std::memcpy(words, block, sizeof words);
   return ((words[0] & words[1]) | 0x00ffffff00ffffffull) == ~0ull;
 }
 
-// Stretches of opaque blocks take the mix; any other block, the general formula. The
-// last, partial block is mixed padded with opaque pixels.
+// Stretches of opaque pixels (found a block at a time) take the mix; the others the
+// general formula.
 void OverColor(Rgba8* d, int n, Rgba8 s, const OpaqueMix& mix) {
   if (s.a == 0) return;
   if (s.a == 255) {
@@ -85,24 +98,17 @@ void OverColor(Rgba8* d, int n, Rgba8 s, const OpaqueMix& mix) {
     return;
   }
   int i = 0;
-  while (i + kBlock <= n) {
+  while (i < n) {
     int end = i;
     while (end + kBlock <= n && BlockOpaque(d + end)) end += kBlock;
+    if (end + kBlock > n)
+      while (end < n && d[end].a == 255) ++end;
     if (end > i) {
-      MixOpaqueBlocks(reinterpret_cast<std::uint8_t*>(d + i), (end - i) / kBlock, mix);
+      MixOpaque(d + i, end - i, mix);
       i = end;
-    } else {
-      for (end = i + kBlock; i < end; ++i) d[i] = Over(s, d[i]);
+      continue;
     }
-  }
-  if (i < n) {
-    const std::size_t bytes = static_cast<std::size_t>(n - i) * sizeof(Rgba8);
-    Rgba8 tail[kBlock];
-    std::memset(tail, 255, sizeof tail);
-    std::memcpy(tail, d + i, bytes);
-    if (BlockOpaque(tail)) MixOpaqueBlocks(reinterpret_cast<std::uint8_t*>(tail), 1, mix);
-    else for (Rgba8& p : tail) p = Over(s, p);
-    std::memcpy(d + i, tail, bytes);
+    for (end = std::min(i + kBlock, n); i < end; ++i) d[i] = Over(s, d[i]);
   }
 }
 
@@ -224,7 +230,11 @@ void BrushStamp::PaintRow(const Job& job, int y, int begin, int end) {
     cells = AllowedCells(job, row, y, begin, end);
     allowed = 1;
   }
-  ForEachRun(cells, begin, end, allowed, [&](int runBegin, int runEnd) { PaintRun(job, row, y, runBegin, runEnd); });
+  for (int x = begin; x < end;) {
+    const int runBegin = FindByte(cells, x, end, allowed);
+    x = SkipByte(cells, runBegin, end, allowed);
+    if (runBegin < x) PaintRun(job, row, y, runBegin, x);
+  }
 }
 
 // 1 where the limits let pixel x of the row change, 0 elsewhere, for x in [begin, end).

@@ -21,6 +21,16 @@ Node* ActiveChild(const Node& node, std::string_view name) {
   return nullptr;
 }
 
+Node* FollowActive(Node& start, std::string_view path) {
+  Node* current = &start;
+  while (current && !path.empty()) {
+    const std::size_t next = path.find('/');
+    current = ActiveChild(*current, path.substr(0, next));
+    path = next == std::string_view::npos ? std::string_view{} : path.substr(next + 1);
+  }
+  return current;
+}
+
 }  // namespace
 
 const std::string& Scene::name() {
@@ -63,28 +73,18 @@ Node* Scene::Root(std::string_view rootName) {
 
 Node* Scene::FindActive(std::string_view nameOrPath) {
   const std::size_t slash = nameOrPath.find('/');
-  if (slash != std::string_view::npos) {
-    const std::string_view first = nameOrPath.substr(0, slash);
-    for (Node* root : Roots()) {
-      if (!root->activeSelf() || root->name() != first) continue;
-      Node* current = root;
-      std::string_view rest = nameOrPath.substr(slash + 1);
-      while (current && !rest.empty()) {
-        const std::size_t next = rest.find('/');
-        current = ActiveChild(*current, rest.substr(0, next));
-        rest = next == std::string_view::npos ? std::string_view{} : rest.substr(next + 1);
-      }
-      if (current) return current;
-    }
-    return nullptr;
-  }
+  const std::string_view first = nameOrPath.substr(0, slash);
+  const std::string_view rest = slash == std::string_view::npos ? std::string_view{} : nameOrPath.substr(slash + 1);
+  // Breadth-first over the active tree; each node named like the first segment is a
+  // candidate start for the rest of the path, which follows active children only.
   std::deque<Node*> queue;
   for (Node* root : Roots())
     if (root->activeSelf()) queue.push_back(root);
   while (!queue.empty()) {
     Node* n = queue.front();
     queue.pop_front();
-    if (n->name() == nameOrPath) return n;
+    if (n->name() == first)
+      if (Node* found = FollowActive(*n, rest)) return found;
     for (const auto& c : n->children())
       if (c->activeSelf()) queue.push_back(c.get());
   }

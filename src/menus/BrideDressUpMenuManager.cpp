@@ -3,7 +3,6 @@
 #include <array>
 
 #include "ads/AdsManager.h"
-#include "menus/ActiveNodes.h"
 #include "menus/Rate.h"
 #include "platform/Input.h"
 #include "platform/LinkOpener.h"
@@ -44,8 +43,8 @@ bool BrideDressUpMenuManager::InHomeScene() { return Scene::name() == "HomeScene
 
 void BrideDressUpMenuManager::FindHomePopUps() {
   if (!InHomeScene()) return;
-  ratePopUp = ActiveNodes::Find("PopUps/PopUpRate");
-  moreGamesPopUp = ActiveNodes::Find("PopUps/PopUpMoreGames");
+  ratePopUp = Scene::FindActive("PopUps/PopUpRate");
+  moreGamesPopUp = Scene::FindActive("PopUps/PopUpMoreGames");
   if (!ratePopUp) Log::Error("BrideDressUpMenuManager: no active \"PopUps/PopUpRate\" in \"HomeScene\"");
   if (Node* moreGames = moreGamesPopUp.get()) moreGames->SetActive(false);
   else Log::Error("BrideDressUpMenuManager: no active \"PopUps/PopUpMoreGames\" in \"HomeScene\"");

@@ -1,6 +1,5 @@
 #include "menus/Rate.h"
 
-#include "menus/ActiveNodes.h"
 #include "menus/BrideDressUpMenuManager.h"
 #include "menus/Menu.h"
 #include "platform/Animator.h"
@@ -52,7 +51,7 @@ Sequence Rate::ActivateStars(int number) {
     for (int i = 1; i <= number; ++i) LightStar(i);
     LinkOpener::Open(rateURL);
     co_await WaitSeconds(kCloseDelaySeconds);
-    HideRateMenu(ActiveNodes::Find(kPopUpName));
+    HideRateMenu(Scene::FindActive(kPopUpName));
     if (number >= 4) co_await WaitSeconds(kCloseDelaySeconds);
   }
   co_await NextFrame();
@@ -63,7 +62,7 @@ void Rate::LightStar(int i) {
   const std::string star = std::to_string(i);
   const std::string path =
       std::string(kPopUpName) + "/AnimationHolder/Body/ContentHolder/StarsHolder/StarBG" + star + "/Star" + star;
-  Node* node = ActiveNodes::Find(path);
+  Node* node = Scene::FindActive(path);
   Image* image = node ? node->GetComponent<Image>() : nullptr;
   if (image) image->SetEnabled(true);
   else Log::Error("Rate: no active star image \"" + path + "\"");
@@ -77,7 +76,7 @@ void Rate::StoreRated() {
 
 void Rate::NoThanks() {
   StoreRated();
-  HideRateMenu(ActiveNodes::Find(kPopUpName));
+  HideRateMenu(Scene::FindActive(kPopUpName));
 }
 
 void Rate::HideRateMenu(Node* menu) {

@@ -42,8 +42,8 @@ class Scene {
   // The first root node of that name (inactive included).
   static Node* Root(std::string_view name);
   // Search among active nodes: a plain name finds the first active node of that name
-  // (breadth-first over the active tree); a slash path starts at an active root and
-  // follows active children only.
+  // (breadth-first over the active tree); a slash path ("PopUps/PopUpRate") starts at
+  // any active node named like its first segment and follows active children only.
   static Node* FindActive(std::string_view nameOrPath);
   // The first node of that name anywhere, inactive included (breadth-first).
   static Node* FindAnywhere(std::string_view name);

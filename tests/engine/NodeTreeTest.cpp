@@ -64,6 +64,7 @@ TEST_F(NodeTreeTest, ActiveSearchSkipsInactiveNodesButAnywhereSearchDoesNot) {
   dialog->SetActive(true);
   EXPECT_EQ(Scene::FindActive("Body"), dialog->child(1));
   EXPECT_EQ(Scene::FindActive("Canvas/PopUps/PopUpDialog"), dialog);
+  EXPECT_EQ(Scene::FindActive("PopUps/PopUpDialog/Body"), dialog->child(1));  // a path may start below a root
   EXPECT_TRUE(dialog->child(0)->activeInHierarchy());
   popups->SetActive(false);
   EXPECT_FALSE(dialog->activeInHierarchy());

@@ -38,7 +38,8 @@ inline std::string BootScene() { return R"J({ "nodes": [)J" + PersistentRoots() 
 inline const char* kHomePopUps = R"J(
   { "prefab": "prefabs/PopUpRate.json" },
   { "name": "PopUpMoreGames", "anchor": "stretch", "Image": { "color": "#00000080" },
-    "Animator": { "controller": "animations/PopUp.json" }, "Menu": {} })J";
+    "Animator": { "controller": "animations/PopUp.json" }, "Menu": {},
+    "children": [ { "name": "AnimationHolder" } ] })J";
 inline const char* kHomeFields = R"J(, "disabledObjects": ["Canvas/PopUps/PopUpRate"])J";
 
 }  // namespace wd::test

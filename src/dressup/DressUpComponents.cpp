@@ -1,0 +1,14 @@
+#include "dressup/DressUpComponents.h"
+
+#include "dressup/BrideDressUpGameManager.h"
+#include "dressup/GroomDressUpGameManager.h"
+#include "platform/TypeInfo.h"
+
+namespace wd {
+
+void RegisterDressUpComponents() {
+  ComponentRegistry::Register<BrideDressUpGameManager>("BrideDressUpGameManager");
+  ComponentRegistry::Register<GroomDressUpGameManager>("GroomDressUpGameManager");
+}
+
+}  // namespace wd

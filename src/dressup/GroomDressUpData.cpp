@@ -1,0 +1,60 @@
+#include "dressup/GroomDressUpData.h"
+
+#include <string>
+
+#include "platform/Log.h"
+#include "platform/Prefs.h"
+#include "shell/PrefKeys.h"
+#include "shell/UnlockList.h"
+
+namespace wd {
+
+void GroomDressUpData::Bind(FieldBinder<GroomDressUpData>& b) {
+  b.Field("selectedGroomIndex", &GroomDressUpData::selectedGroomIndex)
+      .Field("characters", &GroomDressUpData::characters);
+  b.Field("jackets", &GroomDressUpData::jackets).Field("pants", &GroomDressUpData::pants);
+  b.Field("shirts", &GroomDressUpData::shirts).Field("ties", &GroomDressUpData::ties);
+  b.Field("flowers", &GroomDressUpData::flowers).Field("shoes", &GroomDressUpData::shoes);
+  b.Field("bowties", &GroomDressUpData::bowties);
+}
+
+void GroomDressUpData::LoadDataFromPrefs() {
+  LoadSelectedGroom();
+  UnlockList::Restore(jackets, PrefKeys::kGroomJacketsUnlocked);
+  UnlockList::Restore(pants, PrefKeys::kGroomPantsUnlocked);
+  UnlockList::Restore(shirts, PrefKeys::kGroomShirtsUnlocked);
+  UnlockList::Restore(ties, PrefKeys::kGroomTiesUnlocked);
+  UnlockList::Restore(flowers, PrefKeys::kGroomFlowersUnlocked);
+  UnlockList::Restore(shoes, PrefKeys::kGroomShoesUnlocked);
+  UnlockList::Restore(bowties, PrefKeys::kGroomBowtiesUnlocked);
+}
+
+void GroomDressUpData::LoadSelectedGroom() {
+  if (!Prefs::HasKey(PrefKeys::kSelectedGroom)) return;
+  // -1 also stands for a key that holds text instead of a number.
+  const int stored = Prefs::GetInt(PrefKeys::kSelectedGroom, -1);
+  if (stored >= 0 && stored < static_cast<int>(characters.size())) {
+    selectedGroomIndex = stored;
+    return;
+  }
+  Log::Error("GroomDressUpData: \"" + std::string(PrefKeys::kSelectedGroom) + "\" holds " + std::to_string(stored) +
+             ", which is not one of the " + std::to_string(characters.size()) + " grooms; groom " +
+             std::to_string(selectedGroomIndex) + " is shown");
+}
+
+void GroomDressUpData::SaveUnlockedDataToPrefs() const {
+  UnlockList::Store(jackets, PrefKeys::kGroomJacketsUnlocked);
+  UnlockList::Store(pants, PrefKeys::kGroomPantsUnlocked);
+  UnlockList::Store(shirts, PrefKeys::kGroomShirtsUnlocked);
+  UnlockList::Store(ties, PrefKeys::kGroomTiesUnlocked);
+  UnlockList::Store(flowers, PrefKeys::kGroomFlowersUnlocked);
+  UnlockList::Store(shoes, PrefKeys::kGroomShoesUnlocked);
+  UnlockList::Store(bowties, PrefKeys::kGroomBowtiesUnlocked);
+}
+
+const Groom* GroomDressUpData::ChosenGroom() const {
+  if (selectedGroomIndex < 0 || selectedGroomIndex >= static_cast<int>(characters.size())) return nullptr;
+  return &characters[selectedGroomIndex];
+}
+
+}  // namespace wd

@@ -1,0 +1,154 @@
+#include "menus/Rate.h"
+
+#include "ads/AdsManager.h"
+#include "menus/BrideDressUpMenuManager.h"
+#include "menus/MenuScenes.h"
+#include "platform/Image.h"
+#include "platform/Prefs.h"
+#include "platform/TypeInfo.h"
+#include "shell/PrefKeys.h"
+
+namespace wd::test {
+namespace {
+
+// Stands in for the more-games list, which comes with the cross-promotion code.
+// Registered under its name only while the real one does not exist (the game's
+// own types are always registered first, and a name keeps its first type).
+class MoreGamesProbe : public Component {
+ public:
+  static int filled;
+  static void Bind(ClassBinder<MoreGamesProbe>& b) { b.Op("SetData", &MoreGamesProbe::SetData); }
+  void SetData() { ++filled; }
+};
+int MoreGamesProbe::filled = 0;
+
+constexpr const char* kRatePopUp = "Canvas/PopUps/PopUpRate";
+
+// "HomeScene" with its rate and more-games pop-ups, and a fake ad network that
+// counts banner requests.
+class RateTest : public SceneFixture {
+ protected:
+  void SetUp() override {
+    probe = ComponentRegistry::Register<MoreGamesProbe>("MoreGames").type == typeid(MoreGamesProbe);
+    MoreGamesProbe::filled = 0;
+    scenes["Boot"] = BootScene();
+    scenes["HomeScene"] = MenuScene("BrideDressUpMenuManager", kHomeFields, "", kHomePopUps);
+    Load("Boot");
+    auto fake = std::make_unique<FakeAdNetwork>();
+    network = fake.get();
+    AdsManager::instance->AddNetwork(std::move(fake));
+  }
+  void Home(int appStartedNumber) {
+    Prefs::SetInt(PrefKeys::kAppStartedNumber, appStartedNumber);
+    Load("HomeScene");
+  }
+  static bool RateShown() { return At(kRatePopUp)->activeSelf() && At(kRatePopUp)->GetComponent<Menu>()->IsOpen(); }
+  static Rate& RatePopUp() { return *At(kRatePopUp)->GetComponent<Rate>(); }
+  static std::vector<int> LitStars() {
+    std::vector<int> lit;
+    for (int i = 1; i <= 5; ++i) {
+      const std::string star = std::to_string(i);
+      const std::string path =
+          std::string(kRatePopUp) + "/AnimationHolder/Body/ContentHolder/StarsHolder/StarBG" + star + "/Star" + star;
+      if (At(path)->GetComponent<Image>()->enabled()) lit.push_back(i);
+    }
+    return lit;
+  }
+
+  FakeAdNetwork* network = nullptr;
+  bool probe = false;
+};
+
+TEST_F(RateTest, TheSixthStartShowsTheRatePopUpInsteadOfTheBanner) {
+  struct Case {
+    int appStartedNumber;
+    int alreadyRated;  // -1: absent
+    bool rateShown;
+    int startsAfter;
+  } cases[] = {
+      {5, -1, false, 5},
+      {6, -1, true, 0},
+      {9, 0, true, 0},
+      {6, 1, false, 6},
+      {1, 1, false, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE("start " + std::to_string(c.appStartedNumber) + ", alreadyRated " + std::to_string(c.alreadyRated));
+    if (c.alreadyRated < 0) Prefs::DeleteKey(PrefKeys::kAlreadyRated);
+    else Prefs::SetInt(PrefKeys::kAlreadyRated, c.alreadyRated);
+    network->bannerRequests = 0;
+    Home(c.appStartedNumber);
+    EXPECT_EQ(RateShown(), c.rateShown);
+    EXPECT_EQ(network->bannerRequests, c.rateShown ? 0 : 1);
+    EXPECT_EQ(Prefs::GetInt(PrefKeys::kAppStartedNumber), c.startsAfter);
+    if (c.rateShown) {
+      EXPECT_EQ(CommittedInt(PrefKeys::kAppStartedNumber), 0) << "the reset is committed";
+    }
+    EXPECT_FALSE(At("Canvas/PopUps/PopUpMoreGames")->activeSelf());
+  }
+}
+
+TEST_F(RateTest, TheFirstStarTappedLightsItsStarsOpensTheStoreOnceAndCloses) {
+  Home(6);
+  Rate& rate = RatePopUp();
+  EXPECT_EQ(rate.rateURL, "https://apps.example.com/store/details?id=com.weddingday.game");
+  rate.RateClicked(2);
+  rate.RateClicked(5);
+  EXPECT_EQ(LitStars(), (std::vector<int>{1, 2}));
+  EXPECT_EQ(log.Count("Open URL: "), 1);
+  EXPECT_EQ(LinkOpener::LastOpened(), rate.rateURL);
+  EXPECT_EQ(Rate::alreadyRated, 1);
+  EXPECT_EQ(CommittedInt(PrefKeys::kAlreadyRated), 1);
+  Seconds(0.45);
+  EXPECT_TRUE(At(kRatePopUp)->GetComponent<Menu>()->IsOpen());
+  Seconds(0.1);
+  EXPECT_FALSE(At(kRatePopUp)->GetComponent<Menu>()->IsOpen()) << "closed 0.5 s after the tap";
+  Seconds(1.25);
+  EXPECT_FALSE(At(kRatePopUp)->activeSelf());
+
+  Home(6);
+  EXPECT_FALSE(RateShown()) << "never again after a star";
+  EXPECT_EQ(network->bannerRequests, 1);
+}
+
+TEST_F(RateTest, NoThanksEndsThePromptForGood) {
+  Home(6);
+  RatePopUp().NoThanks();
+  EXPECT_EQ(CommittedInt(PrefKeys::kAlreadyRated), 1);
+  EXPECT_FALSE(At(kRatePopUp)->GetComponent<Menu>()->IsOpen());
+  EXPECT_EQ(log.Count("Open URL: "), 0);
+  Home(12);
+  EXPECT_FALSE(RateShown());
+}
+
+TEST_F(RateTest, TheBackKeyOpensTheMoreGamesPopUpEachTime) {
+  Home(1);
+  Node* moreGames = At("Canvas/PopUps/PopUpMoreGames");
+  Key("escape");
+  EXPECT_TRUE(moreGames->activeSelf());
+  EXPECT_TRUE(moreGames->GetComponent<Menu>()->IsOpen());
+  SceneMenuManager::OnCanvas()->ClosePopUpMenu(moreGames);
+  Seconds(1.25);
+  EXPECT_FALSE(moreGames->activeSelf());
+  if (probe) At("Canvas")->AddComponent<MoreGamesProbe>();
+  Key("escape");
+  EXPECT_TRUE(moreGames->activeSelf());
+  if (probe) {
+    EXPECT_EQ(MoreGamesProbe::filled, 1) << "the list is filled when it is there";
+  }
+
+  scenes["GirlChoose"] = MenuScene("BrideDressUpMenuManager");
+  Load("GirlChoose");
+  Key("escape");
+  EXPECT_EQ(MoreGamesProbe::filled, probe ? 1 : 0) << "only the home scene opens it";
+}
+
+TEST_F(RateTest, ThePrivacyLinkOpensTheSettingsPage) {
+  Home(1);
+  static_cast<BrideDressUpMenuManager*>(SceneMenuManager::OnCanvas())->OpenPrivacyPolicy();
+  EXPECT_TRUE(log.Has("OpenUrl"));
+  EXPECT_EQ(LinkOpener::LastOpened(), "https://weddingday.example.com/privacy");
+}
+
+}  // namespace
+}  // namespace wd::test

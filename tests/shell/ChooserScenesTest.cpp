@@ -1,0 +1,258 @@
+// The chooser scenes as the player meets them: the real scene files played
+// in-process by the script runner, with commands to plug a fake ad network into
+// the ad manager and to look at what the scripts cannot see.
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "SceneTestSupport.h"
+#include "ads/AdsManager.h"
+#include "engine/ScriptPath.h"
+#include "engine/ScriptRunner.h"
+#include "platform/Log.h"
+#include "platform/Network.h"
+
+namespace wd::test {
+namespace {
+
+using Step = ScriptRunner::Step;
+
+// Reaches the chooser scenes with the nodes that live across scenes: the intro
+// runs one frame (creating them) and the scripts load the scene they need. No ad
+// occasion reaches an interstitial, so occasions can be counted. A script lets a
+// scene run its first frame (the list's layout) before it taps into it: "load" and
+// "wait_scene" return as soon as the scene is there.
+constexpr const char* kStart = "frames 1\nad threshold 100\n";
+
+class ChooserScenesTest : public ::testing::Test {
+ protected:
+  ChooserScenesTest() {
+    RegisterEngineComponents();
+    RegisterGameComponents();
+    Log::SetEcho(false);
+    options.engine.assetDir = WD_ASSET_DIR;
+    options.engine.dataDir = (data.Path() / "data").string();
+    options.report = &report;
+  }
+  ~ChooserScenesTest() override {
+    Log::SetEcho(true);
+    Network::SetReachable(true);
+  }
+
+  // Runs `script` after kStart; the failure or error line when it did not pass.
+  std::string Run(const std::string& script) {
+    ScriptRunner runner(options);
+    AddCommands(runner);
+    const int result = runner.Run(kStart + script, "choosers.wds");
+    return result == ScriptRunner::kPassed ? "" : runner.message();
+  }
+
+  static AdsManager* Ads() { return AdsManager::instance; }
+
+  //   ad threshold N        the ad manager's interstitial threshold (_adsCount)
+  //   ad disable            _Adsenabled off
+  //   ad network            plugs a network with a rewarded ad ready
+  //   ad earn | ad skip     that network's shown ad ends with the reward, or without it
+  //   expect occasions N    the ad occasions counted since the last interstitial
+  //   expect within PATH AREA true|false   the node's rectangle lies inside AREA's
+  void AddCommands(ScriptRunner& runner) {
+    runner.AddCommand("ad threshold", [](ScriptRunner& r, const ScriptCommand& c) {
+      Ads()->_adsCount = *c.Int(0);
+      return Step::Next;
+    });
+    runner.AddCommand("ad disable", [](ScriptRunner&, const ScriptCommand&) {
+      Ads()->_Adsenabled = false;
+      return Step::Next;
+    });
+    runner.AddCommand("ad network", [this](ScriptRunner&, const ScriptCommand&) {
+      auto network = std::make_unique<FakeAdNetwork>();
+      network->rewardedReady = true;
+      network_ = network.get();
+      Ads()->AddNetwork(std::move(network));
+      return Step::Next;
+    });
+    runner.AddCommand("ad earn", [this](ScriptRunner& r, const ScriptCommand&) {
+      network_->Earn();
+      r.RunFrames(1);
+      return Step::Next;
+    });
+    runner.AddCommand("ad skip", [this](ScriptRunner& r, const ScriptCommand&) {
+      network_->Close();
+      r.RunFrames(1);
+      return Step::Next;
+    });
+    runner.AddCommand("expect occasions", [](ScriptRunner& r, const ScriptCommand& c) {
+      const int count = Ads()->_currentAdCount;
+      return count == *c.Int(0) ? Step::Next : r.Fail(c, c.arg(0).text + " occasions", std::to_string(count));
+    });
+    runner.AddCommand("expect within", [](ScriptRunner& r, const ScriptCommand& c) {
+      const bool within = Within(*ScriptPath::Parse(c.arg(0).text, nullptr)->Resolve(),
+                                 *ScriptPath::Parse(c.arg(1).text, nullptr)->Resolve());
+      return within == *c.Bool(2) ? Step::Next : r.Fail(c, c.RestFrom(0), within ? "within" : "not within");
+    });
+  }
+
+  // Whether the canvas rectangle of `node` lies inside that of `area`.
+  static bool Within(const Node& node, const Node& area) {
+    const Rect inner = CanvasRect(node), outer = CanvasRect(area);
+    constexpr float kSlack = 0.5f;
+    return inner.x >= outer.x - kSlack && inner.y >= outer.y - kSlack &&
+           inner.x + inner.w <= outer.x + outer.w + kSlack && inner.y + inner.h <= outer.y + outer.h + kSlack;
+  }
+  static Rect CanvasRect(const Node& node) {
+    const Rect local = node.localRect();
+    const Vec2 a = node.worldMatrix().Apply({local.x, local.y});
+    const Vec2 b = node.worldMatrix().Apply({local.x + local.w, local.y + local.h});
+    return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+  }
+
+  TempFolder data;
+  std::ostringstream report;
+  ScriptOptions options;
+  FakeAdNetwork* network_ = nullptr;  // owned by the ad manager of the run
+};
+
+TEST_F(ChooserScenesTest, EveryLeavingRoutineCountsOneOccasion) {
+  EXPECT_EQ(Run(R"(
+load HomeScene
+frames 1
+expect occasions 0
+click @ButtonPlay
+expect occasions 1
+wait_scene GirlChoose
+frames 1
+click @ButtonGirl0
+expect occasions 2
+wait_scene MapScene
+frames 1
+key escape
+wait_scene GirlChoose
+frames 1
+expect occasions 2
+# The right arrow held until the last girl is in view.
+drag @ButtonNext by 0 0 seconds 4
+click @ButtonGirl5
+expect scene VideoCall
+expect occasions 3
+click @ButtonAd
+expect occasions 4
+load MapScene
+frames 1
+click @ButtonMakeUpSalon
+expect occasions 5
+load GroomChoose
+frames 1
+click @ButtonGroom2
+expect occasions 6
+expect pref SelectedGroom 2
+)"),
+            "");
+}
+
+TEST_F(ChooserScenesTest, TheFirstThreeGirlsShowBeforeAnyScrolling) {
+  EXPECT_EQ(Run(R"(
+load GirlChoose
+frames 1
+expect within @ButtonGirl0 Canvas/GirlList true
+expect within @ButtonGirl1 Canvas/GirlList true
+expect within @ButtonGirl2 Canvas/GirlList true
+expect within @ButtonGirl3 Canvas/GirlList false
+# The right arrow held brings the last girl in; released, the list stays.
+drag @ButtonNext by 0 0 seconds 4
+expect within @ButtonGirl5 Canvas/GirlList true
+expect within @ButtonGirl0 Canvas/GirlList false
+wait 1
+expect within @ButtonGirl5 Canvas/GirlList true
+)"),
+            "");
+}
+
+TEST_F(ChooserScenesTest, AnEarnedRewardUnlocksALockedGirlForTheNextTap) {
+  EXPECT_EQ(Run(R"(
+ad network
+load GirlChoose
+frames 1
+click @ButtonGirl1
+expect nolog Rewarded
+ad earn
+expect log Rewarded
+expect nolog Not Rewarded
+expect active @ButtonGirl1/Lock false
+expect pref SelectedGirl absent
+expect occasions 0
+wait 1
+expect scene GirlChoose
+click @ButtonGirl1
+expect pref SelectedGirl 1
+wait_scene MapScene
+frames 1
+# The unlock lasted for that visit only.
+load GirlChoose
+frames 1
+expect active Canvas/GirlList/Content/Girl1/ButtonGirl1/Lock true
+)"),
+            "");
+}
+
+TEST_F(ChooserScenesTest, ALockedGirlStaysLockedWithoutAReward) {
+  EXPECT_EQ(Run(R"(
+ad network
+load GirlChoose
+frames 1
+click @ButtonGirl4
+ad skip
+expect nolog Rewarded
+expect active @ButtonGirl4/Lock true
+# With ads disabled a locked girl does nothing and says nothing.
+ad disable
+click @ButtonGirl4
+expect nolog Rewarded
+expect nolog not available
+expect active @ButtonGirl4/Lock true
+expect pref SelectedGirl absent
+wait 1
+expect scene GirlChoose
+)"),
+            "");
+}
+
+TEST_F(ChooserScenesTest, ALockedSalonOpensAfterAnEarnedReward) {
+  EXPECT_EQ(Run(R"(
+ad network
+load MapScene
+frames 1
+click @ButtonCakeMaker
+ad earn
+expect log Rewarded
+expect active @ButtonCakeMaker/Lock false
+expect occasions 0
+click @ButtonCakeMaker
+expect occasions 1
+wait 0.25
+expect active Canvas/Transition false
+wait 0.1
+expect active Canvas/Transition true
+)"),
+            "");
+}
+
+TEST_F(ChooserScenesTest, AMapButtonToAMissingSceneLeavesTheMapUsable) {
+  EXPECT_EQ(Run(R"(
+load MapScene
+frames 1
+click @ButtonSpaSalon
+wait 1.1
+expect log Scene "SpaSalon" cannot load
+expect scene MapScene
+wait 0.6
+expect active Canvas/Transition false
+click @ButtonBrideDressUp
+expect occasions 2
+wait 1.1
+expect log Scene "BrideDressUp" cannot load
+)"),
+            "");
+}
+
+}  // namespace
+}  // namespace wd::test

@@ -1,0 +1,52 @@
+#include "shell/PlayButtonClick.h"
+
+#include "GameTestSupport.h"
+#include "ads/AdsManager.h"
+#include "platform/Animator.h"
+#include "platform/DataFolder.h"
+#include "platform/Prefs.h"
+#include "shell/MakeUpFiles.h"
+#include "shell/PrefKeys.h"
+
+namespace wd::test {
+namespace {
+
+// The home screen in miniature: the ad manager, "Canvas/Transition" and the Play button.
+class PlayButtonClickTest : public GameFixture {
+ protected:
+  PlayButtonClickTest() {
+    ads = AddRoot(world, "AdsManager")->AddComponent<AdsManager>();
+    ads->_adsCount = 100;
+    Node* canvas = AddRoot(world, "Canvas");
+    transition = Node::Create("Transition", canvas);
+    transition->SetActive(false);
+    transition->AddComponent<Animator>()->SetController(StatesController({"Idle", "Transition"}));
+    play = Node::Create("ButtonPlay", canvas)->AddComponent<PlayButtonClick>();
+    Step(world);
+  }
+
+  AdsManager* ads = nullptr;
+  Node* transition = nullptr;
+  PlayButtonClick* play = nullptr;
+};
+
+TEST_F(PlayButtonClickTest, ForgetsTheWeddingCountsOneOccasionAndWipesAtOnce) {
+  for (std::string_view name : MakeUpFiles::kDeleteOrder) WriteText(DataFolder::Path() + std::string(name), "png");
+  Prefs::SetInt(PrefKeys::kBrideVeil, 1);
+  Prefs::SetInt(PrefKeys::kCakeBase, 2);
+  log.Clear();
+  play->OnPointerClick({});
+  for (std::string_view name : MakeUpFiles::kDeleteOrder) EXPECT_FALSE(DataFolder::Exists(name)) << name;
+  EXPECT_FALSE(PrefStore(prefs.File()).HasKey(PrefKeys::kBrideVeil)) << "committed";
+  EXPECT_EQ(Prefs::GetInt(PrefKeys::kCakeBase), 2);
+  EXPECT_EQ(ads->_currentAdCount, 1);
+  EXPECT_TRUE(transition->activeSelf()) << "no pre-wait";
+  EXPECT_EQ(transition->GetComponent<Animator>()->currentState(), "Transition");
+  Step(world, 41);
+  EXPECT_FALSE(log.Has("GirlChoose"));
+  Step(world, 1);
+  EXPECT_TRUE(log.Has("Scene \"GirlChoose\" cannot load")) << "the load comes 0.7 s after the wipe";
+}
+
+}  // namespace
+}  // namespace wd::test
