@@ -221,18 +221,17 @@ void BrushStamp::PaintRow(const Job& job, int y, int begin, int end) {
     PaintRun(job, row, y, begin, end);
     return;
   }
-  const std::uint8_t* cells;
-  std::uint8_t allowed;
   if (!job.mask && !job.keepBlack) {
-    cells = job.lock->Row(y);  // the lock area's own row needs no copy
-    allowed = LockArea::kInside;
-  } else {
-    cells = AllowedCells(job, row, y, begin, end);
-    allowed = 1;
+    for (const LockArea::Run& run : job.lock->RowRuns(y)) {
+      if (run.begin >= end) break;
+      if (run.end > begin) PaintRun(job, row, y, std::max(run.begin, begin), std::min(run.end, end));
+    }
+    return;
   }
+  const std::uint8_t* cells = AllowedCells(job, row, y, begin, end);
   for (int x = begin; x < end;) {
-    const int runBegin = FindByte(cells, x, end, allowed);
-    x = SkipByte(cells, runBegin, end, allowed);
+    const int runBegin = FindByte(cells, x, end, 1);
+    x = SkipByte(cells, runBegin, end, 1);
     if (runBegin < x) PaintRun(job, row, y, runBegin, x);
   }
 }

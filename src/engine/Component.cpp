@@ -9,7 +9,11 @@
 namespace wd {
 namespace {
 const TypeInfo& UnregisteredType() {
-  static const TypeInfo info{"(unregistered component)"};
+  static const TypeInfo info = [] {
+    TypeInfo unregistered;
+    unregistered.name = "(unregistered component)";
+    return unregistered;
+  }();
   return info;
 }
 }  // namespace

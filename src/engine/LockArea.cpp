@@ -1,5 +1,6 @@
 #include "engine/LockArea.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "engine/ByteRuns.h"
@@ -9,18 +10,44 @@ namespace {
 
 constexpr std::uint8_t kSimilar = 1;
 
-inline bool Near(std::uint8_t a, std::uint8_t b) { return (a > b ? a - b : b - a) <= LockArea::kTolerance; }
+// Marks 1 in `near` for each byte of `bytes` within the tolerance of the seed's
+// matching channel, four pixels (16 bytes) a block: the loop shape compilers
+// vectorise.
+void MarkNearChannels(const std::uint8_t* __restrict bytes, int blocks, const std::uint8_t* __restrict seeds,
+                      std::uint8_t* __restrict near) {
+  for (int b = 0; b < blocks; ++b, bytes += 16, near += 16) {
+    for (int j = 0; j < 16; ++j) {
+      const auto distance = static_cast<std::uint8_t>(std::max(bytes[j], seeds[j]) - std::min(bytes[j], seeds[j]));
+      near[j] = distance <= std::uint8_t{LockArea::kTolerance};
+    }
+  }
+}
 
-// kSimilar for each pixel similar to the seed, 0 for the others. Branch-free over
-// the bytes, so that the compiler vectorises it; a transparent seed also takes every
-// transparent pixel, whatever its colour channels.
-template <bool kTransparentSeed>
+// kSimilar for each pixel similar to the seed, 0 for the others, a chunk at a time:
+// first each channel's closeness, then a pixel's four marks joined. A transparent
+// seed also takes every transparent pixel, whatever its colour channels.
 void MarkSimilar(std::span<const Rgba8> pixels, Rgba8 seed, std::uint8_t* cells) {
-  const std::uint8_t* p = reinterpret_cast<const std::uint8_t*>(pixels.data());
-  for (std::size_t i = 0; i < pixels.size(); ++i, p += 4) {
-    bool similar = Near(p[0], seed.r) & Near(p[1], seed.g) & Near(p[2], seed.b) & Near(p[3], seed.a);
-    if constexpr (kTransparentSeed) similar |= p[3] == 0;
-    cells[i] = similar;
+  constexpr int kChunk = 256;  // pixels; a multiple of four
+  std::uint8_t seeds[16];
+  for (int j = 0; j < 16; j += 4) std::memcpy(seeds + j, &seed, 4);
+  const std::uint32_t transparentSeed = seed.a == 0 ? 1 : 0;
+  std::uint8_t near[4 * kChunk + 16];
+  for (std::size_t first = 0; first < pixels.size(); first += kChunk) {
+    const int count = static_cast<int>(std::min<std::size_t>(kChunk, pixels.size() - first));
+    const std::uint8_t* bytes = reinterpret_cast<const std::uint8_t*>(pixels.data() + first);
+    const int blocks = count / 4;
+    MarkNearChannels(bytes, blocks, seeds, near);
+    if (const int rest = count - 4 * blocks; rest > 0) {
+      std::uint8_t last[16] = {};
+      std::memcpy(last, bytes + 16 * blocks, static_cast<std::size_t>(rest) * 4);
+      MarkNearChannels(last, 1, seeds, near + 16 * blocks);
+    }
+    for (int i = 0; i < count; ++i) {
+      std::uint32_t marks;
+      std::memcpy(&marks, near + 4 * i, 4);
+      const std::uint32_t clear = transparentSeed & (bytes[4 * i + 3] == 0);
+      cells[first + i] = static_cast<std::uint8_t>((marks == 0x01010101u) | clear);
+    }
   }
 }
 
@@ -40,9 +67,9 @@ LockArea LockArea::Flood(std::span<const Rgba8> pixels, int width, int height, i
   // One pass that the compiler can vectorise marks every similar pixel; the fill
   // then only walks bytes.
   const Rgba8 seed = pixels[static_cast<std::size_t>(seedY) * width + seedX];
-  if (seed.a == 0) MarkSimilar<true>(pixels, seed, area.cells_.data());
-  else MarkSimilar<false>(pixels, seed, area.cells_.data());
+  MarkSimilar(pixels, seed, area.cells_.data());
   area.Fill(seedX, seedY);
+  area.ListRuns();
   return area;
 }
 
@@ -67,6 +94,20 @@ void LockArea::Fill(int seedX, int seedY) {
         x = SkipByte(next, x, right, kSimilar);
       }
     }
+  }
+}
+
+// Painting walks the region row by row, so it keeps each row's runs as well.
+void LockArea::ListRuns() {
+  rowRuns_.assign(static_cast<std::size_t>(height_) + 1, 0);
+  for (int y = 0; y < height_; ++y) {
+    const std::uint8_t* row = Row(y);
+    for (int x = FindByte(row, 0, width_, kInside); x < width_; x = FindByte(row, x, width_, kInside)) {
+      const int end = SkipByte(row, x, width_, kInside);
+      runs_.push_back({x, end});
+      x = end;
+    }
+    rowRuns_[y + 1] = runs_.size();
   }
 }
 

@@ -28,15 +28,27 @@ class LockArea {
   // Cells of row y (0 <= y < height()); a cell equal to kInside is in the region.
   const std::uint8_t* Row(int y) const { return cells_.data() + static_cast<std::size_t>(y) * width_; }
 
+  // The region's pixels of row y as runs [begin, end), left to right.
+  struct Run {
+    int begin;
+    int end;
+  };
+  std::span<const Run> RowRuns(int y) const {
+    return {runs_.data() + rowRuns_[y], runs_.data() + rowRuns_[y + 1]};
+  }
+
   static constexpr std::uint8_t kInside = 2;
 
  private:
   void Fill(int seedX, int seedY);
+  void ListRuns();
 
   int width_ = 0;
   int height_ = 0;
   // Per pixel: 0 not similar, 1 similar but not reached (yet), kInside in the region.
   std::vector<std::uint8_t> cells_;
+  std::vector<Run> runs_;
+  std::vector<std::size_t> rowRuns_;  // row y's runs are runs_[rowRuns_[y] .. rowRuns_[y + 1])
 };
 
 }  // namespace wd

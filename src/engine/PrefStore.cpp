@@ -20,7 +20,12 @@ using PrefValues = std::map<std::string, std::variant<int, std::string>, std::le
 
 PrefStore* g_current = nullptr;
 
-std::string Quoted(const std::filesystem::path& path) { return "'" + path.string() + "'"; }
+std::string Quoted(const std::filesystem::path& path) {
+  std::string quoted = "'";
+  quoted += path.string();
+  quoted += '\'';
+  return quoted;
+}
 
 bool ReadInts(const json& doc, PrefValues& values, std::string& why) {
   if (!doc.contains("ints")) return true;

@@ -10,7 +10,8 @@ namespace wd {
 
 void ScrollControlls::Bind(ClassBinder<ScrollControlls>& b) {
   b.Field("buttonNext", &ScrollControlls::buttonNext).Field("buttonPrev", &ScrollControlls::buttonPrev);
-  b.Op("Next", &ScrollControlls::Next).Op("Prev", &ScrollControlls::Prev).Op("NotClicked", &ScrollControlls::NotClicked);
+  b.Op("Next", &ScrollControlls::Next).Op("Prev", &ScrollControlls::Prev);
+  b.Op("NotClicked", &ScrollControlls::NotClicked);
 }
 
 void ScrollControlls::Next() {

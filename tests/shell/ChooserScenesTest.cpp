@@ -11,6 +11,7 @@
 #include "engine/ScriptRunner.h"
 #include "platform/Log.h"
 #include "platform/Network.h"
+#include "shell/SalonChooseOnClick.h"
 
 namespace wd::test {
 namespace {
@@ -55,6 +56,7 @@ class ChooserScenesTest : public ::testing::Test {
   //   ad earn | ad skip     that network's shown ad ends with the reward, or without it
   //   expect occasions N    the ad occasions counted since the last interstitial
   //   expect within PATH AREA true|false   the node's rectangle lies inside AREA's
+  //   retarget PATH SCENE   the scene that the salon button PATH opens
   void AddCommands(ScriptRunner& runner) {
     runner.AddCommand("ad threshold", [](ScriptRunner& r, const ScriptCommand& c) {
       Ads()->_adsCount = *c.Int(0);
@@ -84,6 +86,11 @@ class ChooserScenesTest : public ::testing::Test {
     runner.AddCommand("expect occasions", [](ScriptRunner& r, const ScriptCommand& c) {
       const int count = Ads()->_currentAdCount;
       return count == *c.Int(0) ? Step::Next : r.Fail(c, c.arg(0).text + " occasions", std::to_string(count));
+    });
+    runner.AddCommand("retarget", [](ScriptRunner& r, const ScriptCommand& c) {
+      ScriptPath::Parse(c.arg(0).text, nullptr)->Resolve()->GetComponent<SalonChooseOnClick>()->sceneToLoad =
+          c.arg(1).text;
+      return Step::Next;
     });
     runner.AddCommand("expect within", [](ScriptRunner& r, const ScriptCommand& c) {
       const bool within = Within(*ScriptPath::Parse(c.arg(0).text, nullptr)->Resolve(),
@@ -172,6 +179,7 @@ TEST_F(ChooserScenesTest, AnEarnedRewardUnlocksALockedGirlForTheNextTap) {
 ad network
 load GirlChoose
 frames 1
+expect active @ButtonGirl1/Lock true
 click @ButtonGirl1
 expect nolog Rewarded
 ad earn
@@ -216,11 +224,29 @@ expect scene GirlChoose
             "");
 }
 
+TEST_F(ChooserScenesTest, ARewardEarnedAfterTheSceneIsGoneUnlocksNothing) {
+  EXPECT_EQ(Run(R"(
+ad network
+load GirlChoose
+frames 1
+click @ButtonGirl1
+load HomeScene
+ad earn
+expect log Rewarded
+expect scene HomeScene
+load GirlChoose
+frames 1
+expect active @ButtonGirl1/Lock true
+)"),
+            "");
+}
+
 TEST_F(ChooserScenesTest, ALockedSalonOpensAfterAnEarnedReward) {
   EXPECT_EQ(Run(R"(
 ad network
 load MapScene
 frames 1
+expect active @ButtonCakeMaker/Lock true
 click @ButtonCakeMaker
 ad earn
 expect log Rewarded
@@ -240,16 +266,18 @@ TEST_F(ChooserScenesTest, AMapButtonToAMissingSceneLeavesTheMapUsable) {
   EXPECT_EQ(Run(R"(
 load MapScene
 frames 1
+retarget @ButtonSpaSalon NoSuchScene
 click @ButtonSpaSalon
 wait 1.1
-expect log Scene "SpaSalon" cannot load
+expect log Scene "NoSuchScene" cannot load
 expect scene MapScene
 wait 0.6
 expect active Canvas/Transition false
-click @ButtonBrideDressUp
+click @ButtonSpaSalon
 expect occasions 2
 wait 1.1
-expect log Scene "BrideDressUp" cannot load
+expect log Scene "NoSuchScene" cannot load
+expect scene MapScene
 )"),
             "");
 }

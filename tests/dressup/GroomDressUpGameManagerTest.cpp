@@ -1,0 +1,244 @@
+// The groom dress-up as the player meets it: the real scene file played in-process
+// by the script runner, with a fake ad network plugged in where a test needs one.
+#include "dressup/GroomDressUpGameManager.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "ScriptAdCommands.h"
+#include "engine/PrefStore.h"
+#include "engine/ScriptRunner.h"
+#include "platform/Log.h"
+
+namespace wd::test {
+namespace {
+
+using Step = ScriptRunner::Step;
+
+// The intro runs one frame (creating the nodes that live across scenes), and no ad
+// occasion reaches an interstitial, so occasions can be counted.
+constexpr const char* kStart = "frames 1\nad threshold 100\n";
+
+class GroomDressUpGameManagerTest : public ::testing::Test {
+ protected:
+  GroomDressUpGameManagerTest() {
+    RegisterEngineComponents();
+    RegisterGameComponents();
+    Log::SetEcho(false);
+    options.engine.assetDir = WD_ASSET_DIR;
+    options.engine.dataDir = (data.Path() / "data").string();
+    options.report = &report;
+  }
+  ~GroomDressUpGameManagerTest() override { Log::SetEcho(true); }
+
+  // Runs `script` after kStart; the failure or error line when it did not pass.
+  std::string Run(const std::string& script) {
+    ScriptRunner runner(options);
+    ads.AddTo(runner);
+    //   expect committed KEY VALUE|absent   the value in the store's file, as a killed app leaves it
+    runner.AddCommand("expect committed", [this](ScriptRunner& r, const ScriptCommand& c) {
+      if (c.argCount() != 2) return r.Usage(c, "expect committed KEY VALUE|absent");
+      const PrefStore file(std::filesystem::path(options.engine.dataDir) / "prefs" / "prefs.json");
+      const std::string& key = c.arg(0).text;
+      const std::string found = !file.HasKey(key)             ? "absent"
+                                : file.GetString(key, "\x01") != "\x01" ? "\"" + file.GetString(key) + "\""
+                                                                        : std::to_string(file.GetInt(key));
+      const std::string expected = c.arg(1).quoted ? "\"" + c.arg(1).text + "\"" : c.arg(1).text;
+      return found == expected ? Step::Next : r.Fail(c, key + " " + expected, found);
+    });
+    const int result = runner.Run(kStart + script, "groom_dressup.wds");
+    return result == ScriptRunner::kPassed ? "" : runner.message();
+  }
+
+  TempFolder data;
+  std::ostringstream report;
+  ScriptOptions options;
+  ScriptAdCommands ads;
+};
+
+TEST_F(GroomDressUpGameManagerTest, EveryVisitStartsFromTheChosenGroomsDefaultLook) {
+  EXPECT_EQ(Run(R"(
+set pref SelectedGroom 1
+set pref GroomJacket 2
+set pref GroomPants 2
+set pref GroomShirt 2
+set pref GroomTie 2
+set pref GroomBowTie 2
+set pref GroomFlower 2
+set pref GroomShoes 2
+load GroomDressUp
+expect committed GroomJacket absent
+expect committed GroomPants absent
+expect committed GroomShirt absent
+expect committed GroomTie absent
+expect committed GroomBowTie absent
+expect committed GroomFlower absent
+expect committed GroomShoes absent
+expect sprite @Groom/Head groom01_head
+expect sprite @Groom/LeftHand groom01_left_hand
+expect sprite @Groom/RightHand groom01_right_hand
+expect sprite @Groom/Jacket jacket01
+expect sprite @Groom/Pants pants01
+expect sprite @Groom/Shoes shoes01
+# Groom 1 has a default tie and no bow tie; groom 0 a bow tie and no tie.
+expect active @Groom/Tie true
+expect sprite @Groom/Tie tie01
+expect active Canvas/MainMenu/AnimationHolder/Groom/BowTie false
+set pref SelectedGroom 0
+load GroomDressUp
+expect active Canvas/MainMenu/AnimationHolder/Groom/Tie false
+expect sprite @Groom/BowTie bowtie01
+expect sprite @Groom/Head groom00_head
+# A stored groom outside the list: logged, and the catalogue's groom shown.
+set pref SelectedGroom 9
+load GroomDressUp
+expect log "SelectedGroom" holds 9
+expect sprite @Groom/Head groom00_head
+)"),
+            "");
+}
+
+TEST_F(GroomDressUpGameManagerTest, ATieAndABowTieExcludeEachOtherAndKeepBothKeys) {
+  EXPECT_EQ(Run(R"(
+set pref SelectedGroom 1
+load GroomDressUp
+frames 1
+click @ButtonTies
+click @ButtonTies
+wait 0.5
+# One remove button, the six ties, then the six bow ties.
+expect exists @Content/#12 true
+expect exists @Content/#13 false
+expect sprite @Content/#1/Thumbnail tie00
+expect sprite @Content/#7/Thumbnail bowtie00
+click @Content/#7
+expect active @Groom/BowTie true
+expect sprite @Groom/BowTie bowtie00
+expect active Canvas/MainMenu/AnimationHolder/Groom/Tie false
+expect pref GroomBowTie 0
+expect committed GroomBowTie 0
+click @Content/#1
+expect sprite @Groom/Tie tie00
+expect active Canvas/MainMenu/AnimationHolder/Groom/BowTie false
+expect pref GroomTie 0
+expect pref GroomBowTie 0
+# The remove button forgets both and brings back the groom's default tie.
+click @Content/#7
+click @Content/#0
+expect pref GroomTie absent
+expect pref GroomBowTie absent
+expect committed GroomBowTie absent
+expect sprite @Groom/Tie tie01
+expect active Canvas/MainMenu/AnimationHolder/Groom/BowTie false
+expect active @Groom/Tie/Particle true
+)"),
+            "");
+}
+
+TEST_F(GroomDressUpGameManagerTest, AnUnlockPaidForWithAVideoSurvivesARestart) {
+  EXPECT_EQ(Run(R"(
+ad network
+load GroomDressUp
+frames 1
+click @ButtonTies
+wait 0.5
+expect active @Content/#3/Lock true
+click @Content/#3
+wait 0.5
+expect active @PopUpDialog true
+expect pref GroomTie absent
+click @ButtonYes
+ad earn
+expect log Rewarded
+expect nolog Not Rewarded
+expect sprite @Groom/Tie tie02
+expect active @Content/#3/Lock false
+expect pref GroomTie 2
+expect committed GroomTie 2
+expect committed GroomTiesUnlocked "0,1,2,3,4,"
+expect committed GroomBowtiesUnlocked "0,1,3,4,"
+# A locked bow tie is stored under its own key, with its position among the bow ties.
+click @Content/#12
+wait 0.5
+click @ButtonYes
+ad earn
+expect pref GroomBowTie 5
+expect pref GroomTie 2
+expect committed GroomBowtiesUnlocked "0,1,3,4,5,"
+# The next run shows both unlocked; the other locked items stay locked.
+restart
+frames 1
+load GroomDressUp
+frames 1
+click @ButtonTies
+wait 0.5
+expect active @Content/#3/Lock false
+expect active @Content/#12/Lock false
+expect active @Content/#6/Lock true
+expect active @Content/#9/Lock true
+)"),
+            "");
+}
+
+TEST_F(GroomDressUpGameManagerTest, ALockedItemStaysLockedWithoutAReward) {
+  EXPECT_EQ(Run(R"(
+load GroomDressUp
+frames 1
+click @ButtonJackets
+wait 0.5
+click @Content/#3
+wait 0.5
+click @ButtonYes
+expect log Not Rewarded
+expect active @Content/#3/Lock true
+expect pref GroomJacket absent
+ad disable
+click @Content/#3
+wait 0.5
+click @ButtonYes
+expect log Rewarded Video is not available...
+expect pref GroomJacket absent
+expect pref GroomJacketsUnlocked absent
+)"),
+            "");
+}
+
+// Leaving for the map runs the ad count step only when the shared count becomes
+// even (it starts at 1); the next scene always counts; home never does.
+TEST_F(GroomDressUpGameManagerTest, TheMapCountsAnAdOccasionEverySecondTime) {
+  EXPECT_EQ(Run(R"(
+load GroomDressUp
+frames 1
+click @ButtonMap
+wait_scene MapScene
+expect occasions 1
+expect log SHow Intertial
+load GroomDressUp
+frames 1
+key escape
+wait_scene MapScene
+expect occasions 1
+expect nolog SHow Intertial
+load GroomDressUp
+frames 1
+click @ButtonNext
+wait 1.2
+expect occasions 2
+expect log SHow Intertial
+load GroomDressUp
+frames 1
+click @ButtonTies
+wait 0.5
+click @Content/#1
+expect pref GroomTie 0
+click @ButtonHome
+wait_scene HomeScene
+expect occasions 2
+expect pref GroomTie absent
+)"),
+            "");
+}
+
+}  // namespace
+}  // namespace wd::test
