@@ -99,7 +99,14 @@ int main(int argc, char** argv) {
   }
   RegisterEngineComponents();
   RegisterGameComponents();
-  const EngineOptions engine = EngineOptionsFrom(args);
+  EngineOptions engine = EngineOptionsFrom(args);
+  const bool demo = args.script.empty() && !args.headless && !args.checkScenes && !SdlWindowApp::DisplayAvailable();
+  if (demo && args.dataDir.empty()) {
+    // The demo plays a whole wedding: keep it away from the player's own saved game.
+    engine.dataDir = (fs::path(args.screenshotDir.empty() ? kDefaultScreenshots : args.screenshotDir) / "demo-data")
+                         .string();
+    args.freshData = true;
+  }
   if (args.checkScenes) {
     Log::SetEcho(false);  // the checker prints every problem itself
     return SceneChecker::Run(engine.assetDir, std::cout);
@@ -107,6 +114,6 @@ int main(int argc, char** argv) {
   if (!PrepareDataFolder(args, engine)) return 2;
   if (!args.script.empty()) return PlayHeadless(args, engine, args.script);
   if (args.headless) return ShowFirstScene(args, engine);
-  if (SdlWindowApp::DisplayAvailable()) return RunWindow(engine);
+  if (!demo) return RunWindow(engine);
   return PlayDemo(args, engine);
 }

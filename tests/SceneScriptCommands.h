@@ -6,7 +6,8 @@
 #include <vector>
 
 #include "SceneTestSupport.h"
-#include "ads/AdsManager.h"
+#include "ScriptAdCommands.h"
+#include "engine/PrefStore.h"
 #include "engine/ScriptPath.h"
 #include "engine/ScriptRunner.h"
 #include "platform/DataFolder.h"
@@ -18,55 +19,22 @@
 namespace wd::test {
 
 // Test-only script commands for the game scenes, played in-process by the script
-// runner (the real scene files, the real prefabs and art):
-//   ad threshold N            the ad manager's interstitial threshold (_adsCount)
-//   ad disable                _Adsenabled off
-//   ad network                plugs a network with a rewarded ad ready
-//   ad earn | ad skip         that network's shown ad ends with the reward, or without it
-//   expect occasions N        the ad occasions counted since the last interstitial
+// runner (the real scene files, the real prefabs and art), beside the ad commands
+// of ScriptAdCommands:
 //   expect mapcount N         GlobalVariables::mapInterstitialCalledTimes
 //   expect children PATH N    the node has N children
 //   expect texture PATH NAME  the node's RawImage shows a texture whose name ends with NAME
 //                             (an asset path, or a make-up file such as /LipStick.png)
 //   write png NAME R G B      a 4 x 4 PNG of that colour (0..255) as file NAME of the data folder
 //   write garbage NAME        bytes that are no PNG as file NAME
+//   expect committed KEY VALUE|absent   the value in the store's file, as a killed app
+//                             leaves it (`7` an int, `"7"` a string)
 class SceneScriptCommands {
  public:
   using Step = ScriptRunner::Step;
 
-  void Add(ScriptRunner& runner) {
-    runner.AddCommand("ad threshold", [](ScriptRunner& r, const ScriptCommand& c) {
-      const auto n = c.Int(0);
-      if (!n) return r.Usage(c, "ad threshold N");
-      Ads()->_adsCount = *n;
-      return Step::Next;
-    });
-    runner.AddCommand("ad disable", [](ScriptRunner&, const ScriptCommand&) {
-      Ads()->_Adsenabled = false;
-      return Step::Next;
-    });
-    runner.AddCommand("ad network", [this](ScriptRunner&, const ScriptCommand&) {
-      auto network = std::make_unique<FakeAdNetwork>();
-      network->rewardedReady = true;
-      network_ = network.get();
-      Ads()->AddNetwork(std::move(network));
-      return Step::Next;
-    });
-    runner.AddCommand("ad earn", [this](ScriptRunner& r, const ScriptCommand& c) {
-      if (!network_) return r.Error(c, "no \"ad network\" plugged in");
-      network_->Earn();
-      r.RunFrames(1);
-      return Step::Next;
-    });
-    runner.AddCommand("ad skip", [this](ScriptRunner& r, const ScriptCommand& c) {
-      if (!network_) return r.Error(c, "no \"ad network\" plugged in");
-      network_->Close();
-      r.RunFrames(1);
-      return Step::Next;
-    });
-    runner.AddCommand("expect occasions", [](ScriptRunner& r, const ScriptCommand& c) {
-      return Count(r, c, "occasions", Ads()->_currentAdCount);
-    });
+  void AddTo(ScriptRunner& runner) {
+    ads_.AddTo(runner);
     runner.AddCommand("expect mapcount", [](ScriptRunner& r, const ScriptCommand& c) {
       return Count(r, c, "map count", GlobalVariables::mapInterstitialCalledTimes);
     });
@@ -95,13 +63,26 @@ class SceneScriptCommands {
       const std::vector<std::uint8_t> bytes = {'n', 'o', 't', ' ', 'a', ' ', 'p', 'n', 'g'};
       return DataFolder::WriteAll(c.arg(0).text, bytes) ? Step::Next : r.Error(c, "not written");
     });
+    runner.AddCommand("expect committed", [](ScriptRunner& r, const ScriptCommand& c) {
+      if (c.argCount() != 2 || !PrefStore::Current()) return r.Usage(c, "expect committed KEY VALUE|absent");
+      const PrefStore file(PrefStore::Current()->File());
+      const std::string& key = c.arg(0).text;
+      const std::string expected = c.arg(1).quoted ? "\"" + c.arg(1).text + "\"" : c.arg(1).text;
+      return Committed(file, key) == expected ? Step::Next : r.Fail(c, key + " " + expected, Committed(file, key));
+    });
   }
 
  private:
-  static AdsManager* Ads() { return AdsManager::instance; }
   static Node* At(const ScriptCommand& c) {
     const auto path = ScriptPath::Parse(c.arg(0).text, nullptr);
     return path ? path->Resolve() : nullptr;
+  }
+  // A committed value as a script writes it: absent, 7 or "7".
+  static std::string Committed(const PrefStore& file, const std::string& key) {
+    if (!file.HasKey(key)) return "absent";
+    constexpr std::string_view kNoString = "\x01";
+    const std::string text = file.GetString(key, kNoString);
+    return text != kNoString ? "\"" + text + "\"" : std::to_string(file.GetInt(key));
   }
   static Step Count(ScriptRunner& r, const ScriptCommand& c, const std::string& what, int found, int arg = 0) {
     const auto expected = c.Int(arg);
@@ -109,7 +90,7 @@ class SceneScriptCommands {
     return found == *expected ? Step::Next : r.Fail(c, std::to_string(*expected) + " " + what, std::to_string(found));
   }
 
-  FakeAdNetwork* network_ = nullptr;  // owned by the ad manager of the run
+  ScriptAdCommands ads_;
 };
 
 // Runs scripts of a game scene in-process with the commands above and a fresh data
@@ -134,7 +115,7 @@ class SceneScriptTest : public ::testing::Test {
   std::string Run(const std::string& script, const std::string& name = "scene.wds") {
     ScriptRunner runner(options);
     SceneScriptCommands commands;
-    commands.Add(runner);
+    commands.AddTo(runner);
     const int result = runner.Run("frames 1\nad threshold 100\n" + script, name);
     return result == ScriptRunner::kPassed ? "" : runner.message();
   }

@@ -10,44 +10,37 @@ namespace {
 
 constexpr std::uint8_t kSimilar = 1;
 
-// Marks 1 in `near` for each byte of `bytes` within the tolerance of the seed's
-// matching channel, four pixels (16 bytes) a block: the loop shape compilers
-// vectorise.
-void MarkNearChannels(const std::uint8_t* __restrict bytes, int blocks, const std::uint8_t* __restrict seeds,
-                      std::uint8_t* __restrict near) {
-  for (int b = 0; b < blocks; ++b, bytes += 16, near += 16) {
-    for (int j = 0; j < 16; ++j) {
-      const auto distance = static_cast<std::uint8_t>(std::max(bytes[j], seeds[j]) - std::min(bytes[j], seeds[j]));
-      near[j] = distance <= std::uint8_t{LockArea::kTolerance};
-    }
-  }
-}
+// Four pixels as bytes and as words (GCC and Clang vector types: SSE2, NEON).
+using Bytes16 = std::uint8_t __attribute__((vector_size(16)));
+using Words4 = std::uint32_t __attribute__((vector_size(16)));
 
 // kSimilar for each pixel similar to the seed, 0 for the others, a chunk at a time:
-// first each channel's closeness, then a pixel's four marks joined. A transparent
-// seed also takes every transparent pixel, whatever its colour channels.
+// four pixels a step to a word of 1 or 0 each, then the words narrowed to cells in a
+// plain loop (both shapes compilers vectorise). A transparent seed also takes every
+// transparent pixel, whatever its colour channels.
 void MarkSimilar(std::span<const Rgba8> pixels, Rgba8 seed, std::uint8_t* cells) {
-  constexpr int kChunk = 256;  // pixels; a multiple of four
-  std::uint8_t seeds[16];
-  for (int j = 0; j < 16; j += 4) std::memcpy(seeds + j, &seed, 4);
-  const std::uint32_t transparentSeed = seed.a == 0 ? 1 : 0;
-  std::uint8_t near[4 * kChunk + 16];
+  constexpr std::size_t kChunk = 256;  // pixels, a multiple of four
+  std::uint32_t seedWord;
+  std::memcpy(&seedWord, &seed, sizeof seedWord);
+  const Bytes16 seeds = reinterpret_cast<Bytes16>(Words4{} + seedWord);
+  const bool transparentSeed = seed.a == 0;
+  auto similar = [&](Bytes16 p) {
+    const Bytes16 distance = (p > seeds ? p : seeds) - (p > seeds ? seeds : p);
+    Words4 near = reinterpret_cast<Words4>(distance <= LockArea::kTolerance) == ~0u;  // all four channels
+    if (transparentSeed) near |= (reinterpret_cast<Words4>(p) & 0xff000000u) == 0u;
+    return near & 1u;
+  };
+  Words4 marks[kChunk / 4];
   for (std::size_t first = 0; first < pixels.size(); first += kChunk) {
-    const int count = static_cast<int>(std::min<std::size_t>(kChunk, pixels.size() - first));
-    const std::uint8_t* bytes = reinterpret_cast<const std::uint8_t*>(pixels.data() + first);
-    const int blocks = count / 4;
-    MarkNearChannels(bytes, blocks, seeds, near);
-    if (const int rest = count - 4 * blocks; rest > 0) {
-      std::uint8_t last[16] = {};
-      std::memcpy(last, bytes + 16 * blocks, static_cast<std::size_t>(rest) * 4);
-      MarkNearChannels(last, 1, seeds, near + 16 * blocks);
+    const std::size_t count = std::min(kChunk, pixels.size() - first);
+    for (std::size_t i = 0; i < count; i += 4) {
+      Bytes16 p{};
+      if (i + 4 <= count) std::memcpy(&p, pixels.data() + first + i, sizeof p);
+      else std::copy(pixels.data() + first + i, pixels.data() + first + count, reinterpret_cast<Rgba8*>(&p));
+      marks[i / 4] = similar(p);
     }
-    for (int i = 0; i < count; ++i) {
-      std::uint32_t marks;
-      std::memcpy(&marks, near + 4 * i, 4);
-      const std::uint32_t clear = transparentSeed & (bytes[4 * i + 3] == 0);
-      cells[first + i] = static_cast<std::uint8_t>((marks == 0x01010101u) | clear);
-    }
+    const std::uint32_t* words = reinterpret_cast<const std::uint32_t*>(marks);
+    for (std::size_t i = 0; i < count; ++i) cells[first + i] = static_cast<std::uint8_t>(words[i]);
   }
 }
 

@@ -44,9 +44,11 @@ struct ObjectTable {
   }
 };
 
+// Never destroyed: objects held by other statics (cached prefabs) may be freed
+// after it would otherwise be, at exit.
 ObjectTable& Table() {
-  static ObjectTable table;
-  return table;
+  static ObjectTable* table = new ObjectTable;
+  return *table;
 }
 
 }  // namespace

@@ -30,6 +30,8 @@ class BoxLayout : public Component {
   static void Bind(ClassBinder<BoxLayout>& b);
 
   void Layout();
+  // Laid out as soon as it is active (so the first frame after a load is right) and every frame.
+  void OnEnable() override { Layout(); }
   void Update() override { Layout(); }
 };
 

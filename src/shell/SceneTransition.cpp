@@ -23,7 +23,8 @@ Sequence SceneTransition::Transition(std::string sceneName, std::optional<double
   ShowTransitionNode();
   co_await WaitSeconds(kShowSeconds);
   if (rule) ApplyLeaveRule(*rule, sceneName);
-  Scene::Load(sceneName);
+  // A scene that cannot load leaves the player where they are, not behind the wipe.
+  if (!Scene::Load(sceneName)) HideTransitionNode();
 }
 
 void SceneTransition::ShowTransitionNode() {
@@ -36,6 +37,11 @@ void SceneTransition::ShowTransitionNode() {
   transition->SetActive(true);
   if (Animator* animator = transition->GetComponent<Animator>()) animator->Play("Transition");
   else Log::Error("SceneTransition: \"" + transition->Path() + "\" has no Animator");
+}
+
+void SceneTransition::HideTransitionNode() {
+  if (Node* canvas = Scene::Root("Canvas"))
+    if (Node* transition = canvas->FindOrNull("Transition")) transition->SetActive(false);
 }
 
 void SceneTransition::InterstitialStep() { AdsManager::CountAdOccasion(); }

@@ -36,6 +36,7 @@ class SceneTransition {
  private:
   static Sequence Transition(std::string sceneName, std::optional<double> preWait, std::optional<LeaveRule> rule);
   static void ShowTransitionNode();
+  static void HideTransitionNode();
 };
 
 }  // namespace wd

@@ -1,64 +1,20 @@
-// The groom dress-up as the player meets it: the real scene file played in-process
-// by the script runner, with a fake ad network plugged in where a test needs one.
+// The groom dress-up as the player meets it: the real scene "GroomDressUp" with its
+// catalogue, played in-process by the script runner, with a fake ad network plugged
+// in where a test needs one.
 #include "dressup/GroomDressUpGameManager.h"
 
-#include <gtest/gtest.h>
-
-#include <sstream>
-
-#include "ScriptAdCommands.h"
-#include "engine/PrefStore.h"
-#include "engine/ScriptRunner.h"
-#include "platform/Log.h"
+#include "SceneScriptCommands.h"
 
 namespace wd::test {
 namespace {
 
-using Step = ScriptRunner::Step;
-
-// The intro runs one frame (creating the nodes that live across scenes), and no ad
-// occasion reaches an interstitial, so occasions can be counted.
-constexpr const char* kStart = "frames 1\nad threshold 100\n";
-
-class GroomDressUpGameManagerTest : public ::testing::Test {
+class GroomDressUpGameManagerTest : public SceneScriptTest {
  protected:
-  GroomDressUpGameManagerTest() {
-    RegisterEngineComponents();
-    RegisterGameComponents();
-    Log::SetEcho(false);
-    options.engine.assetDir = WD_ASSET_DIR;
-    options.engine.dataDir = (data.Path() / "data").string();
-    options.report = &report;
-  }
-  ~GroomDressUpGameManagerTest() override { Log::SetEcho(true); }
-
-  // Runs `script` after kStart; the failure or error line when it did not pass.
-  std::string Run(const std::string& script) {
-    ScriptRunner runner(options);
-    ads.AddTo(runner);
-    //   expect committed KEY VALUE|absent   the value in the store's file, as a killed app leaves it
-    runner.AddCommand("expect committed", [this](ScriptRunner& r, const ScriptCommand& c) {
-      if (c.argCount() != 2) return r.Usage(c, "expect committed KEY VALUE|absent");
-      const PrefStore file(std::filesystem::path(options.engine.dataDir) / "prefs" / "prefs.json");
-      const std::string& key = c.arg(0).text;
-      const std::string found = !file.HasKey(key)             ? "absent"
-                                : file.GetString(key, "\x01") != "\x01" ? "\"" + file.GetString(key) + "\""
-                                                                        : std::to_string(file.GetInt(key));
-      const std::string expected = c.arg(1).quoted ? "\"" + c.arg(1).text + "\"" : c.arg(1).text;
-      return found == expected ? Step::Next : r.Fail(c, key + " " + expected, found);
-    });
-    const int result = runner.Run(kStart + script, "groom_dressup.wds");
-    return result == ScriptRunner::kPassed ? "" : runner.message();
-  }
-
-  TempFolder data;
-  std::ostringstream report;
-  ScriptOptions options;
-  ScriptAdCommands ads;
+  std::string Play(const std::string& script) { return Run(script, "groom_dressup.wds"); }
 };
 
 TEST_F(GroomDressUpGameManagerTest, EveryVisitStartsFromTheChosenGroomsDefaultLook) {
-  EXPECT_EQ(Run(R"(
+  EXPECT_EQ(Play(R"(
 set pref SelectedGroom 1
 set pref GroomJacket 2
 set pref GroomPants 2
@@ -68,6 +24,7 @@ set pref GroomBowTie 2
 set pref GroomFlower 2
 set pref GroomShoes 2
 load GroomDressUp
+frames 1
 expect committed GroomJacket absent
 expect committed GroomPants absent
 expect committed GroomShirt absent
@@ -87,12 +44,14 @@ expect sprite @Groom/Tie tie01
 expect active Canvas/MainMenu/AnimationHolder/Groom/BowTie false
 set pref SelectedGroom 0
 load GroomDressUp
+frames 1
 expect active Canvas/MainMenu/AnimationHolder/Groom/Tie false
 expect sprite @Groom/BowTie bowtie01
 expect sprite @Groom/Head groom00_head
 # A stored groom outside the list: logged, and the catalogue's groom shown.
 set pref SelectedGroom 9
 load GroomDressUp
+frames 1
 expect log "SelectedGroom" holds 9
 expect sprite @Groom/Head groom00_head
 )"),
@@ -100,7 +59,7 @@ expect sprite @Groom/Head groom00_head
 }
 
 TEST_F(GroomDressUpGameManagerTest, ATieAndABowTieExcludeEachOtherAndKeepBothKeys) {
-  EXPECT_EQ(Run(R"(
+  EXPECT_EQ(Play(R"(
 set pref SelectedGroom 1
 load GroomDressUp
 frames 1
@@ -108,23 +67,26 @@ click @ButtonTies
 click @ButtonTies
 wait 0.5
 # One remove button, the six ties, then the six bow ties.
-expect exists @Content/#12 true
-expect exists @Content/#13 false
+expect children @Content 13
 expect sprite @Content/#1/Thumbnail tie00
 expect sprite @Content/#7/Thumbnail bowtie00
-click @Content/#7
+# The list scrolled to its end shows the last bow ties.
+drag @Content/#2 by -2000 0
+wait 1
+click @Content/#10
 expect active @Groom/BowTie true
-expect sprite @Groom/BowTie bowtie00
+expect sprite @Groom/BowTie bowtie03
 expect active Canvas/MainMenu/AnimationHolder/Groom/Tie false
-expect pref GroomBowTie 0
-expect committed GroomBowTie 0
+expect pref GroomBowTie 3
+expect committed GroomBowTie 3
+drag @Content/#10 by 2000 0
+wait 1
 click @Content/#1
 expect sprite @Groom/Tie tie00
 expect active Canvas/MainMenu/AnimationHolder/Groom/BowTie false
 expect pref GroomTie 0
-expect pref GroomBowTie 0
+expect pref GroomBowTie 3
 # The remove button forgets both and brings back the groom's default tie.
-click @Content/#7
 click @Content/#0
 expect pref GroomTie absent
 expect pref GroomBowTie absent
@@ -137,7 +99,7 @@ expect active @Groom/Tie/Particle true
 }
 
 TEST_F(GroomDressUpGameManagerTest, AnUnlockPaidForWithAVideoSurvivesARestart) {
-  EXPECT_EQ(Run(R"(
+  EXPECT_EQ(Play(R"(
 ad network
 load GroomDressUp
 frames 1
@@ -159,6 +121,9 @@ expect committed GroomTie 2
 expect committed GroomTiesUnlocked "0,1,2,3,4,"
 expect committed GroomBowtiesUnlocked "0,1,3,4,"
 # A locked bow tie is stored under its own key, with its position among the bow ties.
+wait 1.3
+drag @Content/#2 by -2000 0
+wait 1
 click @Content/#12
 wait 0.5
 click @ButtonYes
@@ -182,7 +147,7 @@ expect active @Content/#9/Lock true
 }
 
 TEST_F(GroomDressUpGameManagerTest, ALockedItemStaysLockedWithoutAReward) {
-  EXPECT_EQ(Run(R"(
+  EXPECT_EQ(Play(R"(
 load GroomDressUp
 frames 1
 click @ButtonJackets
@@ -194,6 +159,7 @@ expect log Not Rewarded
 expect active @Content/#3/Lock true
 expect pref GroomJacket absent
 ad disable
+wait 1.3
 click @Content/#3
 wait 0.5
 click @ButtonYes
@@ -207,17 +173,20 @@ expect pref GroomJacketsUnlocked absent
 // Leaving for the map runs the ad count step only when the shared count becomes
 // even (it starts at 1); the next scene always counts; home never does.
 TEST_F(GroomDressUpGameManagerTest, TheMapCountsAnAdOccasionEverySecondTime) {
-  EXPECT_EQ(Run(R"(
+  EXPECT_EQ(Play(R"(
 load GroomDressUp
 frames 1
+expect mapcount 1
 click @ButtonMap
 wait_scene MapScene
+expect mapcount 2
 expect occasions 1
 expect log SHow Intertial
 load GroomDressUp
 frames 1
 key escape
 wait_scene MapScene
+expect mapcount 3
 expect occasions 1
 expect nolog SHow Intertial
 load GroomDressUp

@@ -180,6 +180,62 @@ TEST_F(PaintSurfaceTest, PatternBrushReplacesBlendsOrAddsThePatternPixel) {
   }
 }
 
+// The header's per-pixel rule, written out plainly in integers (straight alpha,
+// rounded to nearest), for checking the fast paths against.
+Rgba8 Documented(Rgba8 s, Rgba8 d, bool useAlpha, bool additive) {
+  auto u8 = [](int v) { return static_cast<std::uint8_t>(std::min(v, 255)); };
+  if (additive) {
+    auto scaled = [&](int c) { return useAlpha ? (c * s.a + 127) / 255 : c; };
+    return {u8(d.r + scaled(s.r)), u8(d.g + scaled(s.g)), u8(d.b + scaled(s.b)), u8(d.a + s.a)};
+  }
+  if (!useAlpha) return s;
+  const int below = d.a * (255 - s.a), total = s.a * 255 + below;  // a' in 1/65025
+  if (total == 0) return d;
+  auto c = [&](int sc, int dc) { return u8((sc * s.a * 255 + dc * below + total / 2) / total); };
+  return {c(s.r, d.r), c(s.g, d.g), c(s.b, d.b), u8((total + 127) / 255)};
+}
+
+TEST_F(PaintSurfaceTest, EveryPixelFollowsTheDocumentedRuleWhateverPathPaintsIt) {
+  // Opaque rows (the fast mix, whole blocks and tails), rows of mixed alpha, and a
+  // pattern with mixed alpha; 13 pixels a row so that blocks of four leave tails.
+  std::uint32_t state = 99;
+  auto next = [&state] {
+    state = state * 1664525u + 1013904223u;
+    return static_cast<std::uint8_t>(state >> 24);
+  };
+  auto alphaOf = [&](bool opaque) -> std::uint8_t {
+    const std::uint8_t a = next();
+    return opaque ? 255 : a < 40 ? 0 : a > 215 ? 255 : a;
+  };
+  TexturePtr picture = Plain(13, 7, {});
+  for (int y = 0; y < 7; ++y)
+    for (int x = 0; x < 13; ++x) picture->SetPixel(x, y, {next(), next(), next(), alphaOf(y < 4)});
+  TexturePtr pattern = Plain(5, 3, {});
+  for (int y = 0; y < 3; ++y)
+    for (int x = 0; x < 5; ++x) pattern->SetPixel(x, y, {next(), next(), next(), alphaOf(false)});
+  const Rgba8 color{200, 60, 90, 77};
+  for (bool usePattern : {false, true}) {
+    for (int mode = 0; mode < 4; ++mode) {
+      const bool useAlpha = mode & 1, additive = mode & 2;
+      PaintSurface* surface = AddSurface("Surface", picture);
+      ColorBrush(*surface, 40, color);
+      if (usePattern) PatternBrush(*surface, 40, pattern);
+      surface->brush.useBrushAlpha = useAlpha;
+      surface->brush.additive = additive;
+      surface->StampAt(6, 3);
+      for (int y = 0; y < 7; ++y) {
+        for (int x = 0; x < 13; ++x) {
+          const Rgba8 ink = usePattern ? pattern->GetPixel(x % 5, y % 3) : color;
+          ASSERT_EQ(surface->texture()->GetPixel(x, y), Documented(ink, picture->GetPixel(x, y), useAlpha, additive))
+              << (usePattern ? "pattern" : "colour") << " alpha " << useAlpha << " additive " << additive << " at "
+              << x << "," << y;
+        }
+      }
+      surface->node().Destroy();
+    }
+  }
+}
+
 TEST_F(PaintSurfaceTest, APatternTilesOverTheSurfaceGridSoThatAFullSizeOneRevealsItself) {
   auto gradient = [](int w, int h) {
     auto t = Plain(w, h, {});

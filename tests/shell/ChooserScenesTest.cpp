@@ -1,12 +1,11 @@
 // The chooser scenes as the player meets them: the real scene files played
-// in-process by the script runner, with commands to plug a fake ad network into
-// the ad manager and to look at what the scripts cannot see.
+// in-process by the script runner, with the ad commands of ScriptAdCommands and
+// two of their own for what the scripts cannot see or set.
 #include <gtest/gtest.h>
 
 #include <sstream>
 
-#include "SceneTestSupport.h"
-#include "ads/AdsManager.h"
+#include "ScriptAdCommands.h"
 #include "engine/ScriptPath.h"
 #include "engine/ScriptRunner.h"
 #include "platform/Log.h"
@@ -43,60 +42,35 @@ class ChooserScenesTest : public ::testing::Test {
   // Runs `script` after kStart; the failure or error line when it did not pass.
   std::string Run(const std::string& script) {
     ScriptRunner runner(options);
-    AddCommands(runner);
+    ScriptAdCommands ads;
+    ads.AddTo(runner);
+    AddChooserCommands(runner);
     const int result = runner.Run(kStart + script, "choosers.wds");
     return result == ScriptRunner::kPassed ? "" : runner.message();
   }
 
-  static AdsManager* Ads() { return AdsManager::instance; }
-
-  //   ad threshold N        the ad manager's interstitial threshold (_adsCount)
-  //   ad disable            _Adsenabled off
-  //   ad network            plugs a network with a rewarded ad ready
-  //   ad earn | ad skip     that network's shown ad ends with the reward, or without it
-  //   expect occasions N    the ad occasions counted since the last interstitial
   //   expect within PATH AREA true|false   the node's rectangle lies inside AREA's
-  //   retarget PATH SCENE   the scene that the salon button PATH opens
-  void AddCommands(ScriptRunner& runner) {
-    runner.AddCommand("ad threshold", [](ScriptRunner& r, const ScriptCommand& c) {
-      Ads()->_adsCount = *c.Int(0);
-      return Step::Next;
-    });
-    runner.AddCommand("ad disable", [](ScriptRunner&, const ScriptCommand&) {
-      Ads()->_Adsenabled = false;
-      return Step::Next;
-    });
-    runner.AddCommand("ad network", [this](ScriptRunner&, const ScriptCommand&) {
-      auto network = std::make_unique<FakeAdNetwork>();
-      network->rewardedReady = true;
-      network_ = network.get();
-      Ads()->AddNetwork(std::move(network));
-      return Step::Next;
-    });
-    runner.AddCommand("ad earn", [this](ScriptRunner& r, const ScriptCommand&) {
-      network_->Earn();
-      r.RunFrames(1);
-      return Step::Next;
-    });
-    runner.AddCommand("ad skip", [this](ScriptRunner& r, const ScriptCommand&) {
-      network_->Close();
-      r.RunFrames(1);
-      return Step::Next;
-    });
-    runner.AddCommand("expect occasions", [](ScriptRunner& r, const ScriptCommand& c) {
-      const int count = Ads()->_currentAdCount;
-      return count == *c.Int(0) ? Step::Next : r.Fail(c, c.arg(0).text + " occasions", std::to_string(count));
-    });
-    runner.AddCommand("retarget", [](ScriptRunner& r, const ScriptCommand& c) {
-      ScriptPath::Parse(c.arg(0).text, nullptr)->Resolve()->GetComponent<SalonChooseOnClick>()->sceneToLoad =
-          c.arg(1).text;
-      return Step::Next;
-    });
+  //   retarget PATH SCENE                  the scene that the salon button PATH opens
+  static void AddChooserCommands(ScriptRunner& runner) {
     runner.AddCommand("expect within", [](ScriptRunner& r, const ScriptCommand& c) {
-      const bool within = Within(*ScriptPath::Parse(c.arg(0).text, nullptr)->Resolve(),
-                                 *ScriptPath::Parse(c.arg(1).text, nullptr)->Resolve());
+      Node* node = At(c, 0);
+      Node* area = At(c, 1);
+      if (!node || !area || !c.Bool(2)) return r.Usage(c, "expect within PATH AREA true|false");
+      const bool within = Within(*node, *area);
       return within == *c.Bool(2) ? Step::Next : r.Fail(c, c.RestFrom(0), within ? "within" : "not within");
     });
+    runner.AddCommand("retarget", [](ScriptRunner& r, const ScriptCommand& c) {
+      Node* node = At(c, 0);
+      auto* salon = node ? node->GetComponent<SalonChooseOnClick>() : nullptr;
+      if (!salon || c.argCount() != 2) return r.Usage(c, "retarget PATH SCENE (PATH: a salon button)");
+      salon->sceneToLoad = c.arg(1).text;
+      return Step::Next;
+    });
+  }
+  static Node* At(const ScriptCommand& c, std::size_t i) {
+    if (i >= c.argCount()) return nullptr;
+    const auto path = ScriptPath::Parse(c.arg(i).text, nullptr);
+    return path ? path->Resolve() : nullptr;
   }
 
   // Whether the canvas rectangle of `node` lies inside that of `area`.
@@ -116,7 +90,6 @@ class ChooserScenesTest : public ::testing::Test {
   TempFolder data;
   std::ostringstream report;
   ScriptOptions options;
-  FakeAdNetwork* network_ = nullptr;  // owned by the ad manager of the run
 };
 
 TEST_F(ChooserScenesTest, EveryLeavingRoutineCountsOneOccasion) {
