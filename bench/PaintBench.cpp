@@ -34,7 +34,8 @@ constexpr Rgba8 kRose{236, 140, 181, 160};
 TexturePtr FacePicture() {
   AssetCache::SetRoot(WD_ASSET_DIR);
   const TexturePtr face = Assets::LoadTexture("art/paint/face_outline.png");
-  return face ? face->ResizedBilinear(kSide, kSide) : std::make_shared<Texture>(kSide, kSide, Rgba8{253, 227, 211, 255});
+  return face ? face->ResizedBilinear(kSide, kSide)
+              : std::make_shared<Texture>(kSide, kSide, Rgba8{253, 227, 211, 255});
 }
 
 // Another picture of the surface's size, for the pattern to reveal.
@@ -43,7 +44,8 @@ TexturePtr StripedPattern() {
   std::span<Rgba8> p = pattern->MutablePixels();
   for (int y = 0; y < kSide; ++y)
     for (int x = 0; x < kSide; ++x)
-      p[static_cast<std::size_t>(y) * kSide + x] = ((x + y) / 16) % 2 ? Rgba8{255, 255, 255, 255} : Rgba8{120, 200, 255, 200};
+      p[static_cast<std::size_t>(y) * kSide + x] =
+          ((x + y) / 16) % 2 ? Rgba8{255, 255, 255, 255} : Rgba8{120, 200, 255, 200};
   return pattern;
 }
 
@@ -118,7 +120,8 @@ struct PixmanSurface {
       std::memset(circleBytes.data() + static_cast<std::size_t>(row) * stride + s.begin, 255, s.end - s.begin);
       if (s.begin < s.end) boxes.push_back({s.begin, row, s.end, row + 1});
     }
-    circle = pixman_image_create_bits(PIXMAN_a8, size, size, reinterpret_cast<std::uint32_t*>(circleBytes.data()), stride);
+    circle = pixman_image_create_bits(PIXMAN_a8, size, size, reinterpret_cast<std::uint32_t*>(circleBytes.data()),
+                                      stride);
     pixman_region32_init_rects(&circleClip, boxes.data(), static_cast<int>(boxes.size()));
   }
   ~PixmanSurface() {
@@ -135,8 +138,10 @@ struct PixmanSurface {
     const LockArea area = LockArea::Flood(picture->pixels(), kSide, kSide, kSide / 4, kSide / 2);
     lockBytes.assign(static_cast<std::size_t>(kSide) * kSide, 0);
     for (int y = 0; y < kSide; ++y)
-      for (int x = 0; x < kSide; ++x) lockBytes[static_cast<std::size_t>(y) * kSide + x] = area.Contains(x, y) ? 255 : 0;
-    lock = pixman_image_create_bits(PIXMAN_a8, kSide, kSide, reinterpret_cast<std::uint32_t*>(lockBytes.data()), kSide);
+      for (int x = 0; x < kSide; ++x)
+        lockBytes[static_cast<std::size_t>(y) * kSide + x] = area.Contains(x, y) ? 255 : 0;
+    lock = pixman_image_create_bits(PIXMAN_a8, kSide, kSide, reinterpret_cast<std::uint32_t*>(lockBytes.data()),
+                                    kSide);
   }
   void Stamp(int x, int y) {
     const int left = x - size / 2, top = y - size / 2;
@@ -239,9 +244,8 @@ constexpr int kDragStamps = 100;
 Vec2 DragPoint(int i) { return {56.0f + 4 * i, 160.0f + 2 * i}; }
 
 void ReportFrameBudget(benchmark::State& state) {
-  state.counters["of_frame_budget"] =
-      benchmark::Counter(static_cast<double>(state.iterations()) * (1.0 / 60), benchmark::Counter::kIsRate |
-                                                                                  benchmark::Counter::kInvert);
+  state.counters["of_frame_budget"] = benchmark::Counter(static_cast<double>(state.iterations()) * (1.0 / 60),
+                                                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
 void BM_DragFrame100(benchmark::State& state) {
@@ -251,7 +255,8 @@ void BM_DragFrame100(benchmark::State& state) {
   if (!up.cache) return state.SkipWithError("no SDL software renderer");
   up.Upload(s.paint->texture());
   for (auto _ : state) {
-    for (int i = 0; i < kDragStamps; ++i) s.paint->StampAt(static_cast<int>(DragPoint(i).x), static_cast<int>(DragPoint(i).y));
+    for (int i = 0; i < kDragStamps; ++i)
+      s.paint->StampAt(static_cast<int>(DragPoint(i).x), static_cast<int>(DragPoint(i).y));
     up.Upload(s.paint->texture());
   }
   ReportFrameBudget(state);
@@ -267,7 +272,8 @@ void BM_DragFrame100_Pixman(benchmark::State& state) {
   const IntRect changed{static_cast<int>(first.x) - 20, static_cast<int>(first.y) - 20,
                         static_cast<int>(last.x - first.x) + 40, static_cast<int>(last.y - first.y) + 40};
   for (auto _ : state) {
-    for (int i = 0; i < kDragStamps; ++i) s.Stamp(static_cast<int>(DragPoint(i).x), static_cast<int>(DragPoint(i).y));
+    for (int i = 0; i < kDragStamps; ++i)
+      s.Stamp(static_cast<int>(DragPoint(i).x), static_cast<int>(DragPoint(i).y));
     s.picture->MarkDirty(changed);
     up.Upload(s.picture);
   }

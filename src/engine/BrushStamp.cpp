@@ -37,8 +37,7 @@ inline Rgba8 Over(Rgba8 s, Rgba8 d) {
   auto channel = [&](std::uint32_t sc, std::uint32_t dc) {
     return static_cast<std::uint8_t>((sc * sa * 255 + dc * below + total / 2) / total);
   };
-  return {channel(s.r, d.r), channel(s.g, d.g), channel(s.b, d.b),
-          static_cast<std::uint8_t>(Div255Round(total))};
+  return {channel(s.r, d.r), channel(s.g, d.g), channel(s.b, d.b), static_cast<std::uint8_t>(Div255Round(total))};
 }
 
 // Colour over opaque pixels, where the formula above reduces to a plain mix,
@@ -247,7 +246,8 @@ const std::uint8_t* BrushStamp::AllowedCells(const Job& job, const Rgba8* row, i
   }
   if (job.mask) {
     const Rgba8* maskRow =
-        job.mask + static_cast<std::size_t>(static_cast<long long>(y) * job.maskHeight / job.height) * job.maskWidth;
+        job.mask +
+        static_cast<std::size_t>(static_cast<long long>(y) * job.maskHeight / job.height) * job.maskWidth;
     for (int x = begin; x < end; ++x) out[x] &= maskRow[job.maskColumns[x]].a != 0;
   }
   if (job.keepBlack)
@@ -258,10 +258,17 @@ const std::uint8_t* BrushStamp::AllowedCells(const Job& job, const Rgba8* row, i
 void BrushStamp::PaintRun(const Job& job, Rgba8* row, int y, int begin, int end) const {
   Rgba8* d = row + begin;
   switch (job.op) {
-    case Op::Fill: std::fill_n(d, end - begin, job.color); return;
-    case Op::Over: OverColor(d, end - begin, job.color, job.mix); return;
-    case Op::Add: AddColor(d, end - begin, job.color); return;
-    default: break;
+    case Op::Fill:
+      std::fill_n(d, end - begin, job.color);
+      return;
+    case Op::Over:
+      OverColor(d, end - begin, job.color, job.mix);
+      return;
+    case Op::Add:
+      AddColor(d, end - begin, job.color);
+      return;
+    default:
+      break;
   }
   // Pattern ops: walk the pattern row in pieces that do not wrap around its edge.
   const Rgba8* patternRow =
@@ -271,9 +278,12 @@ void BrushStamp::PaintRun(const Job& job, Rgba8* row, int y, int begin, int end)
     const int n = std::min(end - x, job.patternWidth - column);
     Rgba8* dst = row + x;
     const Rgba8* src = patternRow + column;
-    if (job.op == Op::Copy) std::memcpy(dst, src, static_cast<std::size_t>(n) * sizeof(Rgba8));
-    else if (job.op == Op::PatternOver) OverPattern(dst, src, n);
-    else AddPattern(dst, src, n, job.premultiply);
+    if (job.op == Op::Copy)
+      std::memcpy(dst, src, static_cast<std::size_t>(n) * sizeof(Rgba8));
+    else if (job.op == Op::PatternOver)
+      OverPattern(dst, src, n);
+    else
+      AddPattern(dst, src, n, job.premultiply);
     x += n;
     column = 0;
   }

@@ -59,7 +59,7 @@ class BrushStamp {
   BrushFootprint footprint_;
   std::vector<std::uint8_t> allowed_;  // one row of AllowedCells
   std::vector<int> maskColumns_;       // target column -> mask column
-  int maskColumnsFrom_ = 0;       // the mask width maskColumns_ was made for
+  int maskColumnsFrom_ = 0;            // the mask width maskColumns_ was made for
 };
 
 }  // namespace wd

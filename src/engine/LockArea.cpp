@@ -35,8 +35,10 @@ void MarkSimilar(std::span<const Rgba8> pixels, Rgba8 seed, std::uint8_t* cells)
     const std::size_t count = std::min(kChunk, pixels.size() - first);
     for (std::size_t i = 0; i < count; i += 4) {
       Bytes16 p{};
-      if (i + 4 <= count) std::memcpy(&p, pixels.data() + first + i, sizeof p);
-      else std::copy(pixels.data() + first + i, pixels.data() + first + count, reinterpret_cast<Rgba8*>(&p));
+      if (i + 4 <= count)
+        std::memcpy(&p, pixels.data() + first + i, sizeof p);
+      else
+        std::copy(pixels.data() + first + i, pixels.data() + first + count, reinterpret_cast<Rgba8*>(&p));
       marks[i / 4] = similar(p);
     }
     const std::uint32_t* words = reinterpret_cast<const std::uint32_t*>(marks);

@@ -23,7 +23,8 @@ class LockArea {
   int height() const { return height_; }
   bool empty() const { return width_ == 0; }
   bool Contains(int x, int y) const {
-    return x >= 0 && y >= 0 && x < width_ && y < height_ && cells_[static_cast<std::size_t>(y) * width_ + x] == kInside;
+    return x >= 0 && y >= 0 && x < width_ && y < height_ &&
+           cells_[static_cast<std::size_t>(y) * width_ + x] == kInside;
   }
   // Cells of row y (0 <= y < height()); a cell equal to kInside is in the region.
   const std::uint8_t* Row(int y) const { return cells_.data() + static_cast<std::size_t>(y) * width_; }
@@ -33,9 +34,7 @@ class LockArea {
     int begin;
     int end;
   };
-  std::span<const Run> RowRuns(int y) const {
-    return {runs_.data() + rowRuns_[y], runs_.data() + rowRuns_[y + 1]};
-  }
+  std::span<const Run> RowRuns(int y) const { return {runs_.data() + rowRuns_[y], runs_.data() + rowRuns_[y + 1]}; }
 
   static constexpr std::uint8_t kInside = 2;
 

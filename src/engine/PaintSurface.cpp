@@ -46,7 +46,8 @@ void VectorBrush::Bind(FieldBinder<VectorBrush>& b) {
   b.Field("shape", &VectorBrush::shape).Field("width", &VectorBrush::width).Field("height", &VectorBrush::height);
   b.Field("color", &VectorBrush::color).Field("pattern", &VectorBrush::pattern);
   b.Field("additive", &VectorBrush::additive).Field("paintOverBlack", &VectorBrush::paintOverBlack);
-  b.Field("keepInsideLockArea", &VectorBrush::keepInsideLockArea).Field("useBrushAlpha", &VectorBrush::useBrushAlpha);
+  b.Field("keepInsideLockArea", &VectorBrush::keepInsideLockArea)
+      .Field("useBrushAlpha", &VectorBrush::useBrushAlpha);
 }
 
 void PaintSurface::Bind(ClassBinder<PaintSurface>& b) {
@@ -83,8 +84,10 @@ PaintSurface::PaintSurface(const PaintSurface& other)
 PaintSurface::~PaintSurface() = default;
 
 void PaintSurface::Awake() {
-  if (texture_) ShowCopy();
-  else if (picture) SetTexture(picture);
+  if (texture_)
+    ShowCopy();
+  else if (picture)
+    SetTexture(picture);
 }
 
 void PaintSurface::OnDisable() { EndStroke(); }
@@ -102,8 +105,10 @@ void PaintSurface::SetTexture(TexturePtr handed) {
 }
 
 void PaintSurface::ShowCopy() {
-  if (auto* raw = GetComponent<RawImage>()) raw->SetTexture(texture_);
-  else Log::Error("PaintSurface on '" + node().Path() + "' has no RawImage to show the painted picture");
+  if (auto* raw = GetComponent<RawImage>())
+    raw->SetTexture(texture_);
+  else
+    Log::Error("PaintSurface on '" + node().Path() + "' has no RawImage to show the painted picture");
 }
 
 void PaintSurface::SetDrawing(bool on) {
@@ -183,7 +188,9 @@ void PaintSurface::StampAt(int x, int y) {
   if (!changed.Empty()) texture_->MarkDirty(changed);
 }
 
-void PaintSurface::StrokeTo(int x, int y) { StrokeThrough({static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f}); }
+void PaintSurface::StrokeTo(int x, int y) {
+  StrokeThrough({static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f});
+}
 
 void PaintSurface::EndStroke() { stroke_->End(); }
 
@@ -195,8 +202,10 @@ void PaintSurface::StrokeThrough(Vec2 point) {
 
 void PaintSurface::Update() {
   Vec2 point, texel;
-  if (drawingEnabled && texture_ && HitPoint(point) && TexelAt(point, texel)) StrokeThrough(texel);
-  else EndStroke();
+  if (drawingEnabled && texture_ && HitPoint(point) && TexelAt(point, texel))
+    StrokeThrough(texel);
+  else
+    EndStroke();
 }
 
 bool PaintSurface::HitPoint(Vec2& point) const {
@@ -230,7 +239,8 @@ void PaintSurface::SaveToDataFolder(const std::string& name) {
     return;
   }
   const std::vector<std::uint8_t> png = Png::Encode(*texture_);
-  if (png.empty() || !DataFolder::WriteAll(name, png)) Log::Error(where + "the picture could not be saved as '" + name + "'");
+  if (png.empty() || !DataFolder::WriteAll(name, png))
+    Log::Error(where + "the picture could not be saved as '" + name + "'");
 }
 
 }  // namespace wd

@@ -26,7 +26,12 @@ struct Affine2D {
     const float ia = d / det, ib = -b / det, ic = -c / det, id = a / det;
     return {ia, ib, ic, id, -(ia * tx + ic * ty), -(ib * tx + id * ty)};
   }
-  float RotationDegrees() const { return std::atan2(b, a) * 180.0f / 3.14159265358979f; }
+  // The rotation, taking a mirrored transform (negative determinant) as mirrored in x:
+  // its rotation is then read from the y axis.
+  float RotationDegrees() const {
+    const float radians = a * d - b * c < 0 ? std::atan2(-c, d) : std::atan2(b, a);
+    return radians * 180.0f / 3.14159265358979f;
+  }
   bool IsAxisAligned() const { return std::fabs(b) < 1e-6f && std::fabs(c) < 1e-6f; }
 };
 

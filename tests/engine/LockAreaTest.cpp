@@ -1,11 +1,11 @@
-#include "engine/LockArea.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <cstdlib>
 #include <queue>
 #include <vector>
+
+#include "engine/LockArea.h"
 
 namespace wd::test {
 namespace {
@@ -39,7 +39,7 @@ TEST(LockAreaTest, TheFillMatchesASearchOfSimilarNeighboursOnMazyPictures) {
   // A few colours close to and far from each other, and transparent pixels of any
   // colour; sizes that are not multiples of four and that span several scan chunks.
   const Rgba8 palette[] = {{200, 200, 200, 255}, {230, 180, 210, 255}, {20, 20, 20, 255},
-                           {0, 0, 0, 0},         {255, 255, 255, 0},  {200, 200, 200, 200}};
+                           {0, 0, 0, 0},         {255, 255, 255, 0},   {200, 200, 200, 200}};
   std::uint32_t state = 7;
   auto next = [&state](int range) {
     state = state * 1664525u + 1013904223u;
@@ -58,7 +58,8 @@ TEST(LockAreaTest, TheFillMatchesASearchOfSimilarNeighboursOnMazyPictures) {
         for (const LockArea::Run& run : area.RowRuns(y)) runsCells += run.end - run.begin;
         int inside = 0;
         for (int x = 0; x < w; ++x) {
-          ASSERT_EQ(area.Contains(x, y), expected[y * w + x]) << w << "x" << h << " round " << round << " at " << x << "," << y;
+          ASSERT_EQ(area.Contains(x, y), expected[y * w + x])
+              << w << "x" << h << " round " << round << " at " << x << "," << y;
           inside += expected[y * w + x];
         }
         ASSERT_EQ(runsCells, inside) << "row " << y;

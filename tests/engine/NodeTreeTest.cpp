@@ -2,6 +2,7 @@
 
 #include "TestComponents.h"
 #include "platform/Log.h"
+#include "platform/Graphic.h"
 #include "platform/Scene.h"
 
 namespace wd::test {
@@ -117,6 +118,18 @@ TEST_F(NodeTreeTest, ReparentingKeepsTheWorldPositionAndRotation) {
   item->SetParent(holder, false);
   EXPECT_EQ(item->anchoredPosition(), local);
   EXPECT_EQ(item->parent(), holder);
+}
+
+TEST_F(NodeTreeTest, AMirroredNodeIsFlippedNotTurned) {
+  Node* eye = Node::Create("EyeRight", canvas);
+  eye->SetLocalScale({-1, 1, 1});
+  const WorldQuad quad = WorldQuad::Of(eye->worldMatrix(), eye->localRect());
+  EXPECT_TRUE(quad.flipX);
+  EXPECT_FALSE(quad.flipY);
+  EXPECT_NEAR(quad.rotation, 0, 1e-4);
+  eye->rect().rotationZ = 30;
+  EXPECT_NEAR(WorldQuad::Of(eye->worldMatrix(), eye->localRect()).rotation, 30, 1e-3);
+  EXPECT_NEAR(eye->rotation(), 30, 1e-3);
 }
 
 TEST_F(NodeTreeTest, InstantiateCopiesTheSubtreeAndPointsInnerReferencesAtTheCopy) {

@@ -1,5 +1,3 @@
-#include "platform/PaintSurface.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,6 +11,7 @@
 #include "engine/DataFolderRoot.h"
 #include "platform/DataFolder.h"
 #include "platform/MeshCollider.h"
+#include "platform/PaintSurface.h"
 #include "platform/Png.h"
 #include "platform/RawImage.h"
 
@@ -124,7 +123,8 @@ TEST_F(PaintSurfaceTest, TheBrushCoversThePixelsWhoseCentresLieInsideItsEllipse)
     surface->brush.color = ColorOf(kRed);
     surface->StampAt(4, 4);
     std::vector<std::string> expected(9, ".........");
-    for (int row = 0; row < c.height; ++row) expected[4 - c.height / 2 + row].replace(4 - c.width / 2, c.width, c.art[row]);
+    for (int row = 0; row < c.height; ++row)
+      expected[4 - c.height / 2 + row].replace(4 - c.width / 2, c.width, c.art[row]);
     EXPECT_EQ(Art(*surface->texture(), kRed), expected) << c.width << " x " << c.height;
   }
 }
@@ -226,7 +226,8 @@ TEST_F(PaintSurfaceTest, EveryPixelFollowsTheDocumentedRuleWhateverPathPaintsIt)
       for (int y = 0; y < 7; ++y) {
         for (int x = 0; x < 13; ++x) {
           const Rgba8 ink = usePattern ? pattern->GetPixel(x % 5, y % 3) : color;
-          ASSERT_EQ(surface->texture()->GetPixel(x, y), Documented(ink, picture->GetPixel(x, y), useAlpha, additive))
+          ASSERT_EQ(surface->texture()->GetPixel(x, y),
+                    Documented(ink, picture->GetPixel(x, y), useAlpha, additive))
               << (usePattern ? "pattern" : "colour") << " alpha " << useAlpha << " additive " << additive << " at "
               << x << "," << y;
         }
@@ -256,7 +257,8 @@ TEST_F(PaintSurfaceTest, APatternTilesOverTheSurfaceGridSoThatAFullSizeOneReveal
   surface->brush.width = surface->brush.height = 20;
   surface->StampAt(4, 4);
   for (int y = 0; y < 8; ++y)
-    for (int x = 0; x < 8; ++x) ASSERT_EQ(surface->texture()->GetPixel(x, y), tile->GetPixel(x % 3, y % 2)) << x << "," << y;
+    for (int x = 0; x < 8; ++x)
+      ASSERT_EQ(surface->texture()->GetPixel(x, y), tile->GetPixel(x % 3, y % 2)) << x << "," << y;
 }
 
 TEST_F(PaintSurfaceTest, EitherModeAskingForThePatternPaintsIt) {
@@ -269,10 +271,10 @@ TEST_F(PaintSurfaceTest, EitherModeAskingForThePatternPaintsIt) {
     Rgba8 painted;
   };
   const Case cases[] = {
-      {BrushMode::Color, DrawMode::Default, kRed},        // the colour
-      {BrushMode::Color, DrawMode::Pattern, kBlue},       // pattern pixel (1, 1): on the surface grid
+      {BrushMode::Color, DrawMode::Default, kRed},   // the colour
+      {BrushMode::Color, DrawMode::Pattern, kBlue},  // pattern pixel (1, 1): on the surface grid
       {BrushMode::Pattern, DrawMode::Pattern, kBlue},
-      {BrushMode::Pattern, DrawMode::Default, kGreen},    // pattern pixel (0, 0): from the stamp's box
+      {BrushMode::Pattern, DrawMode::Default, kGreen},  // pattern pixel (0, 0): from the stamp's box
   };
   for (const Case& c : cases) {
     PaintSurface* surface = AddSurface("Surface", Plain(8, 8, kWhite));
@@ -297,7 +299,8 @@ TEST_F(PaintSurfaceTest, NothingIsPaintedWhereTheMaskIsTransparent) {
   ColorBrush(*surface, 20, kRed);
   surface->SetMask(mask);
   surface->StampAt(4, 2);
-  EXPECT_EQ(Art(*surface->texture(), kRed), (std::vector<std::string>{"....####", "....####", "....####", "....####"}));
+  EXPECT_EQ(Art(*surface->texture(), kRed),
+            (std::vector<std::string>{"....####", "....####", "....####", "....####"}));
 }
 
 TEST_F(PaintSurfaceTest, PaintKeptInsideTheLockAreaStaysInTheSeedPixelsRegion) {
@@ -316,7 +319,8 @@ TEST_F(PaintSurfaceTest, PaintKeptInsideTheLockAreaStaysInTheSeedPixelsRegion) {
   surface->CreateLockAreaFromPixel(6, 0);
   ASSERT_TRUE(surface->hasLockArea());
   surface->StampAt(4, 2);
-  EXPECT_EQ(Art(*surface->texture(), kRed), (std::vector<std::string>{"....####", "....#.##", "....####", "....####"}));
+  EXPECT_EQ(Art(*surface->texture(), kRed),
+            (std::vector<std::string>{"....####", "....#.##", "....####", "....####"}));
 
   // The region follows the picture as handed over: a dot painted into it since does
   // not cut the dot out of it.
@@ -327,7 +331,8 @@ TEST_F(PaintSurfaceTest, PaintKeptInsideTheLockAreaStaysInTheSeedPixelsRegion) {
   surface->brush.keepInsideLockArea = true;
   surface->CreateLockAreaFromPixel(0, 0);
   surface->StampAt(4, 2);
-  EXPECT_EQ(Art(*surface->texture(), kGreen), (std::vector<std::string>{"###.....", "###.....", "###.....", "###....."}));
+  EXPECT_EQ(Art(*surface->texture(), kGreen),
+            (std::vector<std::string>{"###.....", "###.....", "###.....", "###....."}));
 
   // Or the mask, stretched over the surface: its left half, without column 3 of the picture.
   TexturePtr mask = Plain(2, 1, {0, 0, 0, 255});
@@ -337,7 +342,8 @@ TEST_F(PaintSurfaceTest, PaintKeptInsideTheLockAreaStaysInTheSeedPixelsRegion) {
   surface->lockAreaSource = LockAreaSource::Mask;
   surface->CreateLockAreaFromPixel(1, 1);
   surface->StampAt(4, 2);
-  EXPECT_EQ(Art(*surface->texture(), kGreen), (std::vector<std::string>{"####....", "####....", "####....", "####...."}));
+  EXPECT_EQ(Art(*surface->texture(), kGreen),
+            (std::vector<std::string>{"####....", "####....", "####....", "####...."}));
 
   CapturedLog log;
   surface->CreateLockAreaFromPixel(8, 0);
@@ -539,8 +545,8 @@ TEST_F(PaintDemoTest, TheDemoSurfacePaintsPinkAroundTheOutlinesAndSavesItsPictur
   ASSERT_TRUE(bytes.has_value());
   const TexturePtr saved = Png::Decode(*bytes);
   ASSERT_NE(saved, nullptr);
-  EXPECT_TRUE(std::equal(saved->pixels().begin(), saved->pixels().end(), painted.pixels().begin(),
-                         painted.pixels().end()));
+  EXPECT_TRUE(
+      std::equal(saved->pixels().begin(), saved->pixels().end(), painted.pixels().begin(), painted.pixels().end()));
 }
 
 }  // namespace
