@@ -16,36 +16,10 @@
 #include "engine/World.h"
 #include "platform/AnimatorController.h"
 #include "platform/Json.h"
+#include "LogCapture.h"
 #include "platform/Log.h"
 
 namespace wd::test {
-
-// Every line logged, plain and error, while it lives; kept off the terminal.
-class CapturedLines {
- public:
-  CapturedLines() {
-    previous_ = Log::SetSink([this](LogLevel, std::string_view line) { lines_.emplace_back(line); });
-    Log::SetEcho(false);
-  }
-  ~CapturedLines() {
-    Log::SetSink(std::move(previous_));
-    Log::SetEcho(true);
-  }
-  CapturedLines(const CapturedLines&) = delete;
-
-  int Count(std::string_view part) const {
-    return static_cast<int>(std::count_if(lines_.begin(), lines_.end(), [part](const std::string& line) {
-      return line.find(part) != std::string::npos;
-    }));
-  }
-  bool Has(std::string_view part) const { return Count(part) > 0; }
-  void Clear() { lines_.clear(); }
-  const std::vector<std::string>& lines() const { return lines_; }
-
- private:
-  Log::Sink previous_;
-  std::vector<std::string> lines_;
-};
 
 // The game in miniature: its components registered and its statics fresh as at
 // the start of a run, a preference store and a data folder of its own, and a world.
@@ -62,7 +36,7 @@ class GameFixture : public ::testing::Test {
 
   TempFolder folder;
   PrefStore prefs;
-  CapturedLines log;
+  CapturedLog log;
   World world;
 };
 

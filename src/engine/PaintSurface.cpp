@@ -224,7 +224,9 @@ bool PaintSurface::HitPoint(Vec2& point) const {
 // the ray at that point hits this surface first.
 bool PaintSurface::TexelAt(Vec2 screenPoint, Vec2& texel) const {
   const auto* collider = GetComponent<MeshCollider>();
-  if (!collider || MeshCollider::Raycast(screenPoint) != collider) return false;
+  // The cheap tests first: the ray orders the whole tree.
+  if (!collider || !collider->enabled() || !node().ContainsWorldPoint(screenPoint)) return false;
+  if (MeshCollider::Raycast(screenPoint) != collider) return false;
   Vec2 uv = collider->LocalUV(screenPoint);
   if (const auto* raw = GetComponent<RawImage>())
     uv = {raw->uvRect.x + uv.x * raw->uvRect.w, raw->uvRect.y + uv.y * raw->uvRect.h};

@@ -108,7 +108,8 @@ inline auto EnumNames(LockAreaSource) {
 // picture clears it.
 //
 // Nothing is painted, and nothing fails, with drawing off, without a picture, with
-// a brush of size zero, with a pattern of size zero, or when raySource is gone.
+// a brush of size zero, with a pattern of size zero, or when raySource is gone. A
+// brush side above 4096 is logged and clamped to that.
 class PaintSurface : public Component {
  public:
   TexturePtr picture;  // scene data: handed to SetTexture when the component wakes
@@ -128,7 +129,8 @@ class PaintSurface : public Component {
 
   static void Bind(ClassBinder<PaintSurface>& b);
 
-  // Takes `picture` as the picture to paint on (see above). Null clears the surface.
+  // Takes `picture` as the picture to paint on (see above). Null is logged and
+  // leaves the surface without a picture.
   void SetTexture(TexturePtr picture);
   // The painted copy; null before SetTexture.
   const TexturePtr& texture() const { return texture_; }

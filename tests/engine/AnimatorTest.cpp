@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "CapturedErrors.h"
+#include "LogCapture.h"
 #include "TestComponents.h"
 #include "engine/AssetCache.h"
 #include "platform/Animator.h"
@@ -162,7 +162,7 @@ TEST_F(AnimatorTest, IntConditionsCompareAsWritten) {
 
 TEST_F(AnimatorTest, UnknownNamesAndWrongKindsAreLoggedAndChangeNothing) {
   Animator* animator = Animate(kPopUp);
-  CapturedErrors errors;
+  test::CapturedLog errors;
   animator->Play("Nope");
   animator->SetBool("Nope", true);
   animator->SetInteger("IsOpen", 2);
@@ -170,11 +170,11 @@ TEST_F(AnimatorTest, UnknownNamesAndWrongKindsAreLoggedAndChangeNothing) {
   EXPECT_EQ(animator->currentState(), "Closed");
   EXPECT_FALSE(animator->HasState("Nope"));
   EXPECT_TRUE(animator->HasState("Pop"));
-  ASSERT_EQ(errors.lines().size(), 4u);
-  EXPECT_TRUE(errors.Contains("Animator on \"Root\" (controller \"Test\"): no state \"Nope\" (states: Closed, Open"));
-  EXPECT_TRUE(errors.Contains("no parameter \"Nope\" (parameters: IsOpen, Level, go)"));
-  EXPECT_TRUE(errors.Contains("parameter \"IsOpen\" is a bool, not an int"));
-  EXPECT_TRUE(errors.Contains("parameter \"go\" is a trigger, not a bool"));
+  ASSERT_EQ(errors.Errors().size(), 4u);
+  EXPECT_TRUE(errors.HasError("Animator on \"Root\" (controller \"Test\"): no state \"Nope\" (states: Closed, Open"));
+  EXPECT_TRUE(errors.HasError("no parameter \"Nope\" (parameters: IsOpen, Level, go)"));
+  EXPECT_TRUE(errors.HasError("parameter \"IsOpen\" is a bool, not an int"));
+  EXPECT_TRUE(errors.HasError("parameter \"go\" is a trigger, not a bool"));
 }
 
 TEST_F(AnimatorTest, TracksSampleAtTheClipTime) {
@@ -259,7 +259,7 @@ TEST_F(AnimatorTest, AnEventThatDestroysTheNodeEndsTheFrameSafely) {
 }
 
 TEST_F(AnimatorTest, MissingTrackNodesGraphicsAndEventTargetsAreLoggedOnceEach) {
-  CapturedErrors errors;
+  test::CapturedLog errors;
   Animator* animator = Animate(R"J({"states": {"Go": {"clip": {"length": 1, "loop": true,
     "tracks": [{"path": "Missing", "prop": "pos", "keys": [[0, [1, 1]]]},
                {"path": "AnimationHolder", "prop": "alpha", "keys": [[0, 1]]},
@@ -269,10 +269,10 @@ TEST_F(AnimatorTest, MissingTrackNodesGraphicsAndEventTargetsAreLoggedOnceEach) 
   EXPECT_EQ(animator->currentState(), "Go");
   EXPECT_EQ(probe->hits, (std::vector<int>(3, 2)));     // the good event still fires each round
   EXPECT_EQ(holder->anchoredPosition(), (Vec2{4, 0}));  // and the good track plays
-  ASSERT_EQ(errors.lines().size(), 3u);
-  EXPECT_TRUE(errors.Contains("state \"Go\": track \"Missing\" pos: no node at \"Missing\" below \"Root\""));
-  EXPECT_TRUE(errors.Contains("track \"AnimationHolder\" alpha: node \"Root/AnimationHolder\" has no Graphic"));
-  EXPECT_TRUE(errors.Contains("state \"Go\": event \":Nope.Hit(1)\""));
+  ASSERT_EQ(errors.Errors().size(), 3u);
+  EXPECT_TRUE(errors.HasError("state \"Go\": track \"Missing\" pos: no node at \"Missing\" below \"Root\""));
+  EXPECT_TRUE(errors.HasError("track \"AnimationHolder\" alpha: node \"Root/AnimationHolder\" has no Graphic"));
+  EXPECT_TRUE(errors.HasError("state \"Go\": event \":Nope.Hit(1)\""));
 }
 
 TEST_F(AnimatorTest, TheSharedControllersDoWhatTheScenesExpect) {

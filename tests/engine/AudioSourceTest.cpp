@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "CapturedErrors.h"
+#include "LogCapture.h"
 #include "TestComponents.h"
 #include "engine/AudioBackend.h"
 #include "platform/AudioClip.h"
@@ -115,7 +115,7 @@ TEST_F(AudioSourceTest, PlayOnAwakePlaysOnActivationAndMisuseIsLogged) {
   node->SetActive(true);
   EXPECT_TRUE(source->isPlaying());
 
-  CapturedErrors errors;
+  test::CapturedLog errors;
   node->SetActive(false);
   source->Play();
   EXPECT_FALSE(source->isPlaying());
@@ -123,9 +123,9 @@ TEST_F(AudioSourceTest, PlayOnAwakePlaysOnActivationAndMisuseIsLogged) {
   source->SetClip(nullptr);  // also stops the clip that played
   EXPECT_FALSE(source->isPlaying());
   source->Play();
-  ASSERT_EQ(errors.lines().size(), 2u);
-  EXPECT_TRUE(errors.Contains("AudioSource on \"Sound\" cannot play while inactive or disabled"));
-  EXPECT_TRUE(errors.Contains("AudioSource on \"Sound\" has no clip to play"));
+  ASSERT_EQ(errors.Errors().size(), 2u);
+  EXPECT_TRUE(errors.HasError("AudioSource on \"Sound\" cannot play while inactive or disabled"));
+  EXPECT_TRUE(errors.HasError("AudioSource on \"Sound\" has no clip to play"));
 }
 
 }  // namespace

@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "engine/CapturedErrors.h"
+#include "LogCapture.h"
 
 namespace wd {
 namespace {
@@ -158,18 +158,18 @@ TEST(PngTest, CorruptInputIsRefusedWithOneErrorLine) {
       {"100000 x 100000", HeaderClaiming(100000, 100000), "100000 x 100000"},
   };
   for (const Case& c : cases) {
-    CapturedErrors errors;
+    test::CapturedLog errors;
     std::string reason;
     EXPECT_EQ(Png::Decode(c.bytes, &reason), nullptr) << c.name;
     EXPECT_FALSE(reason.empty()) << c.name;
     EXPECT_NE(reason.find(c.reasonPart), std::string::npos) << c.name << ": " << reason;
-    ASSERT_EQ(errors.lines().size(), 1u) << c.name;
-    EXPECT_EQ(errors.lines()[0], "Png: cannot decode picture: " + reason);
+    ASSERT_EQ(errors.Errors().size(), 1u) << c.name;
+    EXPECT_EQ(errors.Errors()[0], "Png: cannot decode picture: " + reason);
   }
 }
 
 TEST(PngTest, SideLimitRefusesWidePictures) {
-  CapturedErrors errors;
+  test::CapturedLog errors;
   std::string reason;
   EXPECT_EQ(Png::Decode(Png::Encode(Texture(3000, 10)), &reason), nullptr);
   EXPECT_NE(reason.find("3000 x 10"), std::string::npos) << reason;
@@ -193,11 +193,11 @@ TEST(PngTest, CompressedTextBombIsRefused) {
   ASSERT_FALSE(bytes.empty());
   ASSERT_LT(bytes.size(), 4096u);
 
-  CapturedErrors errors;
+  test::CapturedLog errors;
   std::string reason;
   EXPECT_EQ(Png::Decode(bytes, &reason), nullptr);
   EXPECT_NE(reason.find("limits"), std::string::npos) << reason;
-  EXPECT_EQ(errors.lines().size(), 1u);
+  EXPECT_EQ(errors.Errors().size(), 1u);
 }
 
 TEST(PngTest, OtherColourTypesDecodeToRgba8) {
@@ -274,10 +274,10 @@ TEST_F(PngFileTest, FailedSaveKeepsThePreviousFile) {
   Texture original = Varied(4, 4);
   std::filesystem::path path = folder_ / "LipStick.png";
   ASSERT_TRUE(Png::SaveFile(original, path));
-  CapturedErrors errors;
+  test::CapturedLog errors;
   EXPECT_FALSE(Png::SaveFile(Texture(0, 0), path));
   EXPECT_FALSE(Png::SaveFile(original, folder_ / "missing-folder" / "x.png"));
-  EXPECT_EQ(errors.lines().size(), 2u);
+  EXPECT_EQ(errors.Errors().size(), 2u);
   TexturePtr loaded = Png::LoadFile(path);
   ASSERT_NE(loaded, nullptr);
   EXPECT_TRUE(SamePixels(*loaded, original));
@@ -287,10 +287,10 @@ TEST_F(PngFileTest, UnreadableFilesGiveNullAndNameThePath) {
   std::filesystem::path garbage = folder_ / "garbage.png";
   std::ofstream(garbage, std::ios::binary) << "not a picture";
   for (const std::filesystem::path& path : {folder_ / "absent.png", garbage, folder_}) {
-    CapturedErrors errors;
+    test::CapturedLog errors;
     EXPECT_EQ(Png::LoadFile(path), nullptr) << path;
-    ASSERT_EQ(errors.lines().size(), 1u) << path;
-    EXPECT_NE(errors.lines()[0].find(path.string()), std::string::npos) << errors.lines()[0];
+    ASSERT_EQ(errors.Errors().size(), 1u) << path;
+    EXPECT_NE(errors.Errors()[0].find(path.string()), std::string::npos) << errors.Errors()[0];
   }
 }
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "WidgetTestSupport.h"
-#include "engine/CapturedErrors.h"
+#include "LogCapture.h"
 #include "platform/BoxLayout.h"
 #include "platform/Image.h"
 
@@ -118,10 +118,10 @@ TEST_F(ScrollViewTest, ItemsLaidOutByABoxLayoutCountAtOnce) {
 TEST(ScrollViewWithoutContentTest, LogsAndDoesNothing) {
   RegisterTestComponents();
   World world;
-  CapturedErrors errors;
+  test::CapturedLog errors;
   auto* scroll = AddRoot(world, "List")->AddComponent<ScrollView>();
   Step(world);
-  EXPECT_TRUE(errors.Contains("ScrollView on \"List\" has no content"));
+  EXPECT_TRUE(errors.HasError("ScrollView on \"List\" has no content"));
   scroll->SetHorizontalNormalizedPosition(1);
   EXPECT_EQ(scroll->horizontalNormalizedPosition(), 0);
 }

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/CapturedErrors.h"
+#include "LogCapture.h"
 
 namespace wd {
 namespace {
@@ -50,7 +50,7 @@ TEST(SpriteTest, ToTextureCopiesTheSubRectangle) {
 }
 
 TEST(SpriteTest, RectangleReachingOutsideCopiesWhatOverlaps) {
-  CapturedErrors errors;
+  test::CapturedLog errors;
   Sprite sprite{Coordinates(4, 4), {2, 2, 4, 4}, {}, ""};
   TexturePtr copy = Sprite::ToTexture(sprite);
   ASSERT_NE(copy, nullptr);
@@ -58,14 +58,14 @@ TEST(SpriteTest, RectangleReachingOutsideCopiesWhatOverlaps) {
   EXPECT_EQ(copy->GetPixel(1, 1), (Rgba8{3, 3, 0, 255}));
   EXPECT_EQ(copy->GetPixel(2, 0), Rgba8{});
   EXPECT_EQ(copy->GetPixel(0, 3), Rgba8{});
-  EXPECT_EQ(errors.lines().size(), 1u);
+  EXPECT_EQ(errors.Errors().size(), 1u);
 }
 
 TEST(SpriteTest, MissingTextureGivesNullWithAnError) {
-  CapturedErrors errors;
+  test::CapturedLog errors;
   EXPECT_EQ(Sprite::FromTexture(nullptr, "EyeBall"), nullptr);
   EXPECT_EQ(Sprite::ToTexture(Sprite{}), nullptr);
-  EXPECT_EQ(errors.lines().size(), 2u);
+  EXPECT_EQ(errors.Errors().size(), 2u);
 }
 
 }  // namespace

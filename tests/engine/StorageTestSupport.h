@@ -9,35 +9,10 @@
 #include <string_view>
 #include <vector>
 
+#include "LogCapture.h"
 #include "platform/Log.h"
 
 namespace wd::test {
-
-// Collects error lines while alive and keeps them off the terminal.
-class CapturedLog {
- public:
-  CapturedLog() {
-    previous_ = Log::SetSink([this](LogLevel level, std::string_view line) {
-      if (level == LogLevel::Error) errors_.emplace_back(line);
-    });
-    Log::SetEcho(false);
-  }
-  ~CapturedLog() {
-    Log::SetSink(std::move(previous_));
-    Log::SetEcho(true);
-  }
-  const std::vector<std::string>& Errors() const { return errors_; }
-  bool HasError(std::string_view part) const {
-    for (const std::string& line : errors_) {
-      if (line.find(part) != std::string::npos) return true;
-    }
-    return false;
-  }
-
- private:
-  Log::Sink previous_;
-  std::vector<std::string> errors_;
-};
 
 // A fresh folder under the test temp dir, removed with everything in it.
 class TempFolder {

@@ -5,7 +5,7 @@
 #include <climits>
 #include <set>
 
-#include "engine/CapturedErrors.h"
+#include "LogCapture.h"
 
 namespace wd {
 namespace {
@@ -32,7 +32,7 @@ TEST(TextureTest, PixelsRunRowByRowFromTopLeft) {
 }
 
 TEST(TextureTest, BadSizesAreLoggedAndMended) {
-  CapturedErrors errors;
+  test::CapturedLog errors;
   Texture negative(-4, 3);
   EXPECT_EQ(negative.width(), 0);
   EXPECT_TRUE(negative.pixels().empty());
@@ -41,7 +41,7 @@ TEST(TextureTest, BadSizesAreLoggedAndMended) {
   ASSERT_EQ(shortOfPixels.pixels().size(), 4u);
   EXPECT_EQ(shortOfPixels.GetPixel(0, 0), kRed);
   EXPECT_EQ(shortOfPixels.GetPixel(1, 1), kClear);
-  EXPECT_EQ(errors.lines().size(), 2u);
+  EXPECT_EQ(errors.Errors().size(), 2u);
 }
 
 TEST(TextureTest, OutOfRangeReadsClearAndWritesNothing) {
@@ -102,12 +102,12 @@ TEST(TextureTest, SetPixelsReplacesAllOrNothing) {
   EXPECT_EQ(texture.GetPixel(1, 1), kRed);
   EXPECT_EQ(texture.TakeDirty(), (IntRect{0, 0, 2, 2}));
 
-  CapturedErrors errors;
+  test::CapturedLog errors;
   std::vector<Rgba8> tooFew(3, Rgba8{9, 9, 9, 9});
   texture.SetPixels(tooFew);
   EXPECT_EQ(texture.GetPixel(0, 0), kRed);
   EXPECT_FALSE(texture.dirty());
-  EXPECT_EQ(errors.lines().size(), 1u);
+  EXPECT_EQ(errors.Errors().size(), 1u);
 }
 
 TEST(TextureTest, IdsAreUnique) {
@@ -182,10 +182,10 @@ TEST(TextureTest, BilinearOfNothingGivesClearPixels) {
   ASSERT_EQ(grown->pixels().size(), 6u);
   for (Rgba8 pixel : grown->pixels()) EXPECT_EQ(pixel, kClear);
 
-  CapturedErrors errors;
+  test::CapturedLog errors;
   TexturePtr negative = Texture(2, 2).ResizedBilinear(-1, 4);
   EXPECT_EQ(negative->width(), 0);
-  EXPECT_FALSE(errors.lines().empty());
+  EXPECT_FALSE(errors.Errors().empty());
 }
 
 }  // namespace

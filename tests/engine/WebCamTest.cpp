@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <memory>
 
-#include "engine/CapturedErrors.h"
+#include "LogCapture.h"
 #include "platform/WebCamTexture.h"
 
 namespace wd {
@@ -39,12 +39,12 @@ TEST_F(WebCamTest, SimulatedDeviceCountChoosesTheCameras) {
       {-1, {}, true},
   };
   for (const Case& c : cases) {
-    CapturedErrors errors;
+    test::CapturedLog errors;
     WebCam::SetSimulatedDeviceCount(c.count);
     std::vector<std::string> names;
     for (const WebCamDevice& device : WebCam::Devices()) names.push_back(device.name);
     EXPECT_EQ(names, c.names) << c.count;
-    EXPECT_EQ(!errors.lines().empty(), c.logged) << c.count;
+    EXPECT_EQ(!errors.Errors().empty(), c.logged) << c.count;
   }
 }
 
@@ -105,19 +105,19 @@ TEST_F(WebCamTest, DestroyedCamerasLeaveTheRegistry) {
 
 TEST_F(WebCamTest, UnlistedCameraDoesNotStart) {
   WebCam::SetSimulatedDeviceCount(1);
-  CapturedErrors errors;
+  test::CapturedLog errors;
   WebCamTexture back({"Back Camera", false});
   back.Play();
   EXPECT_FALSE(back.isPlaying());
-  EXPECT_EQ(errors.lines().size(), 1u);
+  EXPECT_EQ(errors.Errors().size(), 1u);
 }
 
 TEST_F(WebCamTest, BadSizeFallsBackToTheDefault) {
-  CapturedErrors errors;
+  test::CapturedLog errors;
   WebCamTexture webcam(Front(), 0, 100000);
   EXPECT_EQ(webcam.texture()->width(), 320);
   EXPECT_EQ(webcam.texture()->height(), 240);
-  EXPECT_EQ(errors.lines().size(), 1u);
+  EXPECT_EQ(errors.Errors().size(), 1u);
 }
 
 }  // namespace

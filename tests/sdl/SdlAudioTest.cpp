@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/AssetCache.h"
-#include "engine/CapturedErrors.h"
+#include "LogCapture.h"
 #include "platform/AudioClip.h"
 
 namespace wd {
@@ -41,11 +41,11 @@ TEST_F(SdlAudioTest, AStaleVoiceNeverTouchesTheSoundThatReusedItsChannel) {
 }
 
 TEST_F(SdlAudioTest, ClipsThatCannotLoadAreLoggedOnceAndDoNotPlay) {
-  CapturedErrors errors;
+  test::CapturedLog errors;
   const AudioClip missing{"audio/missing.ogg", 1};
   EXPECT_LT(audio_.Play(missing, 1, false), 0);
   EXPECT_LT(audio_.Play(missing, 1, false), 0);
-  EXPECT_EQ(errors.lines().size(), 1u);
+  EXPECT_EQ(errors.Errors().size(), 1u);
   audio_.Stop(-1);
   audio_.Stop(12345);
 }

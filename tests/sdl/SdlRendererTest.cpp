@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "engine/AssetCache.h"
-#include "engine/CapturedErrors.h"
+#include "LogCapture.h"
 #include "platform/Font.h"
 #include "sdl/SdlHeadlessTarget.h"
 
@@ -229,7 +229,7 @@ TEST_F(SdlRendererTextTest, WrappedTextStaysInsideItsWidth) {
 }
 
 TEST_F(SdlRendererTextTest, MissingFontIsLoggedOnceAndDrawsNothing) {
-  CapturedErrors errors;
+  test::CapturedLog errors;
   const FontPtr font = std::make_shared<Font>("fonts/Missing.ttf");
   for (int frame = 0; frame < 3; ++frame) {
     list_.Clear();
@@ -237,8 +237,8 @@ TEST_F(SdlRendererTextTest, MissingFontIsLoggedOnceAndDrawsNothing) {
     Render();
   }
   EXPECT_EQ(Inked({0, 0, 720, 1280}), 0);
-  ASSERT_EQ(errors.lines().size(), 1u);
-  EXPECT_NE(errors.lines()[0].find("Missing.ttf"), std::string::npos);
+  ASSERT_EQ(errors.Errors().size(), 1u);
+  EXPECT_NE(errors.Errors()[0].find("Missing.ttf"), std::string::npos);
 }
 
 }  // namespace

@@ -23,7 +23,7 @@ TEST(UnlockListTest, EachPieceEndedByACommaIsAPosition) {
       {"3,3,1,", {1, 3}},
       {"12,", {12}},
   };
-  CapturedLines log;
+  CapturedLog log;
   for (const Case& c : cases) EXPECT_EQ(UnlockList::Parse(c.text), c.positions) << c.text;
   EXPECT_TRUE(log.lines().empty());
 }
@@ -38,7 +38,7 @@ TEST(UnlockListTest, APieceThatIsNotAWholeNumberIsSkippedWithAnErrorLine) {
       {"+3,", {}, 1},        {"1.5,6,", {6}, 1},     {"99999999999,1,", {1}, 1}, {"7x,", {}, 1},
   };
   for (const Case& c : cases) {
-    CapturedLines log;
+    CapturedLog log;
     EXPECT_EQ(UnlockList::Parse(c.text, "GirlDressesUnlocked"), c.positions) << c.text;
     EXPECT_EQ(log.Count("Unlock list \"GirlDressesUnlocked\": skipped"), c.errors) << c.text;
   }

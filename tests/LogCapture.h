@@ -1,0 +1,50 @@
+#pragma once
+#include <algorithm>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/Log.h"
+
+namespace wd::test {
+
+// Collects every line logged while it lives (plain and error) and keeps them off
+// the terminal.
+class CapturedLog {
+ public:
+  CapturedLog() {
+    previous_ = Log::SetSink([this](LogLevel level, std::string_view line) {
+      lines_.emplace_back(line);
+      if (level == LogLevel::Error) errors_.emplace_back(line);
+    });
+    Log::SetEcho(false);
+  }
+  ~CapturedLog() {
+    Log::SetSink(std::move(previous_));
+    Log::SetEcho(true);
+  }
+  CapturedLog(const CapturedLog&) = delete;
+  CapturedLog& operator=(const CapturedLog&) = delete;
+
+  const std::vector<std::string>& lines() const { return lines_; }
+  const std::vector<std::string>& Errors() const { return errors_; }
+  int Count(std::string_view part) const { return CountIn(lines_, part); }
+  bool Has(std::string_view part) const { return Count(part) > 0; }
+  bool HasError(std::string_view part) const { return CountIn(errors_, part) > 0; }
+  void Clear() {
+    lines_.clear();
+    errors_.clear();
+  }
+
+ private:
+  static int CountIn(const std::vector<std::string>& lines, std::string_view part) {
+    return static_cast<int>(std::count_if(lines.begin(), lines.end(), [part](const std::string& line) {
+      return line.find(part) != std::string::npos;
+    }));
+  }
+  Log::Sink previous_;
+  std::vector<std::string> lines_;
+  std::vector<std::string> errors_;
+};
+
+}  // namespace wd::test
