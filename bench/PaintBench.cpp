@@ -2,6 +2,9 @@
 // work: pixman compositing the pattern (SRC, for replace) or a solid colour (OVER,
 // for brush alpha) through the same circle as an a8 mask. With a lock area, the
 // pixman peer composites through the lock area as its mask, clipped to the circle.
+// (pixman's SRC through a mask also clears the box's corners outside the circle,
+// where ours leaves them; the work per pixel is the same.) The pictures are the
+// demo face, opaque: the colour brush's fast mix is the one measured.
 // Then a drag frame (100 stamps and the dirty upload through the SDL renderer's
 // texture cache), a 1000-pixel stroke and a full-surface lock-area flood fill beside
 // a plain memcpy of the surface, and the dirty upload after one stamp beside a
