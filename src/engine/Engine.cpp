@@ -12,6 +12,7 @@
 #include "engine/SceneBuilder.h"
 #include "platform/DeviceInfo.h"
 #include "platform/Log.h"
+#include "platform/Network.h"
 #include "platform/Random.h"
 #include "platform/Settings.h"
 #include "platform/Web.h"
@@ -26,6 +27,13 @@ Engine::Engine(EngineOptions options) : options_(std::move(options)) {
   AssetCache::SetRoot(options_.assetDir);
   Settings::Load(options_.assetDir + "/settings.json");
   Random::Seed(options_.seed);
+  // On the desktop, network reachability is a setting, read at the first start of the
+  // process; like a device's network it then outlives restarts (scripts switch it with `net`).
+  static const bool reachabilityRead = [] {
+    Network::SetReachable(Settings::GetBool("networkReachable", true));
+    return true;
+  }();
+  (void)reachabilityRead;
   dataDir_ = options_.dataDir.empty() ? DataFolderLocation::Default().string() : options_.dataDir;
   DataFolderRoot::Set(dataDir_);
   DeviceInfo::SetStorageFolder(dataDir_);
