@@ -97,6 +97,10 @@ int main(int argc, char** argv) {
     std::cerr << "weddingday: " << error << "\n" << AppArguments::Usage();
     return 2;
   }
+  if (args.help) {
+    std::cout << AppArguments::Usage();
+    return 0;
+  }
   RegisterEngineComponents();
   RegisterGameComponents();
   EngineOptions engine = EngineOptionsFrom(args);

@@ -16,7 +16,7 @@ bool ParseSeed(std::string_view text, std::uint64_t& seed) {
 
 const char* AppArguments::Usage() {
   return "usage: weddingday [--assets DIR] [--data-dir DIR] [--fresh-data] [--seed N] [--scene NAME]\n"
-         "                  [--headless] [--script FILE] [--screenshots DIR] [--check-scenes]\n"
+         "                  [--headless] [--script FILE] [--screenshots DIR] [--check-scenes] [--help]\n"
          "  --assets DIR       the asset folder (scenes, art, audio, ...)\n"
          "  --data-dir DIR     the persistent data folder (default: the per-user data folder)\n"
          "  --fresh-data       empty the data folder before starting\n"
@@ -33,7 +33,8 @@ const char* AppArguments::Usage() {
 bool AppArguments::Parse(int argc, const char* const* argv, AppArguments& out, std::string& error) {
   out = {};
   const std::pair<std::string_view, bool*> flags[] = {
-      {"--fresh-data", &out.freshData}, {"--headless", &out.headless}, {"--check-scenes", &out.checkScenes}};
+      {"--fresh-data", &out.freshData}, {"--headless", &out.headless}, {"--check-scenes", &out.checkScenes},
+      {"--help", &out.help}};
   const std::pair<std::string_view, std::string*> values[] = {{"--assets", &out.assetDir},
                                                               {"--data-dir", &out.dataDir},
                                                               {"--scene", &out.scene},
