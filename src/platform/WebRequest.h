@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/Sequence.h"
 #include "platform/Texture.h"
 
 namespace wd {
@@ -59,5 +60,11 @@ class WebRequest {
 };
 
 using WebRequestPtr = std::shared_ptr<WebRequest>;
+
+// In a timed sequence: `co_await WaitForRequest(request);` resumes in the first
+// frame after the request was delivered (done) on the main thread.
+inline detail::WaitAwaiter WaitForRequest(WebRequestPtr request) {
+  return WaitUntil([request = std::move(request)] { return !request || request->done(); });
+}
 
 }  // namespace wd

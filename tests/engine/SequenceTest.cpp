@@ -4,7 +4,9 @@
 
 #include "TestComponents.h"
 #include "platform/Log.h"
+#include "platform/Network.h"
 #include "platform/Time.h"
+#include "platform/Web.h"
 
 namespace wd::test {
 namespace {
@@ -157,6 +159,32 @@ TEST_F(SequenceTest, APersistentOwnersSequenceSurvivesSceneChanges) {
   Step(world, 2);
   EXPECT_EQ(kept, 3);
   EXPECT_EQ(dropped, 1);
+}
+
+}  // namespace
+}  // namespace wd::test
+
+namespace wd::test {
+namespace {
+
+Sequence Fetch(WebRequestPtr request, std::vector<std::string>& log) {
+  log.push_back("sent");
+  co_await WaitForRequest(request);
+  log.push_back(request->result() == WebResult::ConnectionError ? "connection error" : "other");
+}
+
+TEST_F(SequenceTest, ASequenceAwaitsAWebRequestDeliveredOnTheMainThread) {
+  Network::SetReachable(false);  // completes without touching the network
+  std::vector<std::string> log;
+  owner->StartSequence(Fetch(Web::Get("http://127.0.0.1:9/"), log));
+  EXPECT_EQ(log, (std::vector<std::string>{"sent"}));
+  for (int i = 0; i < 300 && log.size() < 2; ++i) {
+    world.Frame(1.0 / 60);
+    Web::DeliverCompleted();
+    world.EndFrame();
+  }
+  Network::SetReachable(true);
+  EXPECT_EQ(log, (std::vector<std::string>{"sent", "connection error"}));
 }
 
 }  // namespace
