@@ -30,7 +30,6 @@ void PointerRouter::QueueUp(Vec2 position) { queue_.push_back({Kind::Up, positio
 void PointerRouter::Reset() {
   queue_.clear();
   down_ = dragging_ = false;
-  pressedNode_ = nullptr;
   downHandler_ = clickHandler_ = dragHandler_ = nullptr;
 }
 
@@ -56,7 +55,6 @@ void PointerRouter::Press(World& world, Vec2 position) {
   dragging_ = false;
   position_ = lastPosition_ = pressPosition_ = position;
   Node* hit = TreeRenderer::HitNode(world.roots(), position);
-  pressedNode_ = hit;
   downHandler_ = FindHandler<PointerDownHandler>(hit);
   clickHandler_ = FindHandler<PointerClickHandler>(hit);
   dragHandler_ = FindHandler<DragHandler>(hit);
@@ -94,7 +92,6 @@ void PointerRouter::Release(World& world, Vec2 position) {
       if (auto* h = As<PointerClickHandler>(clickHandler_)) h->OnPointerClick(event);
   }
   dragging_ = false;
-  pressedNode_ = nullptr;
   downHandler_ = clickHandler_ = dragHandler_ = nullptr;
 }
 

@@ -46,7 +46,6 @@ class PointerRouter {
   Vec2 position_;
   Vec2 pressPosition_;
   Vec2 lastPosition_;
-  Ref<Node> pressedNode_;
   Ref<Component> downHandler_;
   Ref<Component> clickHandler_;
   Ref<Component> dragHandler_;

@@ -199,8 +199,6 @@ void World::QueueDestroy(std::unique_ptr<Component> component) {
   destroyedComponents_.push_back(std::move(component));
 }
 
-bool World::IsBeingDestroyed(const Node& node) const { return node.destroyed(); }
-
 void World::DestroyNodeNow(std::unique_ptr<Node> node) { destroyedNodes_.push_back(std::move(node)); }
 
 void World::FlushDestroyed() {

@@ -72,7 +72,6 @@ class World {
   void AwakeComponent(Component& component);    // Awake (+ OnEnable) if due now
   void QueueDestroy(std::unique_ptr<Node> node);
   void QueueDestroy(std::unique_ptr<Component> component);
-  bool IsBeingDestroyed(const Node& node) const;
 
   SequenceScheduler& sequences() { return sequences_; }
   PointerRouter& pointer() { return *pointer_; }
