@@ -4,6 +4,7 @@
 
 #include "GameRegistration.h"
 #include "engine/AppArguments.h"
+#include "engine/ComponentReference.h"
 #include "engine/DataFolderLocation.h"
 #include "engine/DataFolderReset.h"
 #include "engine/Engine.h"
@@ -103,6 +104,10 @@ int main(int argc, char** argv) {
   }
   RegisterEngineComponents();
   RegisterGameComponents();
+  if (args.listComponents) {
+    ComponentReference::Write(std::cout);
+    return 0;
+  }
   EngineOptions engine = EngineOptionsFrom(args);
   const bool demo = args.script.empty() && !args.headless && !args.checkScenes && !SdlWindowApp::DisplayAvailable();
   if (demo && args.dataDir.empty()) {

@@ -16,7 +16,8 @@ bool ParseSeed(std::string_view text, std::uint64_t& seed) {
 
 const char* AppArguments::Usage() {
   return "usage: weddingday [--assets DIR] [--data-dir DIR] [--fresh-data] [--seed N] [--scene NAME]\n"
-         "                  [--headless] [--script FILE] [--screenshots DIR] [--check-scenes] [--help]\n"
+         "                  [--headless] [--script FILE] [--screenshots DIR] [--check-scenes]\n"
+         "                  [--list-components] [--help]\n"
          "  --assets DIR       the asset folder (scenes, art, audio, ...)\n"
          "  --data-dir DIR     the persistent data folder (default: the per-user data folder)\n"
          "  --fresh-data       empty the data folder before starting\n"
@@ -27,14 +28,15 @@ const char* AppArguments::Usage() {
          "  --script FILE      play the script headless (implies --headless) and exit with 0 when\n"
          "                     every expectation held, 1 when one failed, 2 on a script error\n"
          "  --screenshots DIR  where screenshots go (default: out)\n"
-         "  --check-scenes     validate every scene and prefab file and exit\n";
+         "  --check-scenes     validate every scene and prefab file and exit\n"
+         "  --list-components  print a reference of every component type (Markdown) and exit\n";
 }
 
 bool AppArguments::Parse(int argc, const char* const* argv, AppArguments& out, std::string& error) {
   out = {};
   const std::pair<std::string_view, bool*> flags[] = {
       {"--fresh-data", &out.freshData}, {"--headless", &out.headless}, {"--check-scenes", &out.checkScenes},
-      {"--help", &out.help}};
+      {"--help", &out.help}, {"--list-components", &out.listComponents}};
   const std::pair<std::string_view, std::string*> values[] = {{"--assets", &out.assetDir},
                                                               {"--data-dir", &out.dataDir},
                                                               {"--scene", &out.scene},

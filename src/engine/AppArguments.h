@@ -18,6 +18,7 @@ struct AppArguments {
   std::string screenshotDir;  // empty: "out"
   bool checkScenes = false;
   bool help = false;
+  bool listComponents = false;
 
   // False with a message on an unknown option, a missing or malformed value.
   static bool Parse(int argc, const char* const* argv, AppArguments& out, std::string& error);
