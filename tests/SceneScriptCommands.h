@@ -111,11 +111,15 @@ class SceneScriptTest : public ::testing::Test {
     Network::SetReachable(true);
   }
 
+  // Commands of a test suite's own, added after the shared ones.
+  virtual void AddCommands(ScriptRunner& runner) {}
+
   // The failure or error line of `script`; empty when it passed.
   std::string Run(const std::string& script, const std::string& name = "scene.wds") {
     ScriptRunner runner(options);
     SceneScriptCommands commands;
     commands.AddTo(runner);
+    AddCommands(runner);
     const int result = runner.Run("frames 1\nad threshold 100\n" + script, name);
     return result == ScriptRunner::kPassed ? "" : runner.message();
   }

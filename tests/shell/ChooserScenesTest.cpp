@@ -1,15 +1,11 @@
 // The chooser scenes as the player meets them: the real scene files played
-// in-process by the script runner, with the ad commands of ScriptAdCommands and
+// in-process by the script runner, with the shared scene commands (SceneScriptCommands) and
 // two of their own for what the scripts cannot see or set.
 #include <gtest/gtest.h>
 
-#include <sstream>
-
-#include "ScriptAdCommands.h"
+#include "SceneScriptCommands.h"
 #include "engine/ScriptPath.h"
 #include "engine/ScriptRunner.h"
-#include "platform/Log.h"
-#include "platform/Network.h"
 #include "shell/SalonChooseOnClick.h"
 
 namespace wd::test {
@@ -17,37 +13,14 @@ namespace {
 
 using Step = ScriptRunner::Step;
 
-// Reaches the chooser scenes with the nodes that live across scenes: the intro
-// runs one frame (creating them) and the scripts load the scene they need. No ad
-// occasion reaches an interstitial, so occasions can be counted. A script lets a
-// scene run its first frame (the list's layout) before it taps into it: "load" and
-// "wait_scene" return as soon as the scene is there.
-constexpr const char* kStart = "frames 1\nad threshold 100\n";
-
-class ChooserScenesTest : public ::testing::Test {
+// The chooser scenes with the nodes that live across scenes, through the shared
+// scene fixture (no ad occasion reaches an interstitial, so occasions can be
+// counted). A script lets a scene run its first frame (the list's layout) before it
+// taps into it: "load" and "wait_scene" return as soon as the scene is there.
+class ChooserScenesTest : public SceneScriptTest {
  protected:
-  ChooserScenesTest() {
-    RegisterEngineComponents();
-    RegisterGameComponents();
-    Log::SetEcho(false);
-    options.engine.assetDir = WD_ASSET_DIR;
-    options.engine.dataDir = (data.Path() / "data").string();
-    options.report = &report;
-  }
-  ~ChooserScenesTest() override {
-    Log::SetEcho(true);
-    Network::SetReachable(true);
-  }
-
-  // Runs `script` after kStart; the failure or error line when it did not pass.
-  std::string Run(const std::string& script) {
-    ScriptRunner runner(options);
-    ScriptAdCommands ads;
-    ads.AddTo(runner);
-    AddChooserCommands(runner);
-    const int result = runner.Run(kStart + script, "choosers.wds");
-    return result == ScriptRunner::kPassed ? "" : runner.message();
-  }
+  std::string Run(const std::string& script) { return SceneScriptTest::Run(script, "choosers.wds"); }
+  void AddCommands(ScriptRunner& runner) override { AddChooserCommands(runner); }
 
   //   expect within PATH AREA true|false   the node's rectangle lies inside AREA's
   //   retarget PATH SCENE                  the scene that the salon button PATH opens
@@ -87,9 +60,6 @@ class ChooserScenesTest : public ::testing::Test {
     return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
   }
 
-  TempFolder data;
-  std::ostringstream report;
-  ScriptOptions options;
 };
 
 TEST_F(ChooserScenesTest, EveryLeavingRoutineCountsOneOccasion) {
