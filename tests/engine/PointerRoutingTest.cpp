@@ -1,39 +1,29 @@
 #include <gtest/gtest.h>
 
-#include "TestComponents.h"
+#include "WidgetTestSupport.h"
 #include "engine/PointerRouter.h"
 #include "platform/SortingOverride.h"
 
 namespace wd::test {
 namespace {
 
-class PointerRoutingTest : public ::testing::Test {
+class PointerRoutingTest : public WidgetFixture {
  protected:
   void SetUp() override {
-    RegisterTestComponents();
-    canvas = AddRoot(world, "Canvas");
-    canvas->rect().anchorMin = {0, 0};
-    canvas->rect().anchorMax = {1, 1};
-    canvas->SetSizeDelta({0, 0});
+    WidgetFixture::SetUp();
     panel = Make("Panel", canvas, {0, 0}, {400, 400});
     button = Make("Button", panel, {0, 0}, {200, 100});
     clicks = button->AddComponent<ClickCounter>();
     drags = panel->AddComponent<DragRecorder>();
     Step(world);
   }
+  // A node that takes pointer hits.
   Node* Make(const std::string& name, Node* parent, Vec2 pos, Vec2 size) {
-    Node* n = Node::Create(name, parent);
-    n->SetAnchoredPosition(pos);
-    n->SetSizeDelta(size);
+    Node* n = WidgetFixture::Make(name, parent, pos, size);
     n->AddComponent<HitArea>();
     return n;
   }
-  void Press(Vec2 p) { world.pointer().QueueDown(p); Step(world); }
-  void Move(Vec2 p) { world.pointer().QueueMove(p); Step(world); }
-  void Release(Vec2 p) { world.pointer().QueueUp(p); Step(world); }
 
-  World world;
-  Node* canvas = nullptr;
   Node* panel = nullptr;
   Node* button = nullptr;
   ClickCounter* clicks = nullptr;
