@@ -6,6 +6,7 @@
 
 #include "GameTestSupport.h"
 #include "ads/AdNetwork.h"
+#include "ads/AdsManager.h"
 #include "engine/AssetCache.h"
 #include "engine/SceneBuilder.h"
 #include "platform/LinkOpener.h"
@@ -109,5 +110,13 @@ class FakeAdNetwork : public AdNetwork {
  private:
   std::function<void()> earned_, closed_;
 };
+
+// Plugs a fake network into the running ad manager; the manager owns it.
+inline FakeAdNetwork* PlugFakeAdNetwork() {
+  auto fake = std::make_unique<FakeAdNetwork>();
+  FakeAdNetwork* raw = fake.get();
+  AdsManager::instance->AddNetwork(std::move(fake));
+  return raw;
+}
 
 }  // namespace wd::test

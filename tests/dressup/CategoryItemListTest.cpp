@@ -28,9 +28,7 @@ class CategoryItemListTest : public SceneFixture {
           { "name": "Content", "pos": [40, 0], "children": [ { "name": "Remove", "Image": {}, "Button": {} } ] } ] } ] },
       { "name": "Game", "Recorder": {} })J");
     Load("Boot");
-    auto fake = std::make_unique<FakeAdNetwork>();
-    network = fake.get();
-    AdsManager::instance->AddNetwork(std::move(fake));
+    network = PlugFakeAdNetwork();
     Load("Game");
     game = At("Canvas/Game")->GetComponent<Recorder>();
     content = At("Canvas/List/Viewport/Content");

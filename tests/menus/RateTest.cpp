@@ -34,9 +34,7 @@ class RateTest : public SceneFixture {
     scenes["Boot"] = BootScene();
     scenes["HomeScene"] = MenuScene("BrideDressUpMenuManager", kHomeFields, "", kHomePopUps);
     Load("Boot");
-    auto fake = std::make_unique<FakeAdNetwork>();
-    network = fake.get();
-    AdsManager::instance->AddNetwork(std::move(fake));
+    network = PlugFakeAdNetwork();
   }
   void Home(int appStartedNumber) {
     Prefs::SetInt(PrefKeys::kAppStartedNumber, appStartedNumber);

@@ -16,9 +16,7 @@ class RewardedUnlockDialogTest : public SceneFixture {
     scenes["Boot"] = BootScene();
     scenes["Game"] = MenuScene("CakeMakerMenuManager", "", R"J(, { "name": "Game", "Recorder": {} })J");
     Load("Boot");
-    auto fake = std::make_unique<FakeAdNetwork>();
-    network = fake.get();
-    AdsManager::instance->AddNetwork(std::move(fake));
+    network = PlugFakeAdNetwork();
     Load("Game");
     game = At("Canvas/Game")->GetComponent<Recorder>();
   }
