@@ -53,11 +53,6 @@ void SequenceScheduler::StopAllOf(ObjectId owner) {
     if (e.owner == owner) e.stopped = true;
 }
 
-bool SequenceScheduler::IsRunning(SequenceHandle handle) const {
-  return std::any_of(entries_.begin(), entries_.end(),
-                     [&](const Entry& e) { return e.id == handle.id && !e.stopped; });
-}
-
 void SequenceScheduler::ResumeFrame(long frame, double time) { Pass(Phase::Frame, frame, time); }
 void SequenceScheduler::ResumeFixedStep(long frame) { Pass(Phase::FixedStep, frame, 0); }
 void SequenceScheduler::ResumeEndOfFrame(long frame) { Pass(Phase::EndOfFrame, frame, 0); }

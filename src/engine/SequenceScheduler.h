@@ -21,7 +21,6 @@ class SequenceScheduler {
   SequenceHandle Start(Component& owner, Sequence sequence);
   void Stop(SequenceHandle handle);
   void StopAllOf(ObjectId owner);
-  bool IsRunning(SequenceHandle handle) const;
 
   void ResumeFrame(long frame, double time);
   void ResumeFixedStep(long frame);

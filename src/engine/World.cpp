@@ -231,30 +231,32 @@ void World::FlushDestroyed() {
   }
 }
 
-bool World::RequestLoad(const std::string& name, std::string* error) {
-  std::vector<std::unique_ptr<Node>> probe;
-  if (!sceneSource_) {
-    if (error) *error = "no scene source";
-    Log::Error("Scene \"" + name + "\" cannot load: no scene source");
-    return false;
-  }
-  // Build now to report failures at once; the switch happens at the end of the frame.
-  std::string message;
-  if (!sceneSource_(name, probe, &message)) {
+// Builds the scene at the request, so that a failure is reported at once; the
+// switch to it happens later (at the end of the frame, or after a background load).
+bool World::BuildRequested(const std::string& name, std::vector<std::unique_ptr<Node>>& roots,
+                           std::string* error) {
+  std::string message = "no scene source";
+  if (!sceneSource_ || !sceneSource_(name, roots, &message)) {
     Log::Error("Scene \"" + name + "\" cannot load: " + message);
     if (error) *error = message;
     return false;
   }
+  return true;
+}
+
+bool World::RequestLoad(const std::string& name, std::string* error) {
+  std::vector<std::unique_ptr<Node>> roots;
+  if (!BuildRequested(name, roots, error)) return false;
   pendingLoad_ = name;
-  pendingRoots_ = std::move(probe);
+  pendingRoots_ = std::move(roots);
   return true;
 }
 
 SceneLoadPtr World::RequestBackgroundLoad(const std::string& name, std::string* error) {
-  if (!RequestLoad(name, error)) return nullptr;
+  std::vector<std::unique_ptr<Node>> roots;
+  if (!BuildRequested(name, roots, error)) return nullptr;
   // The scene is ready; it replaces the current one after a frame of "loading".
-  auto load = std::make_shared<BackgroundLoad>(name, std::move(pendingRoots_));
-  pendingLoad_.clear();
+  auto load = std::make_shared<BackgroundLoad>(name, std::move(roots));
   backgroundLoads_.push_back(load);
   return load;
 }

@@ -92,6 +92,7 @@ class World {
   void Draw(DrawList& list) const;
 
  private:
+  bool BuildRequested(const std::string& name, std::vector<std::unique_ptr<Node>>& roots, std::string* error);
   void RunStarts();
   void RunFixedSteps(double deltaSeconds);
   void RunUpdates();

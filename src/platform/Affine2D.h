@@ -32,7 +32,6 @@ struct Affine2D {
     const float radians = a * d - b * c < 0 ? std::atan2(-c, d) : std::atan2(b, a);
     return radians * 180.0f / 3.14159265358979f;
   }
-  bool IsAxisAligned() const { return std::fabs(b) < 1e-6f && std::fabs(c) < 1e-6f; }
 };
 
 }  // namespace wd
