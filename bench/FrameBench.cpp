@@ -10,15 +10,15 @@
 #include <memory>
 #include <vector>
 
-#include "engine/AssetCache.h"
-#include "engine/DrawList.h"
-#include "engine/Engine.h"
-#include "engine/SceneBuilder.h"
-#include "engine/World.h"
-#include "platform/Assets.h"
-#include "platform/Json.h"
-#include "platform/Node.h"
-#include "platform/Sprite.h"
+#include "engine/assets/AssetCache.h"
+#include "engine/render/DrawList.h"
+#include "engine/core/Engine.h"
+#include "engine/scene/SceneBuilder.h"
+#include "engine/core/World.h"
+#include "platform/assets/Assets.h"
+#include "platform/scene/Json.h"
+#include "platform/core/Node.h"
+#include "platform/render/Sprite.h"
 #include "sdl/SdlHeadlessTarget.h"
 #include "sdl/SdlRenderer.h"
 

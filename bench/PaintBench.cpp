@@ -18,13 +18,13 @@
 #include <memory>
 #include <vector>
 
-#include "engine/AssetCache.h"
-#include "engine/BrushFootprint.h"
-#include "engine/LockArea.h"
-#include "platform/Assets.h"
-#include "platform/Node.h"
-#include "platform/PaintSurface.h"
-#include "platform/RawImage.h"
+#include "engine/assets/AssetCache.h"
+#include "engine/paint/BrushFootprint.h"
+#include "engine/paint/LockArea.h"
+#include "platform/assets/Assets.h"
+#include "platform/core/Node.h"
+#include "platform/paint/PaintSurface.h"
+#include "platform/render/RawImage.h"
 #include "sdl/SdlTextureCache.h"
 
 namespace wd {

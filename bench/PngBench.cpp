@@ -9,7 +9,7 @@
 #include <csetjmp>
 #include <cstring>
 
-#include "platform/Png.h"
+#include "platform/assets/Png.h"
 
 namespace wd {
 namespace {

@@ -8,16 +8,16 @@
 #include <vector>
 
 #include "GameRegistration.h"
-#include "engine/AppStaticRuns.h"
-#include "engine/DataFolderRoot.h"
-#include "engine/PrefStore.h"
+#include "engine/core/AppStaticRuns.h"
+#include "engine/storage/DataFolderRoot.h"
+#include "engine/storage/PrefStore.h"
 #include "engine/StorageTestSupport.h"
 #include "engine/TestComponents.h"
-#include "engine/World.h"
-#include "platform/AnimatorController.h"
-#include "platform/Json.h"
+#include "engine/core/World.h"
+#include "platform/anim/AnimatorController.h"
+#include "platform/scene/Json.h"
 #include "LogCapture.h"
-#include "platform/Log.h"
+#include "platform/core/Log.h"
 
 namespace wd::test {
 

@@ -7,13 +7,13 @@
 
 #include "SceneTestSupport.h"
 #include "ScriptAdCommands.h"
-#include "engine/PrefStore.h"
-#include "engine/ScriptPath.h"
-#include "engine/ScriptRunner.h"
-#include "platform/DataFolder.h"
-#include "platform/Node.h"
-#include "platform/Png.h"
-#include "platform/RawImage.h"
+#include "engine/storage/PrefStore.h"
+#include "engine/script/ScriptPath.h"
+#include "engine/script/ScriptRunner.h"
+#include "platform/storage/DataFolder.h"
+#include "platform/core/Node.h"
+#include "platform/assets/Png.h"
+#include "platform/render/RawImage.h"
 #include "shell/GlobalVariables.h"
 
 namespace wd::test {

@@ -7,13 +7,13 @@
 #include "GameTestSupport.h"
 #include "ads/AdNetwork.h"
 #include "ads/AdsManager.h"
-#include "engine/AssetCache.h"
-#include "engine/SceneBuilder.h"
-#include "platform/LinkOpener.h"
-#include "platform/Network.h"
-#include "platform/Node.h"
-#include "platform/Scene.h"
-#include "platform/Settings.h"
+#include "engine/assets/AssetCache.h"
+#include "engine/scene/SceneBuilder.h"
+#include "platform/net/LinkOpener.h"
+#include "platform/net/Network.h"
+#include "platform/core/Node.h"
+#include "platform/core/Scene.h"
+#include "platform/core/Settings.h"
 
 namespace wd::test {
 

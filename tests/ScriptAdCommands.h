@@ -4,7 +4,7 @@
 
 #include "SceneTestSupport.h"
 #include "ads/AdsManager.h"
-#include "engine/ScriptRunner.h"
+#include "engine/script/ScriptRunner.h"
 
 namespace wd::test {
 

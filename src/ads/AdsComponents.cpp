@@ -1,8 +1,8 @@
 #include "ads/AdsComponents.h"
 
 #include "ads/AdsManager.h"
-#include "platform/AppStatic.h"
-#include "platform/TypeInfo.h"
+#include "platform/core/AppStatic.h"
+#include "platform/scene/TypeInfo.h"
 
 namespace wd {
 

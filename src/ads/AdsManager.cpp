@@ -2,10 +2,10 @@
 
 #include <utility>
 
-#include "platform/Log.h"
-#include "platform/Network.h"
-#include "platform/Node.h"
-#include "platform/TypeInfo.h"
+#include "platform/core/Log.h"
+#include "platform/net/Network.h"
+#include "platform/core/Node.h"
+#include "platform/scene/TypeInfo.h"
 
 namespace wd {
 

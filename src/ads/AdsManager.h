@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "ads/AdNetwork.h"
-#include "platform/Component.h"
-#include "platform/Object.h"
-#include "platform/Sequence.h"
+#include "platform/core/Component.h"
+#include "platform/core/Object.h"
+#include "platform/core/Sequence.h"
 
 namespace wd {
 

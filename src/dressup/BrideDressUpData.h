@@ -7,7 +7,7 @@
 #include "dressup/DressUpItem.h"
 #include "dressup/Hair.h"
 #include "dressup/Shoes.h"
-#include "platform/TypeInfo.h"
+#include "platform/scene/TypeInfo.h"
 
 namespace wd {
 

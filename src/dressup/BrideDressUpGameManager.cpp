@@ -2,14 +2,14 @@
 
 #include <utility>
 
-#include "dressup/BrideFigure.h"
-#include "dressup/SparkleEffect.h"
+#include "common/BrideFigure.h"
+#include "common/SparkleEffect.h"
 #include "menus/RewardedUnlockDialog.h"
-#include "platform/Log.h"
-#include "platform/Node.h"
-#include "platform/Prefs.h"
-#include "platform/Scene.h"
-#include "platform/TypeInfo.h"
+#include "platform/core/Log.h"
+#include "platform/core/Node.h"
+#include "platform/storage/Prefs.h"
+#include "platform/core/Scene.h"
+#include "platform/scene/TypeInfo.h"
 #include "shell/GameBackKey.h"
 #include "shell/LeaveRule.h"
 #include "shell/PrefKeys.h"

@@ -5,12 +5,12 @@
 #include <string_view>
 
 #include "dressup/BrideDressUpData.h"
-#include "dressup/CatalogueAsset.h"
-#include "dressup/CategoryItemList.h"
-#include "dressup/ItemCategory.h"
-#include "platform/Assets.h"
-#include "platform/Component.h"
-#include "platform/Image.h"
+#include "common/CatalogueAsset.h"
+#include "common/CategoryItemList.h"
+#include "common/ItemCategory.h"
+#include "platform/assets/Assets.h"
+#include "platform/core/Component.h"
+#include "platform/render/Image.h"
 
 namespace wd {
 

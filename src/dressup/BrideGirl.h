@@ -2,11 +2,11 @@
 #include <optional>
 
 #include "dressup/Hair.h"
-#include "dressup/OptionalField.h"
+#include "common/OptionalField.h"
 #include "dressup/Shoes.h"
-#include "platform/Sprite.h"
-#include "platform/Texture.h"
-#include "platform/TypeInfo.h"
+#include "platform/render/Sprite.h"
+#include "platform/render/Texture.h"
+#include "platform/scene/TypeInfo.h"
 
 namespace wd {
 

@@ -2,7 +2,7 @@
 
 #include "dressup/BrideDressUpGameManager.h"
 #include "dressup/GroomDressUpGameManager.h"
-#include "platform/TypeInfo.h"
+#include "platform/scene/TypeInfo.h"
 
 namespace wd {
 

@@ -1,6 +1,6 @@
 #pragma once
-#include "platform/Sprite.h"
-#include "platform/TypeInfo.h"
+#include "platform/render/Sprite.h"
+#include "platform/scene/TypeInfo.h"
 
 namespace wd {
 

@@ -1,7 +1,7 @@
 #pragma once
 #include "dressup/GroomShoes.h"
-#include "platform/Sprite.h"
-#include "platform/TypeInfo.h"
+#include "platform/render/Sprite.h"
+#include "platform/scene/TypeInfo.h"
 
 namespace wd {
 

@@ -6,7 +6,7 @@
 #include "dressup/Groom.h"
 #include "dressup/GroomDressUpItem.h"
 #include "dressup/GroomShoes.h"
-#include "platform/TypeInfo.h"
+#include "platform/scene/TypeInfo.h"
 
 namespace wd {
 

@@ -2,12 +2,12 @@
 
 #include <utility>
 
-#include "dressup/SparkleEffect.h"
+#include "common/SparkleEffect.h"
 #include "menus/RewardedUnlockDialog.h"
-#include "platform/Log.h"
-#include "platform/Node.h"
-#include "platform/Scene.h"
-#include "platform/TypeInfo.h"
+#include "platform/core/Log.h"
+#include "platform/core/Node.h"
+#include "platform/core/Scene.h"
+#include "platform/scene/TypeInfo.h"
 #include "shell/GameBackKey.h"
 #include "shell/LeaveRule.h"
 #include "shell/PrefKeys.h"

@@ -5,13 +5,13 @@
 #include <string_view>
 #include <vector>
 
-#include "dressup/CatalogueAsset.h"
-#include "dressup/CategoryItemList.h"
+#include "common/CatalogueAsset.h"
+#include "common/CategoryItemList.h"
 #include "dressup/GroomDressUpData.h"
-#include "dressup/ItemCategory.h"
-#include "platform/Assets.h"
-#include "platform/Component.h"
-#include "platform/Image.h"
+#include "common/ItemCategory.h"
+#include "platform/assets/Assets.h"
+#include "platform/core/Component.h"
+#include "platform/render/Image.h"
 
 namespace wd {
 

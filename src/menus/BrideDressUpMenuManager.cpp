@@ -4,14 +4,14 @@
 
 #include "ads/AdsManager.h"
 #include "menus/Rate.h"
-#include "platform/Input.h"
-#include "platform/LinkOpener.h"
-#include "platform/Log.h"
-#include "platform/Node.h"
-#include "platform/Prefs.h"
-#include "platform/Scene.h"
-#include "platform/Settings.h"
-#include "platform/TypeInfo.h"
+#include "platform/core/Input.h"
+#include "platform/net/LinkOpener.h"
+#include "platform/core/Log.h"
+#include "platform/core/Node.h"
+#include "platform/storage/Prefs.h"
+#include "platform/core/Scene.h"
+#include "platform/core/Settings.h"
+#include "platform/scene/TypeInfo.h"
 #include "shell/PrefKeys.h"
 
 namespace wd {

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "platform/TypeInfo.h"
+#include "platform/scene/TypeInfo.h"
 
 namespace wd {
 namespace {

@@ -1,9 +1,9 @@
 #include "menus/Menu.h"
 
-#include "platform/Log.h"
-#include "platform/Node.h"
-#include "platform/Scene.h"
-#include "platform/TypeInfo.h"
+#include "platform/core/Log.h"
+#include "platform/core/Node.h"
+#include "platform/core/Scene.h"
+#include "platform/scene/TypeInfo.h"
 
 namespace wd {
 

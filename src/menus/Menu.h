@@ -1,8 +1,8 @@
 #pragma once
 #include <string>
 
-#include "platform/Animator.h"
-#include "platform/Component.h"
+#include "platform/anim/Animator.h"
+#include "platform/core/Component.h"
 
 namespace wd {
 

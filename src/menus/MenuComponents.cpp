@@ -8,8 +8,8 @@
 #include "menus/SceneMenuManager.h"
 #include "menus/SpaSalonMenuManager.h"
 #include "menus/WeddingDayMenuManager.h"
-#include "platform/AppStatic.h"
-#include "platform/TypeInfo.h"
+#include "platform/core/AppStatic.h"
+#include "platform/scene/TypeInfo.h"
 
 namespace wd {
 

@@ -3,8 +3,8 @@
 #include <utility>
 
 #include "ads/AdsManager.h"
-#include "platform/Component.h"
-#include "platform/Log.h"
+#include "platform/core/Component.h"
+#include "platform/core/Log.h"
 
 namespace wd {
 

@@ -5,9 +5,9 @@
 
 #include "menus/RewardedRequest.h"
 #include "menus/SceneMenuManager.h"
-#include "platform/Log.h"
-#include "platform/Node.h"
-#include "platform/Scene.h"
+#include "platform/core/Log.h"
+#include "platform/core/Node.h"
+#include "platform/core/Scene.h"
 
 namespace wd {
 namespace {

@@ -2,9 +2,9 @@
 #include <functional>
 #include <string_view>
 
-#include "platform/Button.h"
-#include "platform/Object.h"
-#include "platform/Text.h"
+#include "platform/ui/Button.h"
+#include "platform/core/Object.h"
+#include "platform/render/Text.h"
 
 namespace wd {
 

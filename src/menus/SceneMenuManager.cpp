@@ -1,13 +1,13 @@
 #include "menus/SceneMenuManager.h"
 
 #include "ads/AdsManager.h"
-#include "platform/Animator.h"
-#include "platform/Log.h"
-#include "platform/Network.h"
-#include "platform/Node.h"
-#include "platform/Scene.h"
-#include "platform/Text.h"
-#include "platform/TypeInfo.h"
+#include "platform/anim/Animator.h"
+#include "platform/core/Log.h"
+#include "platform/net/Network.h"
+#include "platform/core/Node.h"
+#include "platform/core/Scene.h"
+#include "platform/render/Text.h"
+#include "platform/scene/TypeInfo.h"
 #include "shell/SoundManager.h"
 
 namespace wd {

@@ -6,8 +6,8 @@
 
 #include "menus/Menu.h"
 #include "menus/MenuProfile.h"
-#include "platform/Button.h"
-#include "platform/Component.h"
+#include "platform/ui/Button.h"
+#include "platform/core/Component.h"
 
 namespace wd {
 

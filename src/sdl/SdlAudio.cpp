@@ -6,10 +6,10 @@
 #include <climits>
 #include <cmath>
 
-#include "platform/Assets.h"
-#include "platform/AudioClip.h"
-#include "platform/Log.h"
-#include "platform/Math.h"
+#include "platform/assets/Assets.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/core/Log.h"
+#include "platform/core/Math.h"
 
 namespace wd {
 namespace {

@@ -3,7 +3,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/AudioBackend.h"
+#include "engine/audio/AudioBackend.h"
 
 struct Mix_Chunk;
 

@@ -2,8 +2,8 @@
 
 #include <SDL.h>
 
-#include "engine/World.h"
-#include "platform/Log.h"
+#include "engine/core/World.h"
+#include "platform/core/Log.h"
 #include "sdl/SdlRenderer.h"
 
 namespace wd {

@@ -2,8 +2,8 @@
 #include <memory>
 #include <string>
 
-#include "engine/DrawList.h"
-#include "engine/FrameCapture.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/FrameCapture.h"
 
 struct SDL_Surface;
 struct SDL_Renderer;

@@ -2,9 +2,9 @@
 
 #include <SDL.h>
 
-#include "engine/PointerRouter.h"
-#include "engine/World.h"
-#include "platform/App.h"
+#include "engine/ui/PointerRouter.h"
+#include "engine/core/World.h"
+#include "platform/core/App.h"
 
 namespace wd {
 

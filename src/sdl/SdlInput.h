@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-#include "platform/Math.h"
+#include "platform/core/Math.h"
 #include "sdl/Letterbox.h"
 
 union SDL_Event;

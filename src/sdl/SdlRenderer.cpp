@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/Font.h"
-#include "platform/Log.h"
-#include "platform/Png.h"
+#include "platform/render/Font.h"
+#include "platform/core/Log.h"
+#include "platform/assets/Png.h"
 
 namespace wd {
 namespace {

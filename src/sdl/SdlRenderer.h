@@ -2,9 +2,9 @@
 #include <cstdint>
 #include <filesystem>
 
-#include "engine/DrawList.h"
-#include "platform/Math.h"
-#include "platform/Texture.h"
+#include "engine/render/DrawList.h"
+#include "platform/core/Math.h"
+#include "platform/render/Texture.h"
 #include "sdl/Letterbox.h"
 #include "sdl/SdlTextCache.h"
 #include "sdl/SdlTextureCache.h"

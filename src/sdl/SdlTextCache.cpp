@@ -7,8 +7,8 @@
 #include <filesystem>
 #include <vector>
 
-#include "platform/Assets.h"
-#include "platform/Log.h"
+#include "platform/assets/Assets.h"
+#include "platform/core/Log.h"
 
 namespace wd {
 namespace {

@@ -4,7 +4,7 @@
 #include <string>
 #include <unordered_map>
 
-#include "engine/DrawList.h"
+#include "engine/render/DrawList.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;

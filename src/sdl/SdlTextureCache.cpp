@@ -2,7 +2,7 @@
 
 #include <SDL.h>
 
-#include "platform/Log.h"
+#include "platform/core/Log.h"
 
 namespace wd {
 

@@ -3,8 +3,8 @@
 #include <memory>
 #include <unordered_map>
 
-#include "platform/Math.h"
-#include "platform/Texture.h"
+#include "platform/core/Math.h"
+#include "platform/render/Texture.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;

@@ -6,12 +6,12 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "engine/AppState.h"
-#include "engine/AudioBackend.h"
-#include "engine/DrawList.h"
-#include "engine/Engine.h"
-#include "platform/App.h"
-#include "platform/Log.h"
+#include "engine/core/AppState.h"
+#include "engine/audio/AudioBackend.h"
+#include "engine/render/DrawList.h"
+#include "engine/core/Engine.h"
+#include "platform/core/App.h"
+#include "platform/core/Log.h"
 #include "sdl/SdlAudio.h"
 #include "sdl/SdlInput.h"
 #include "sdl/SdlRenderer.h"

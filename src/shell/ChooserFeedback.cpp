@@ -1,9 +1,9 @@
 #include "shell/ChooserFeedback.h"
 
-#include "platform/AudioSource.h"
-#include "platform/Log.h"
-#include "platform/Node.h"
-#include "platform/ParticleEffect.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/Log.h"
+#include "platform/core/Node.h"
+#include "platform/render/ParticleEffect.h"
 #include "shell/SoundManager.h"
 
 namespace wd {

@@ -1,8 +1,8 @@
 #include "shell/GameBackKey.h"
 
-#include "platform/Input.h"
-#include "platform/Node.h"
-#include "platform/Scene.h"
+#include "platform/core/Input.h"
+#include "platform/core/Node.h"
+#include "platform/core/Scene.h"
 
 namespace wd {
 

@@ -1,8 +1,8 @@
 #include "shell/GirlChooseOnClick.h"
 
-#include "platform/Prefs.h"
-#include "platform/Scene.h"
-#include "platform/TypeInfo.h"
+#include "platform/storage/Prefs.h"
+#include "platform/core/Scene.h"
+#include "platform/scene/TypeInfo.h"
 #include "shell/ChooserFeedback.h"
 #include "shell/PrefKeys.h"
 #include "shell/SceneTransition.h"

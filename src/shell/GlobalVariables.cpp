@@ -1,9 +1,9 @@
 #include "shell/GlobalVariables.h"
 
-#include "platform/App.h"
-#include "platform/Log.h"
-#include "platform/Node.h"
-#include "platform/TypeInfo.h"
+#include "platform/core/App.h"
+#include "platform/core/Log.h"
+#include "platform/core/Node.h"
+#include "platform/scene/TypeInfo.h"
 
 namespace wd {
 

@@ -1,7 +1,7 @@
 #include "shell/GroomChooseOnClick.h"
 
-#include "platform/Prefs.h"
-#include "platform/TypeInfo.h"
+#include "platform/storage/Prefs.h"
+#include "platform/scene/TypeInfo.h"
 #include "shell/ChooserFeedback.h"
 #include "shell/PrefKeys.h"
 #include "shell/SceneTransition.h"

@@ -1,6 +1,6 @@
 #pragma once
-#include "platform/Component.h"
-#include "platform/PointerEvent.h"
+#include "platform/core/Component.h"
+#include "platform/ui/PointerEvent.h"
 
 namespace wd {
 

@@ -1,7 +1,7 @@
 #include "shell/IntroLoading.h"
 
-#include "platform/Scene.h"
-#include "platform/TypeInfo.h"
+#include "platform/core/Scene.h"
+#include "platform/scene/TypeInfo.h"
 
 namespace wd {
 

@@ -1,6 +1,6 @@
 #pragma once
-#include "platform/Component.h"
-#include "platform/Image.h"
+#include "platform/core/Component.h"
+#include "platform/render/Image.h"
 
 namespace wd {
 

@@ -2,8 +2,8 @@
 
 #include "ads/AdsManager.h"
 #include "menus/RewardedRequest.h"
-#include "platform/Node.h"
-#include "platform/TypeInfo.h"
+#include "platform/core/Node.h"
+#include "platform/scene/TypeInfo.h"
 
 namespace wd {
 

@@ -1,7 +1,7 @@
 #pragma once
-#include "platform/Component.h"
-#include "platform/Object.h"
-#include "platform/PointerEvent.h"
+#include "platform/core/Component.h"
+#include "platform/core/Object.h"
+#include "platform/ui/PointerEvent.h"
 
 namespace wd {
 

@@ -2,12 +2,12 @@
 
 #include <string>
 
-#include "platform/DataFolder.h"
-#include "platform/Image.h"
-#include "platform/Log.h"
-#include "platform/Node.h"
-#include "platform/Png.h"
-#include "platform/RawImage.h"
+#include "platform/storage/DataFolder.h"
+#include "platform/render/Image.h"
+#include "platform/core/Log.h"
+#include "platform/core/Node.h"
+#include "platform/assets/Png.h"
+#include "platform/render/RawImage.h"
 
 namespace wd {
 namespace {

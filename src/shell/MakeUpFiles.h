@@ -2,8 +2,8 @@
 #include <array>
 #include <string_view>
 
-#include "platform/Sprite.h"
-#include "platform/Texture.h"
+#include "platform/render/Sprite.h"
+#include "platform/render/Texture.h"
 
 namespace wd {
 

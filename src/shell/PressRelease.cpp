@@ -1,6 +1,6 @@
 #include "shell/PressRelease.h"
 
-#include "platform/TypeInfo.h"
+#include "platform/scene/TypeInfo.h"
 
 namespace wd {
 

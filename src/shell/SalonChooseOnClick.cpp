@@ -1,6 +1,6 @@
 #include "shell/SalonChooseOnClick.h"
 
-#include "platform/TypeInfo.h"
+#include "platform/scene/TypeInfo.h"
 #include "shell/ChooserFeedback.h"
 #include "shell/SceneTransition.h"
 

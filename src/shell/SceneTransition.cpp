@@ -1,10 +1,10 @@
 #include "shell/SceneTransition.h"
 
 #include "ads/AdsManager.h"
-#include "platform/Animator.h"
-#include "platform/Log.h"
-#include "platform/Node.h"
-#include "platform/Scene.h"
+#include "platform/anim/Animator.h"
+#include "platform/core/Log.h"
+#include "platform/core/Node.h"
+#include "platform/core/Scene.h"
 #include "shell/GlobalVariables.h"
 
 namespace wd {

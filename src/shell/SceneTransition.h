@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/Sequence.h"
+#include "platform/core/Sequence.h"
 #include "shell/LeaveRule.h"
 
 namespace wd {

@@ -1,10 +1,10 @@
 #include "shell/ScrollControlls.h"
 
-#include "platform/Log.h"
-#include "platform/Node.h"
-#include "platform/ScrollView.h"
-#include "platform/Time.h"
-#include "platform/TypeInfo.h"
+#include "platform/core/Log.h"
+#include "platform/core/Node.h"
+#include "platform/ui/ScrollView.h"
+#include "platform/core/Time.h"
+#include "platform/scene/TypeInfo.h"
 
 namespace wd {
 

@@ -1,7 +1,7 @@
 #include "shell/ShellComponents.h"
 
-#include "platform/AppStatic.h"
-#include "platform/TypeInfo.h"
+#include "platform/core/AppStatic.h"
+#include "platform/scene/TypeInfo.h"
 #include "shell/GirlChooseOnClick.h"
 #include "shell/GlobalVariables.h"
 #include "shell/GroomChooseOnClick.h"

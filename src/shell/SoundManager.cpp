@@ -1,12 +1,12 @@
 #include "shell/SoundManager.h"
 
-#include "platform/App.h"
-#include "platform/Log.h"
-#include "platform/Node.h"
-#include "platform/Prefs.h"
-#include "platform/Random.h"
-#include "platform/Scene.h"
-#include "platform/TypeInfo.h"
+#include "platform/core/App.h"
+#include "platform/core/Log.h"
+#include "platform/core/Node.h"
+#include "platform/storage/Prefs.h"
+#include "platform/core/Random.h"
+#include "platform/core/Scene.h"
+#include "platform/scene/TypeInfo.h"
 #include "shell/PrefKeys.h"
 
 namespace wd {

@@ -2,9 +2,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/Assets.h"
-#include "platform/AudioSource.h"
-#include "platform/Component.h"
+#include "platform/assets/Assets.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/Component.h"
 
 namespace wd {
 

@@ -2,12 +2,12 @@
 
 #include <string>
 
-#include "platform/Image.h"
-#include "platform/Log.h"
-#include "platform/Node.h"
-#include "platform/Prefs.h"
-#include "platform/Scene.h"
-#include "platform/TypeInfo.h"
+#include "platform/render/Image.h"
+#include "platform/core/Log.h"
+#include "platform/core/Node.h"
+#include "platform/storage/Prefs.h"
+#include "platform/core/Scene.h"
+#include "platform/scene/TypeInfo.h"
 #include "shell/PrefKeys.h"
 #include "shell/SoundManager.h"
 

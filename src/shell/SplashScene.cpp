@@ -4,12 +4,12 @@
 #include <memory>
 
 #include "ads/AdsManager.h"
-#include "platform/Animator.h"
-#include "platform/Log.h"
-#include "platform/Node.h"
-#include "platform/Prefs.h"
-#include "platform/Scene.h"
-#include "platform/TypeInfo.h"
+#include "platform/anim/Animator.h"
+#include "platform/core/Log.h"
+#include "platform/core/Node.h"
+#include "platform/storage/Prefs.h"
+#include "platform/core/Scene.h"
+#include "platform/scene/TypeInfo.h"
 #include "shell/PrefKeys.h"
 
 namespace wd {

@@ -1,8 +1,8 @@
 #pragma once
 #include <string>
 
-#include "platform/Component.h"
-#include "platform/Image.h"
+#include "platform/core/Component.h"
+#include "platform/render/Image.h"
 
 namespace wd {
 

@@ -2,8 +2,8 @@
 
 #include <string_view>
 
-#include "platform/Input.h"
-#include "platform/Scene.h"
+#include "platform/core/Input.h"
+#include "platform/core/Scene.h"
 #include "shell/SceneTransition.h"
 
 namespace wd {

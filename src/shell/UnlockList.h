@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/Prefs.h"
+#include "platform/storage/Prefs.h"
 
 namespace wd {
 

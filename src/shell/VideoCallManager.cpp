@@ -1,6 +1,6 @@
 #include "shell/VideoCallManager.h"
 
-#include "platform/TypeInfo.h"
+#include "platform/scene/TypeInfo.h"
 #include "shell/SceneTransition.h"
 
 namespace wd {

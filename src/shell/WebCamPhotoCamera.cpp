@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <vector>
 
-#include "platform/Log.h"
-#include "platform/MeshRenderer.h"
-#include "platform/Node.h"
-#include "platform/WebCam.h"
+#include "platform/core/Log.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/core/Node.h"
+#include "platform/net/WebCam.h"
 
 namespace wd {
 

@@ -1,8 +1,8 @@
 #pragma once
 #include <memory>
 
-#include "platform/Component.h"
-#include "platform/WebCamTexture.h"
+#include "platform/core/Component.h"
+#include "platform/net/WebCamTexture.h"
 
 namespace wd {
 

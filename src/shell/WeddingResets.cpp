@@ -3,7 +3,7 @@
 #include <span>
 #include <string_view>
 
-#include "platform/Prefs.h"
+#include "platform/storage/Prefs.h"
 #include "shell/MakeUpFiles.h"
 #include "shell/PrefKeys.h"
 

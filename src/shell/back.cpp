@@ -1,9 +1,9 @@
 #include "shell/back.h"
 
-#include "platform/Button.h"
-#include "platform/Log.h"
-#include "platform/Node.h"
-#include "platform/Scene.h"
+#include "platform/ui/Button.h"
+#include "platform/core/Log.h"
+#include "platform/core/Node.h"
+#include "platform/core/Scene.h"
 
 namespace wd {
 

@@ -1,8 +1,8 @@
 #include "ads/AdsManager.h"
 
 #include "GameTestSupport.h"
-#include "platform/Network.h"
-#include "platform/Node.h"
+#include "platform/net/Network.h"
+#include "platform/core/Node.h"
 
 namespace wd::test {
 namespace {

@@ -4,9 +4,9 @@
 #include <set>
 
 #include "GameTestSupport.h"
-#include "dressup/CatalogueAsset.h"
-#include "engine/AssetCache.h"
-#include "platform/Prefs.h"
+#include "common/CatalogueAsset.h"
+#include "engine/assets/AssetCache.h"
+#include "platform/storage/Prefs.h"
 #include "shell/PrefKeys.h"
 
 namespace wd::test {

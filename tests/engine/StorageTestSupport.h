@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "LogCapture.h"
-#include "platform/Log.h"
+#include "platform/core/Log.h"
 
 namespace wd::test {
 

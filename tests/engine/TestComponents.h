@@ -3,15 +3,15 @@
 #include <string>
 #include <vector>
 
-#include "engine/Engine.h"
-#include "engine/World.h"
-#include "platform/Component.h"
-#include "platform/ContactArea2D.h"
-#include "platform/Event.h"
-#include "platform/Graphic.h"
-#include "platform/Node.h"
-#include "platform/PointerEvent.h"
-#include "platform/TypeInfo.h"
+#include "engine/core/Engine.h"
+#include "engine/core/World.h"
+#include "platform/core/Component.h"
+#include "platform/physics/ContactArea2D.h"
+#include "platform/core/Event.h"
+#include "platform/render/Graphic.h"
+#include "platform/core/Node.h"
+#include "platform/ui/PointerEvent.h"
+#include "platform/scene/TypeInfo.h"
 
 namespace wd::test {
 

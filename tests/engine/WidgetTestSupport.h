@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "TestComponents.h"
-#include "engine/DrawList.h"
-#include "engine/PointerRouter.h"
-#include "platform/Sprite.h"
+#include "engine/TestComponents.h"
+#include "engine/render/DrawList.h"
+#include "engine/ui/PointerRouter.h"
+#include "platform/render/Sprite.h"
 
 namespace wd::test {
 

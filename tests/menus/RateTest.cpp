@@ -3,9 +3,9 @@
 #include "ads/AdsManager.h"
 #include "menus/BrideDressUpMenuManager.h"
 #include "menus/MenuScenes.h"
-#include "platform/Image.h"
-#include "platform/Prefs.h"
-#include "platform/TypeInfo.h"
+#include "platform/render/Image.h"
+#include "platform/storage/Prefs.h"
+#include "platform/scene/TypeInfo.h"
 #include "shell/PrefKeys.h"
 
 namespace wd::test {

@@ -2,10 +2,10 @@
 
 #include "ads/AdsManager.h"
 #include "menus/MenuScenes.h"
-#include "platform/Animator.h"
-#include "platform/AudioSource.h"
-#include "platform/Text.h"
-#include "platform/TypeInfo.h"
+#include "platform/anim/Animator.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/render/Text.h"
+#include "platform/scene/TypeInfo.h"
 #include "shell/SoundManager.h"
 
 namespace wd::test {

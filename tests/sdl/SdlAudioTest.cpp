@@ -3,9 +3,9 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
-#include "engine/AssetCache.h"
+#include "engine/assets/AssetCache.h"
 #include "LogCapture.h"
-#include "platform/AudioClip.h"
+#include "platform/audio/AudioClip.h"
 
 namespace wd {
 namespace {

@@ -5,12 +5,12 @@
 
 #include <vector>
 
-#include "engine/AppState.h"
-#include "engine/World.h"
-#include "platform/App.h"
-#include "platform/Component.h"
-#include "platform/Input.h"
-#include "platform/Node.h"
+#include "engine/core/AppState.h"
+#include "engine/core/World.h"
+#include "platform/core/App.h"
+#include "platform/core/Component.h"
+#include "platform/core/Input.h"
+#include "platform/core/Node.h"
 
 namespace wd {
 namespace {

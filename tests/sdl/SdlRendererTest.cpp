@@ -6,9 +6,9 @@
 #include <cmath>
 #include <memory>
 
-#include "engine/AssetCache.h"
+#include "engine/assets/AssetCache.h"
 #include "LogCapture.h"
-#include "platform/Font.h"
+#include "platform/render/Font.h"
 #include "sdl/SdlHeadlessTarget.h"
 
 namespace wd {

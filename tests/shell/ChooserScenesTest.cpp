@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "SceneScriptCommands.h"
-#include "engine/ScriptPath.h"
-#include "engine/ScriptRunner.h"
+#include "engine/script/ScriptPath.h"
+#include "engine/script/ScriptRunner.h"
 #include "shell/SalonChooseOnClick.h"
 
 namespace wd::test {

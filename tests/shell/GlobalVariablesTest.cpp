@@ -1,9 +1,9 @@
 #include "shell/GlobalVariables.h"
 
 #include "GameTestSupport.h"
-#include "platform/App.h"
-#include "platform/Log.h"
-#include "platform/Node.h"
+#include "platform/core/App.h"
+#include "platform/core/Log.h"
+#include "platform/core/Node.h"
 
 namespace wd::test {
 namespace {

@@ -1,8 +1,8 @@
 #include "shell/IntroLoading.h"
 
 #include "GameTestSupport.h"
-#include "platform/Node.h"
-#include "platform/Scene.h"
+#include "platform/core/Node.h"
+#include "platform/core/Scene.h"
 
 namespace wd::test {
 namespace {

@@ -1,11 +1,11 @@
 #include "shell/MakeUpFiles.h"
 
 #include "GameTestSupport.h"
-#include "platform/DataFolder.h"
-#include "platform/Image.h"
-#include "platform/Node.h"
-#include "platform/Png.h"
-#include "platform/RawImage.h"
+#include "platform/storage/DataFolder.h"
+#include "platform/render/Image.h"
+#include "platform/core/Node.h"
+#include "platform/assets/Png.h"
+#include "platform/render/RawImage.h"
 
 namespace wd::test {
 namespace {

@@ -2,9 +2,9 @@
 
 #include "GameTestSupport.h"
 #include "ads/AdsManager.h"
-#include "platform/Animator.h"
-#include "platform/DataFolder.h"
-#include "platform/Prefs.h"
+#include "platform/anim/Animator.h"
+#include "platform/storage/DataFolder.h"
+#include "platform/storage/Prefs.h"
 #include "shell/MakeUpFiles.h"
 #include "shell/PrefKeys.h"
 

@@ -1,8 +1,8 @@
 #include "shell/PressRelease.h"
 
 #include "GameTestSupport.h"
-#include "engine/PointerRouter.h"
-#include "platform/Image.h"
+#include "engine/ui/PointerRouter.h"
+#include "platform/render/Image.h"
 
 namespace wd::test {
 namespace {

@@ -4,9 +4,9 @@
 
 #include "GameTestSupport.h"
 #include "ads/AdsManager.h"
-#include "platform/Animator.h"
-#include "platform/Node.h"
-#include "platform/Scene.h"
+#include "platform/anim/Animator.h"
+#include "platform/core/Node.h"
+#include "platform/core/Scene.h"
 #include "shell/GlobalVariables.h"
 
 namespace wd::test {

@@ -1,8 +1,8 @@
 #include "shell/ScrollControlls.h"
 
 #include "GameTestSupport.h"
-#include "platform/Image.h"
-#include "platform/ScrollView.h"
+#include "platform/render/Image.h"
+#include "platform/ui/ScrollView.h"
 
 namespace wd::test {
 namespace {

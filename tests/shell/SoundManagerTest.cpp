@@ -1,9 +1,9 @@
 #include "shell/SoundManager.h"
 
 #include "SceneTestSupport.h"
-#include "platform/AudioClip.h"
-#include "platform/Image.h"
-#include "platform/Prefs.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/render/Image.h"
+#include "platform/storage/Prefs.h"
 #include "shell/PrefKeys.h"
 #include "shell/SoundSettings.h"
 

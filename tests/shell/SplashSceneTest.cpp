@@ -2,10 +2,10 @@
 
 #include "GameTestSupport.h"
 #include "ads/AdsManager.h"
-#include "platform/Animator.h"
-#include "platform/Node.h"
-#include "platform/Prefs.h"
-#include "platform/Scene.h"
+#include "platform/anim/Animator.h"
+#include "platform/core/Node.h"
+#include "platform/storage/Prefs.h"
+#include "platform/core/Scene.h"
 #include "shell/PrefKeys.h"
 
 namespace wd::test {

@@ -1,9 +1,9 @@
 #include "shell/SystemBack.h"
 
 #include "GameTestSupport.h"
-#include "platform/Animator.h"
-#include "platform/Node.h"
-#include "platform/Scene.h"
+#include "platform/anim/Animator.h"
+#include "platform/core/Node.h"
+#include "platform/core/Scene.h"
 
 namespace wd::test {
 namespace {

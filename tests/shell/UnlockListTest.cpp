@@ -1,7 +1,7 @@
 #include "shell/UnlockList.h"
 
 #include "GameTestSupport.h"
-#include "platform/Prefs.h"
+#include "platform/storage/Prefs.h"
 #include "shell/PrefKeys.h"
 
 namespace wd::test {

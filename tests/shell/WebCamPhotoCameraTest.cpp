@@ -1,8 +1,8 @@
 #include "shell/WebCamPhotoCamera.h"
 
 #include "GameTestSupport.h"
-#include "platform/MeshRenderer.h"
-#include "platform/WebCam.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/net/WebCam.h"
 
 namespace wd::test {
 namespace {

@@ -4,8 +4,8 @@
 #include <set>
 
 #include "GameTestSupport.h"
-#include "platform/DataFolder.h"
-#include "platform/Prefs.h"
+#include "platform/storage/DataFolder.h"
+#include "platform/storage/Prefs.h"
 #include "shell/MakeUpFiles.h"
 #include "shell/PrefKeys.h"
 

@@ -1,0 +1,160 @@
+#include "platform/assets/Assets.h"
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <vector>
+
+#include "engine/assets/AssetCache.h"
+#include "engine/scene/SceneBuilder.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/render/Font.h"
+#include "platform/core/Log.h"
+#include "platform/core/Node.h"
+#include "platform/assets/Png.h"
+#include "platform/render/Sprite.h"
+
+namespace wd {
+namespace {
+
+struct Cache {
+  std::string root = ".";
+  std::map<std::string, TexturePtr, std::less<>> textures;
+  std::map<std::string, SpritePtr, std::less<>> sprites;
+  std::map<std::string, AudioClipPtr, std::less<>> clips;
+  std::map<std::string, FontPtr, std::less<>> fonts;
+  std::map<std::string, PrefabPtr, std::less<>> prefabs;
+};
+Cache& TheCache() {
+  static Cache cache;
+  return cache;
+}
+
+// Asset paths are relative and stay inside the asset folder.
+bool SafeRelative(const std::string& path) {
+  if (path.empty() || path.front() == '/' || path.find('\\') != std::string::npos) return false;
+  for (const auto& part : std::filesystem::path(path))
+    if (part == "..") return false;
+  return true;
+}
+
+template <class T, class Make>
+std::shared_ptr<const T> Cached(std::map<std::string, std::shared_ptr<const T>, std::less<>>& map,
+                                const std::string& path, Make make) {
+  if (auto it = map.find(path); it != map.end()) return it->second;
+  if (!SafeRelative(path)) {
+    Log::Error("Asset path \"" + path + "\" is not a relative path inside the asset folder");
+    return nullptr;
+  }
+  std::shared_ptr<const T> made = make(Assets::FullPath(path));
+  if (made) map[path] = made;
+  return made;
+}
+
+std::uint64_t ReadLE64(const unsigned char* p) {
+  std::uint64_t v = 0;
+  for (int i = 7; i >= 0; --i) v = (v << 8) | p[i];
+  return v;
+}
+std::uint32_t ReadLE32(const unsigned char* p) { return p[0] | (p[1] << 8) | (p[2] << 16) | (std::uint32_t(p[3]) << 24); }
+
+}  // namespace
+
+Prefab::Prefab(std::string path, std::unique_ptr<Node> root) : path_(std::move(path)), root_(std::move(root)) {}
+Prefab::~Prefab() = default;
+
+void AssetCache::SetRoot(std::string root) {
+  Clear();
+  TheCache().root = std::move(root);
+}
+const std::string& AssetCache::Root() { return TheCache().root; }
+void AssetCache::Clear() {
+  Cache& c = TheCache();
+  c.textures.clear();
+  c.sprites.clear();
+  c.clips.clear();
+  c.fonts.clear();
+  c.prefabs.clear();
+}
+
+double AssetCache::OggLength(const std::string& fullPath) {
+  std::ifstream in(fullPath, std::ios::binary);
+  if (!in) return 0;
+  std::vector<unsigned char> data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  // Sample rate: the Vorbis identification header ("\x01vorbis", then version, channels, rate).
+  std::uint32_t rate = 0;
+  for (std::size_t i = 0; i + 16 < data.size() && i < 4096; ++i)
+    if (data[i] == 1 && std::memcmp(&data[i + 1], "vorbis", 6) == 0) {
+      rate = ReadLE32(&data[i + 12]);
+      break;
+    }
+  // Length: the granule position of the last page ("OggS" capture pattern).
+  for (std::size_t i = data.size() >= 27 ? data.size() - 27 : 0; i-- > 0;)
+    if (std::memcmp(&data[i], "OggS", 4) == 0 && i + 14 <= data.size()) {
+      const std::uint64_t granule = ReadLE64(&data[i + 6]);
+      return rate ? static_cast<double>(granule) / rate : 0;
+    }
+  return 0;
+}
+
+std::string Assets::FullPath(const std::string& path) { return AssetCache::Root() + "/" + path; }
+
+bool Assets::Exists(const std::string& path) {
+  return SafeRelative(path) && std::filesystem::is_regular_file(FullPath(path));
+}
+
+TexturePtr Assets::LoadTexture(const std::string& path) {
+  Cache& c = TheCache();
+  if (auto it = c.textures.find(path); it != c.textures.end()) return it->second;
+  if (!SafeRelative(path)) {
+    Log::Error("Asset path \"" + path + "\" is not a relative path inside the asset folder");
+    return nullptr;
+  }
+  TexturePtr texture = Png::LoadFile(FullPath(path));
+  if (!texture) return nullptr;
+  texture->SetName(path);
+  c.textures[path] = texture;
+  return texture;
+}
+
+SpritePtr Assets::LoadSprite(const std::string& path) {
+  Cache& c = TheCache();
+  if (auto it = c.sprites.find(path); it != c.sprites.end()) return it->second;
+  TexturePtr texture = LoadTexture(path);
+  if (!texture) return nullptr;
+  SpritePtr sprite = Sprite::FromTexture(texture, path);
+  c.sprites[path] = sprite;
+  return sprite;
+}
+
+AudioClipPtr Assets::LoadAudioClip(const std::string& path) {
+  return Cached<AudioClip>(TheCache().clips, path, [&](const std::string& full) -> AudioClipPtr {
+    if (!std::filesystem::is_regular_file(full)) return nullptr;
+    const double length = AssetCache::OggLength(full);
+    if (length <= 0) Log::Error("Audio clip \"" + path + "\" has no readable Ogg Vorbis length");
+    return std::make_shared<AudioClip>(path, length);
+  });
+}
+
+FontPtr Assets::LoadFont(const std::string& path) {
+  return Cached<Font>(TheCache().fonts, path, [&](const std::string& full) -> FontPtr {
+    if (!std::filesystem::is_regular_file(full)) return nullptr;
+    return std::make_shared<Font>(path);
+  });
+}
+
+PrefabPtr Assets::LoadPrefab(const std::string& path) {
+  return Cached<Prefab>(TheCache().prefabs, path, [&](const std::string& full) -> PrefabPtr {
+    Json document;
+    std::string error;
+    if (!SceneBuilder::ReadJsonFile(full, document, &error)) {
+      Log::Error("Prefab \"" + path + "\": " + error);
+      return nullptr;
+    }
+    SceneBuilder builder(path);
+    return std::make_shared<Prefab>(path, builder.BuildPrefab(document));
+  });
+}
+
+}  // namespace wd

@@ -1,0 +1,205 @@
+#include "platform/assets/Png.h"
+
+#include <spng.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <memory>
+#include <optional>
+#include <system_error>
+
+#include "engine/storage/AtomicFile.h"
+#include "platform/core/Log.h"
+
+namespace wd {
+
+static_assert(sizeof(Rgba8) == 4, "textures are handed to libspng as packed RGBA8");
+
+// Chosen with bench/PngBench.cpp on a 512 x 512 painted picture (soft strokes and a skin
+// area over transparency), against libpng at its defaults (zlib level 6, adaptive filters:
+// 58.5 ms, 221.9 kB). SUB with a low level is the fast family (adaptive costs about twice
+// the time at every level, NONE is 30-55% bigger); within it:
+//   level 1: 10.7 ms, 274.1 kB   level 2: 12.3 ms, 265.1 kB   level 3: 17.8 ms, 250.7 kB
+//   level 4: 21.3 ms, 229.9 kB   level 5: 28.2 ms, 223.6 kB   level 6: 51.0 ms, 215.4 kB
+// Level 4 is the fastest within 10% of libpng's size: 2.7x faster for 3.6% more bytes.
+// SUB-filtered files also decode faster than adaptive ones (5.1 against 5.9 ms).
+const Png::EncodeSettings Png::kDefaultEncodeSettings{4, Png::Filter::Sub};
+
+namespace {
+
+// Caps for untrusted files: at most 1 MiB inflated from any compressed chunk (text,
+// colour profile), 4 MiB of chunk data kept in all, and never more output than a
+// kMaxSide square picture. Picture data (IDAT) streams through and is not capped here.
+constexpr std::size_t kMaxChunkBytes = std::size_t{1} << 20;
+constexpr std::size_t kMaxChunkCacheBytes = std::size_t{4} << 20;
+constexpr std::size_t kMaxDecodedBytes =
+    std::size_t{Png::kMaxSide} * std::size_t{Png::kMaxSide} * sizeof(Rgba8);
+// A valid file within the caps above is far smaller; anything bigger is not read into memory.
+constexpr std::uintmax_t kMaxFileBytes = std::uintmax_t{64} << 20;
+
+struct SpngContextFree {
+  void operator()(spng_ctx* ctx) const { spng_ctx_free(ctx); }
+};
+using SpngContext = std::unique_ptr<spng_ctx, SpngContextFree>;
+
+struct MallocFree {
+  void operator()(void* buffer) const { std::free(buffer); }
+};
+
+struct Decoded {
+  TexturePtr texture;
+  std::string error;
+};
+
+std::uint32_t BigEndian32(std::span<const std::uint8_t> bytes, std::size_t at) {
+  return std::uint32_t{bytes[at]} << 24 | std::uint32_t{bytes[at + 1]} << 16 |
+         std::uint32_t{bytes[at + 2]} << 8 | std::uint32_t{bytes[at + 3]};
+}
+
+// The size the header claims, for the message when that size is refused.
+std::string ClaimedSize(std::span<const std::uint8_t> bytes) {
+  // Signature, then the header chunk's length and type, then width and height.
+  constexpr std::size_t kIhdrSizeEnd = 8 + 8 + 8;
+  if (bytes.size() < kIhdrSizeEnd) return "unknown size";
+  return std::to_string(BigEndian32(bytes, 16)) + " x " + std::to_string(BigEndian32(bytes, 20));
+}
+
+std::string DecodeFailure(int code, std::span<const std::uint8_t> bytes) {
+  if (code == SPNG_EUSER_WIDTH || code == SPNG_EUSER_HEIGHT) {
+    return "picture of " + ClaimedSize(bytes) + " pixels exceeds the limit of " +
+           std::to_string(Png::kMaxSide) + " pixels a side";
+  }
+  return spng_strerror(code);
+}
+
+SpngContext NewDecoder(std::span<const std::uint8_t> bytes) {
+  SpngContext ctx(spng_ctx_new(0));
+  if (!ctx) return ctx;
+  spng_set_image_limits(ctx.get(), Png::kMaxSide, Png::kMaxSide);
+  spng_set_chunk_limits(ctx.get(), kMaxChunkBytes, kMaxChunkCacheBytes);
+  spng_set_png_buffer(ctx.get(), bytes.data(), bytes.size());
+  return ctx;
+}
+
+Decoded DecodeBytes(std::span<const std::uint8_t> bytes) {
+  if (bytes.empty()) return {nullptr, "no data"};
+  SpngContext ctx = NewDecoder(bytes);
+  if (!ctx) return {nullptr, "out of memory"};
+  spng_ihdr ihdr{};
+  if (int rc = spng_get_ihdr(ctx.get(), &ihdr)) return {nullptr, DecodeFailure(rc, bytes)};
+  std::size_t size = 0;
+  if (int rc = spng_decoded_image_size(ctx.get(), SPNG_FMT_RGBA8, &size)) {
+    return {nullptr, DecodeFailure(rc, bytes)};
+  }
+  std::size_t pixelCount = std::size_t{ihdr.width} * ihdr.height;
+  if (size > kMaxDecodedBytes || size != pixelCount * sizeof(Rgba8)) {
+    return {nullptr, "decoded picture would take " + std::to_string(size) +
+                         " bytes, over the limit of " + std::to_string(kMaxDecodedBytes)};
+  }
+  std::vector<Rgba8> pixels(pixelCount);
+  if (int rc = spng_decode_image(ctx.get(), pixels.data(), size, SPNG_FMT_RGBA8,
+                                 SPNG_DECODE_TRNS | SPNG_DECODE_GAMMA)) {
+    return {nullptr, DecodeFailure(rc, bytes)};
+  }
+  return {std::make_shared<Texture>(static_cast<int>(ihdr.width), static_cast<int>(ihdr.height),
+                                    std::move(pixels)),
+          {}};
+}
+
+int FilterChoice(Png::Filter filter) {
+  switch (filter) {
+    case Png::Filter::None: return SPNG_FILTER_CHOICE_NONE;
+    case Png::Filter::Sub: return SPNG_FILTER_CHOICE_SUB;
+    case Png::Filter::Adaptive: return SPNG_FILTER_CHOICE_ALL;
+  }
+  return SPNG_FILTER_CHOICE_ALL;
+}
+
+int ConfigureEncoder(spng_ctx* ctx, const Texture& texture, Png::EncodeSettings settings) {
+  spng_ihdr ihdr{};
+  ihdr.width = static_cast<std::uint32_t>(texture.width());
+  ihdr.height = static_cast<std::uint32_t>(texture.height());
+  ihdr.bit_depth = 8;
+  ihdr.color_type = SPNG_COLOR_TYPE_TRUECOLOR_ALPHA;
+  if (int rc = spng_set_option(ctx, SPNG_ENCODE_TO_BUFFER, 1)) return rc;
+  if (int rc =
+          spng_set_option(ctx, SPNG_IMG_COMPRESSION_LEVEL, std::clamp(settings.zlibLevel, 0, 9))) {
+    return rc;
+  }
+  if (int rc = spng_set_option(ctx, SPNG_FILTER_CHOICE, FilterChoice(settings.filter))) return rc;
+  return spng_set_ihdr(ctx, &ihdr);
+}
+
+std::vector<std::uint8_t> EncodeFailure(const Texture& texture, const std::string& reason) {
+  Log::Error("Png: cannot encode '" + texture.name() + "': " + reason);
+  return {};
+}
+
+// Reads the file unless its size already shows it is no picture we would accept.
+std::string ReadWholeFile(const std::filesystem::path& path, std::vector<std::uint8_t>& bytes) {
+  std::error_code ec;
+  std::uintmax_t size = std::filesystem::file_size(path, ec);
+  if (ec) return ec.message();
+  if (size > kMaxFileBytes) {
+    return "file of " + std::to_string(size) + " bytes is over the limit of " +
+           std::to_string(kMaxFileBytes);
+  }
+  std::optional<std::vector<std::uint8_t>> read = AtomicFile::Read(path);
+  if (!read) return "read failed";
+  bytes = std::move(*read);
+  return {};
+}
+
+}  // namespace
+
+TexturePtr Png::Decode(std::span<const std::uint8_t> bytes, std::string* error) {
+  Decoded decoded = DecodeBytes(bytes);
+  if (!decoded.texture) Log::Error("Png: cannot decode picture: " + decoded.error);
+  if (error) *error = decoded.error;
+  return decoded.texture;
+}
+
+std::vector<std::uint8_t> Png::Encode(const Texture& texture) {
+  return Encode(texture, kDefaultEncodeSettings);
+}
+
+std::vector<std::uint8_t> Png::Encode(const Texture& texture, EncodeSettings settings) {
+  if (texture.width() == 0 || texture.height() == 0) {
+    return EncodeFailure(texture, "the picture has no pixels");
+  }
+  SpngContext ctx(spng_ctx_new(SPNG_CTX_ENCODER));
+  if (!ctx) return EncodeFailure(texture, "out of memory");
+  if (int rc = ConfigureEncoder(ctx.get(), texture, settings)) {
+    return EncodeFailure(texture, spng_strerror(rc));
+  }
+  std::span<const Rgba8> pixels = texture.pixels();
+  if (int rc = spng_encode_image(ctx.get(), pixels.data(), pixels.size_bytes(), SPNG_FMT_PNG,
+                                 SPNG_ENCODE_FINALIZE)) {
+    return EncodeFailure(texture, spng_strerror(rc));
+  }
+  std::size_t length = 0;
+  int rc = 0;
+  std::unique_ptr<void, MallocFree> buffer(spng_get_png_buffer(ctx.get(), &length, &rc));
+  if (!buffer) return EncodeFailure(texture, spng_strerror(rc));
+  const auto* begin = static_cast<const std::uint8_t*>(buffer.get());
+  return {begin, begin + length};
+}
+
+TexturePtr Png::LoadFile(const std::filesystem::path& path) {
+  std::vector<std::uint8_t> bytes;
+  std::string error = ReadWholeFile(path, bytes);
+  Decoded decoded = error.empty() ? DecodeBytes(bytes) : Decoded{nullptr, error};
+  if (!decoded.texture) {
+    Log::Error("Png: cannot load " + path.string() + ": " + decoded.error);
+    return nullptr;
+  }
+  decoded.texture->SetName(path.filename().string());
+  return decoded.texture;
+}
+
+bool Png::SaveFile(const Texture& texture, const std::filesystem::path& path) {
+  std::vector<std::uint8_t> bytes = Encode(texture);
+  return !bytes.empty() && AtomicFile::Write(path, bytes);
+}
+
+}  // namespace wd

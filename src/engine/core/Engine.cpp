@@ -1,0 +1,92 @@
+#include "engine/core/Engine.h"
+
+#include <filesystem>
+
+#include "engine/core/AppState.h"
+#include "engine/core/AppStaticRuns.h"
+#include "engine/assets/AssetCache.h"
+#include "engine/storage/DataFolderLocation.h"
+#include "engine/storage/DataFolderRoot.h"
+#include "engine/core/FrameServices.h"
+#include "engine/storage/PrefStore.h"
+#include "engine/scene/SceneBuilder.h"
+#include "platform/net/DeviceInfo.h"
+#include "platform/core/Log.h"
+#include "platform/net/Network.h"
+#include "platform/core/Random.h"
+#include "platform/core/Settings.h"
+#include "platform/net/Web.h"
+#include "platform/net/WebCamTexture.h"
+
+namespace wd {
+
+Engine::Engine(EngineOptions options) : options_(std::move(options)) {
+  RegisterEngineComponents();
+  AppState::Reset();
+  AppState::SetHeadless(options_.headless);
+  AssetCache::SetRoot(options_.assetDir);
+  Settings::Load(options_.assetDir + "/settings.json");
+  Random::Seed(options_.seed);
+  // On the desktop, network reachability is a setting, read at the first start of the
+  // process; like a device's network it then outlives restarts (scripts switch it with `net`).
+  static const bool reachabilityRead = [] {
+    Network::SetReachable(Settings::GetBool("networkReachable", true));
+    return true;
+  }();
+  (void)reachabilityRead;
+  dataDir_ = options_.dataDir.empty() ? DataFolderLocation::Default().string() : options_.dataDir;
+  DataFolderRoot::Set(dataDir_);
+  DeviceInfo::SetStorageFolder(dataDir_);
+  // The store lives in its own subfolder, out of reach of data-folder file names.
+  prefs_ = std::make_unique<PrefStore>(std::filesystem::path(dataDir_) / "prefs" / "prefs.json");
+  PrefStore::SetCurrent(prefs_.get());
+  FrameServices::Clear();
+  FrameServices::Add([](double) { Web::DeliverCompleted(); });
+  FrameServices::Add([](double now) { WebCamTexture::AdvanceAll(now); });
+  AppStaticRuns::StartNewRun();
+  world_ = std::make_unique<World>();
+  world_->SetSceneSource(&Engine::BuildScene);
+}
+
+Engine::~Engine() {
+  world_.reset();
+  if (prefs_) prefs_->Commit();
+  PrefStore::SetCurrent(nullptr);
+  FrameServices::Clear();
+}
+
+bool Engine::Start() {
+  const std::string first = options_.firstScene.empty() ? Settings::FirstScene() : options_.firstScene;
+  std::string error;
+  if (!world_->LoadNow(first, &error)) {
+    Log::Error("The first scene \"" + first + "\" cannot load: " + error);
+    return false;
+  }
+  return true;
+}
+
+void Engine::Frame(double deltaSeconds) { world_->Frame(deltaSeconds); }
+void Engine::EndFrame() { world_->EndFrame(); }
+bool Engine::quitRequested() const { return AppState::quitRequested(); }
+
+bool Engine::BuildScene(const std::string& name, std::vector<std::unique_ptr<Node>>& roots, std::string* error) {
+  if (name.empty() || name.find('/') != std::string::npos || name.find("..") != std::string::npos) {
+    if (error) *error = "\"" + name + "\" is not a scene name";
+    return false;
+  }
+  const std::string path = "scenes/" + name + ".json";
+  if (!Assets::Exists(path)) {
+    if (error) *error = "Scene '" + name + "' couldn't be loaded: no file " + path;
+    return false;
+  }
+  Json document;
+  if (!SceneBuilder::ReadJsonFile(Assets::FullPath(path), document, error)) return false;
+  SceneBuilder builder(path);
+  if (!builder.BuildScene(document, roots)) {
+    if (error) *error = builder.errors().empty() ? "malformed scene" : builder.errors().front();
+    return false;
+  }
+  return true;
+}
+
+}  // namespace wd

@@ -1,0 +1,53 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/core/World.h"
+
+namespace wd {
+
+class PrefStore;
+
+struct EngineOptions {
+  std::string assetDir;         // the asset folder (scenes, prefabs, art, ...)
+  std::string dataDir;          // the persistent data folder; empty: the per-user default
+  bool headless = false;
+  std::uint64_t seed = 1;
+  std::string firstScene;       // empty: the build settings' first scene
+};
+
+// One run of the app: settings, storage, the world and the first scene. The front
+// end (window or headless runner) drives Frame/EndFrame and draws in between.
+// Destroying the engine quits as the platform does: it commits the preference store.
+class Engine {
+ public:
+  explicit Engine(EngineOptions options);
+  ~Engine();
+  Engine(const Engine&) = delete;
+
+  // Loads the first scene; false (logged) when it cannot load.
+  bool Start();
+  void Frame(double deltaSeconds);
+  void EndFrame();
+  bool quitRequested() const;
+
+  World& world() { return *world_; }
+  const EngineOptions& options() const { return options_; }
+  const std::string& dataDir() const { return dataDir_; }
+
+  // Builds a scene from assets/scenes/<name>.json (the world's scene source).
+  static bool BuildScene(const std::string& name, std::vector<std::unique_ptr<Node>>& roots, std::string* error);
+
+ private:
+  EngineOptions options_;
+  std::string dataDir_;
+  std::unique_ptr<PrefStore> prefs_;
+  std::unique_ptr<World> world_;
+};
+
+// Registers the engine's own component types (idempotent).
+void RegisterEngineComponents();
+
+}  // namespace wd

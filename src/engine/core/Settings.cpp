@@ -1,0 +1,82 @@
+#include "platform/core/Settings.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/storage/AtomicFile.h"
+#include "engine/scene/JsonInt.h"
+#include "platform/core/Log.h"
+
+namespace wd {
+namespace {
+
+using json = nlohmann::json;
+
+json& Document() {
+  static json document = json::object();
+  return document;
+}
+
+const json* Find(std::string_view key) {
+  const json& document = Document();
+  auto it = document.find(key);
+  return it == document.end() ? nullptr : &*it;
+}
+
+void ReportWrongType(std::string_view key, const json& value, const char* wanted) {
+  Log::Error("Settings: \"" + std::string(key) + "\" should be " + wanted + " but is " + value.dump() +
+             "; using the default");
+}
+
+}  // namespace
+
+bool Settings::Load(const std::string& path) {
+  Document() = json::object();
+  std::optional<std::vector<std::uint8_t>> bytes = AtomicFile::Read(path);
+  if (!bytes) {
+    Log::Error("Settings: cannot read '" + path + "'; using defaults");
+    return false;
+  }
+  json document;
+  try {
+    document = json::parse(bytes->begin(), bytes->end());
+  } catch (const json::parse_error& e) {
+    Log::Error("Settings: '" + path + "' is malformed (" + e.what() + "); using defaults");
+    return false;
+  }
+  if (!document.is_object()) {
+    Log::Error("Settings: '" + path + "' is not a JSON object; using defaults");
+    return false;
+  }
+  Document() = std::move(document);
+  return true;
+}
+
+std::string Settings::GetString(std::string_view key, std::string_view def) {
+  const json* value = Find(key);
+  if (!value) return std::string(def);
+  if (value->is_string()) return value->get<std::string>();
+  ReportWrongType(key, *value, "a string");
+  return std::string(def);
+}
+
+int Settings::GetInt(std::string_view key, int def) {
+  const json* value = Find(key);
+  if (!value) return def;
+  if (std::optional<int> number = JsonToInt(*value)) return *number;
+  ReportWrongType(key, *value, "an int");
+  return def;
+}
+
+bool Settings::GetBool(std::string_view key, bool def) {
+  const json* value = Find(key);
+  if (!value) return def;
+  if (value->is_boolean()) return value->get<bool>();
+  ReportWrongType(key, *value, "true or false");
+  return def;
+}
+
+std::string Settings::FirstScene() { return GetString("firstScene", "Intro"); }
+
+std::string Settings::PackageId() { return GetString("packageId", "com.weddingday.game"); }
+
+}  // namespace wd

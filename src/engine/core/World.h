@@ -1,0 +1,134 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/SequenceScheduler.h"
+#include "platform/core/Scene.h"
+
+namespace wd {
+
+class Node;
+class Component;
+class PointerRouter;
+class ContactSystem;
+class DrawList;
+class BackgroundLoad;
+
+// The running world: root nodes, lifecycle dispatch, timed sequences, deferred
+// destroy and scene changes. There is one current world (World::Current()); the
+// platform's static facades (Scene, Time, Input) reach it.
+//
+// A frame, in order (Frame() then, after drawing, EndFrame()):
+//   1. web results and camera pictures are delivered; background loads advance;
+//   2. Start for every component that is enabled and active and not started yet;
+//   3. input: pointer and key events queued since the previous frame are routed;
+//   4. fixed steps: while accumulated time >= 0.02 s: FixedUpdate, contacts
+//      (enter/stay/exit), then sequences waiting for the fixed step;
+//   5. Update of every enabled component on an active node, in tree order;
+//   6. sequences waiting for the next frame, seconds or a condition;
+//   -- the front end draws --
+//   7. sequences waiting for the end of the frame;
+//   8. destroyed nodes and components are freed (OnDestroy);
+//   9. a scene load requested during the frame replaces the scene.
+// Components added during a frame get Start at step 2 of the next frame.
+class World {
+ public:
+  static constexpr double kFixedStep = 0.02;
+
+  World();
+  ~World();
+  World(const World&) = delete;
+  static World* Current();
+
+  void Frame(double deltaSeconds);
+  void EndFrame();
+  void SetPaused(bool paused);
+
+  // Scene management.
+  using SceneSource = std::function<bool(const std::string& name, std::vector<std::unique_ptr<Node>>& roots,
+                                         std::string* error)>;
+  void SetSceneSource(SceneSource source) { sceneSource_ = std::move(source); }
+  bool RequestLoad(const std::string& name, std::string* error);
+  SceneLoadPtr RequestBackgroundLoad(const std::string& name, std::string* error);
+  // Loads now (between frames): used for the first scene and by tests.
+  bool LoadNow(const std::string& name, std::string* error = nullptr);
+  const std::string& sceneName() const { return sceneName_; }
+  std::uint64_t AddLoadedListener(Scene::LoadedListener listener);
+  void RemoveLoadedListener(std::uint64_t id);
+
+  // Tree.
+  const std::vector<std::unique_ptr<Node>>& roots() const { return roots_; }
+  void AddRoot(std::unique_ptr<Node> node);
+  std::unique_ptr<Node> TakeRoot(Node* node);
+  void MakePersistent(Node* node);
+
+  // Lifecycle plumbing used by Node and Component.
+  void OnAttached(Node& node);                  // a subtree entered the world
+  void ActivationChanged(Node& node, bool nowActive);
+  void ComponentEnabledChanged(Component& component);
+  void AwakeComponent(Component& component);    // Awake (+ OnEnable) if due now
+  void QueueDestroy(std::unique_ptr<Node> node);
+  void QueueDestroy(std::unique_ptr<Component> component);
+
+  SequenceScheduler& sequences() { return sequences_; }
+  PointerRouter& pointer() { return *pointer_; }
+  ContactSystem& contacts() { return *contacts_; }
+
+  // Time.
+  double time() const { return time_; }
+  float deltaTime() const { return inFixedStep_ ? static_cast<float>(kFixedStep) : deltaTime_; }
+  double fixedTime() const { return fixedTime_; }
+  long frameCount() const { return frame_; }
+  bool inFixedStep() const { return inFixedStep_; }
+
+  // Keys pressed since the previous frame, delivered at step 3.
+  void QueueKeyDown(const std::string& key);
+  bool KeyDownThisFrame(const std::string& key) const;
+
+  // Collects the draw commands of the whole tree in draw order.
+  void Draw(DrawList& list) const;
+
+ private:
+  bool BuildRequested(const std::string& name, std::vector<std::unique_ptr<Node>>& roots, std::string* error);
+  void RunStarts();
+  void RunFixedSteps(double deltaSeconds);
+  void RunUpdates();
+  void FlushDestroyed();
+  void ApplyPendingLoad();
+  void ReplaceScene(std::vector<std::unique_ptr<Node>> newRoots, const std::string& name);
+  void AwakeSubtree(Node& node);
+  void DisableSubtree(Node& node);
+  void DestroyNodeNow(std::unique_ptr<Node> node);
+  template <class F>
+  void ForEachActiveComponent(F&& f);
+
+  std::vector<std::unique_ptr<Node>> roots_;
+  std::vector<std::unique_ptr<Node>> destroyedNodes_;
+  std::vector<std::unique_ptr<Component>> destroyedComponents_;
+  std::vector<Component*> snapshot_;
+  std::vector<ObjectId> snapshotIds_;
+  SequenceScheduler sequences_;
+  std::unique_ptr<PointerRouter> pointer_;
+  std::unique_ptr<ContactSystem> contacts_;
+  SceneSource sceneSource_;
+  std::string sceneName_;
+  std::string pendingLoad_;
+  std::vector<std::unique_ptr<Node>> pendingRoots_;
+  std::vector<std::shared_ptr<BackgroundLoad>> backgroundLoads_;
+  std::vector<std::pair<std::uint64_t, Scene::LoadedListener>> loadedListeners_;
+  std::uint64_t lastListenerId_ = 0;
+  std::vector<std::string> keysQueued_;
+  std::vector<std::string> keysDown_;
+  double time_ = 0;
+  double fixedTime_ = 0;
+  double fixedAccumulator_ = 0;
+  float deltaTime_ = 1.0f / 60;
+  long frame_ = 0;
+  bool inFixedStep_ = false;
+  World* previous_ = nullptr;
+};
+
+}  // namespace wd

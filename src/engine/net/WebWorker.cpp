@@ -1,0 +1,249 @@
+#include "engine/net/WebWorker.h"
+
+#include <pthread.h>
+
+#include <climits>
+#include <csignal>
+
+#include "platform/core/Log.h"
+
+namespace wd {
+namespace {
+
+constexpr int kMaxPollMs = 1000;
+constexpr long kMaxRedirects = 10;
+constexpr const char* kAllowedProtocols = "http,https";
+constexpr const char* kUserAgent = "weddingday";
+
+void InitCurlOnce() {
+  static const CURLcode code = curl_global_init(CURL_GLOBAL_DEFAULT);
+  if (code != CURLE_OK) {
+    Log::Error(std::string("Web: curl initialisation failed: ") + curl_easy_strerror(code));
+  }
+}
+
+// TLS writes to a socket the server closed raise SIGPIPE on the writing thread;
+// blocking it here keeps a hostile or flaky server from killing the game.
+void BlockSigpipeOnThisThread() {
+  sigset_t set;
+  sigemptyset(&set);
+  sigaddset(&set, SIGPIPE);
+  pthread_sigmask(SIG_BLOCK, &set, nullptr);
+}
+
+WebReply Failure(std::uint64_t id, std::string error) {
+  WebReply reply;
+  reply.id = id;
+  reply.result = WebResult::ConnectionError;
+  reply.error = std::move(error);
+  return reply;
+}
+
+std::optional<std::string> Escape(CURL* easy, const std::string& text) {
+  if (text.size() > static_cast<std::size_t>(INT_MAX)) return std::nullopt;
+  char* escaped = curl_easy_escape(easy, text.data(), static_cast<int>(text.size()));
+  if (!escaped) return std::nullopt;
+  std::string result(escaped);
+  curl_free(escaped);
+  return result;
+}
+
+std::optional<std::string> EncodeForm(CURL* easy, const WebFormFields& fields) {
+  std::string body;
+  for (const auto& [name, value] : fields) {
+    std::optional<std::string> escapedName = Escape(easy, name);
+    std::optional<std::string> escapedValue = Escape(easy, value);
+    if (!escapedName || !escapedValue) return std::nullopt;
+    if (!body.empty()) body += '&';
+    body += *escapedName + '=' + *escapedValue;
+  }
+  return body;
+}
+
+}  // namespace
+
+struct WebWorker::Transfer {
+  std::uint64_t id = 0;
+  std::string url;
+  CURL* easy = nullptr;
+  std::size_t maxBytes = 0;
+  bool oversized = false;
+  std::string body;
+  char errorText[CURL_ERROR_SIZE] = {};
+
+  ~Transfer() {
+    if (easy) curl_easy_cleanup(easy);
+  }
+
+  // Refuses bytes beyond the cap, which makes curl abort the transfer.
+  static size_t OnBody(char* data, size_t size, size_t count, void* user) {
+    auto* self = static_cast<Transfer*>(user);
+    const size_t bytes = size * count;
+    if (bytes > self->maxBytes - self->body.size()) {
+      self->oversized = true;
+      return CURL_WRITEFUNC_ERROR;
+    }
+    self->body.append(data, bytes);
+    return bytes;
+  }
+
+  void Configure(const WebLimits& limits) {
+    maxBytes = limits.maxResponseBytes;
+    curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
+    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, kAllowedProtocols);
+    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, kAllowedProtocols);
+    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(easy, CURLOPT_MAXREDIRS, kMaxRedirects);
+    curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(limits.connectTimeout.count()));
+    curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(limits.totalTimeout.count()));
+    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
+    curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(maxBytes));
+    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Transfer::OnBody);
+    curl_easy_setopt(easy, CURLOPT_WRITEDATA, this);
+    curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, errorText);
+    curl_easy_setopt(easy, CURLOPT_USERAGENT, kUserAgent);
+  }
+
+  bool SetForm(const WebFormFields& fields) {
+    std::optional<std::string> encoded = EncodeForm(easy, fields);
+    if (!encoded) return false;
+    curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(encoded->size()));
+    curl_easy_setopt(easy, CURLOPT_COPYPOSTFIELDS, encoded->c_str());
+    return true;
+  }
+
+  WebReply Reply(CURLcode code) {
+    long status = 0;
+    curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
+    WebReply reply;
+    reply.id = id;
+    reply.status = status;
+    if (oversized || code == CURLE_FILESIZE_EXCEEDED) {
+      reply.result = WebResult::ConnectionError;
+      reply.error = "Answer from " + url + " is larger than the limit of " +
+                    std::to_string(maxBytes) + " bytes";
+    } else if (code != CURLE_OK) {
+      reply.result = WebResult::ConnectionError;
+      reply.error = errorText[0] ? errorText : curl_easy_strerror(code);
+    } else {
+      reply.body = std::move(body);
+      reply.result = status >= 400 ? WebResult::ProtocolError : WebResult::Success;
+      if (status >= 400) reply.error = "HTTP status " + std::to_string(status);
+    }
+    return reply;
+  }
+};
+
+WebWorker::WebWorker() {
+  InitCurlOnce();
+  multi_ = curl_multi_init();
+  if (!multi_) {
+    Log::Error("Web: cannot create the transfer handle; every request will fail");
+    return;
+  }
+  thread_ = std::thread([this] { Run(); });
+}
+
+WebWorker::~WebWorker() {
+  if (!multi_) return;
+  stopping_ = true;
+  curl_multi_wakeup(multi_);
+  thread_.join();
+  curl_multi_cleanup(multi_);
+}
+
+void WebWorker::Submit(WebJob job) {
+  if (!multi_) {
+    Post(Failure(job.id, "Web transfers are unavailable"));
+    return;
+  }
+  {
+    std::lock_guard lock(mutex_);
+    queued_.push_back(std::move(job));
+  }
+  curl_multi_wakeup(multi_);
+}
+
+std::vector<WebReply> WebWorker::TakeReplies() {
+  std::lock_guard lock(mutex_);
+  return std::exchange(replies_, {});
+}
+
+bool WebWorker::WaitForReplies(std::chrono::milliseconds timeout) {
+  std::unique_lock lock(mutex_);
+  return repliesReady_.wait_for(lock, timeout, [this] { return !replies_.empty(); });
+}
+
+void WebWorker::Post(WebReply reply) {
+  {
+    std::lock_guard lock(mutex_);
+    replies_.push_back(std::move(reply));
+  }
+  repliesReady_.notify_all();
+}
+
+void WebWorker::Run() {
+  BlockSigpipeOnThisThread();
+  while (!stopping_) {
+    StartQueuedJobs();
+    int running = 0;
+    curl_multi_perform(multi_, &running);
+    FinishDoneTransfers();
+    curl_multi_poll(multi_, nullptr, 0, kMaxPollMs, nullptr);
+  }
+  DropTransfers();
+}
+
+void WebWorker::StartQueuedJobs() {
+  std::vector<WebJob> jobs;
+  {
+    std::lock_guard lock(mutex_);
+    jobs.swap(queued_);
+  }
+  for (WebJob& job : jobs) StartTransfer(std::move(job));
+}
+
+void WebWorker::StartTransfer(WebJob job) {
+  auto transfer = std::make_unique<Transfer>();
+  transfer->id = job.id;
+  transfer->url = std::move(job.url);
+  transfer->easy = curl_easy_init();
+  if (!transfer->easy) {
+    Post(Failure(job.id, "Cannot create a request for " + transfer->url));
+    return;
+  }
+  transfer->Configure(job.limits);
+  if (job.form && !transfer->SetForm(*job.form)) {
+    Post(Failure(job.id, "Cannot encode the form for " + transfer->url));
+    return;
+  }
+  CURL* easy = transfer->easy;
+  if (curl_multi_add_handle(multi_, easy) != CURLM_OK) {
+    Post(Failure(job.id, "Cannot start the request for " + transfer->url));
+    return;
+  }
+  transfers_.emplace(easy, std::move(transfer));
+}
+
+void WebWorker::FinishDoneTransfers() {
+  int left = 0;
+  while (CURLMsg* message = curl_multi_info_read(multi_, &left)) {
+    if (message->msg != CURLMSG_DONE) continue;
+    CURL* easy = message->easy_handle;
+    const CURLcode code = message->data.result;
+    curl_multi_remove_handle(multi_, easy);
+    auto found = transfers_.find(easy);
+    if (found == transfers_.end()) continue;
+    Post(found->second->Reply(code));
+    transfers_.erase(found);
+  }
+}
+
+void WebWorker::DropTransfers() {
+  for (auto& [easy, transfer] : transfers_) curl_multi_remove_handle(multi_, easy);
+  transfers_.clear();
+}
+
+}  // namespace wd

@@ -1,0 +1,174 @@
+#include "platform/render/Texture.h"
+
+#include <algorithm>
+#include <array>
+#include <atomic>
+#include <cmath>
+#include <string>
+
+#include "platform/core/Log.h"
+
+namespace wd {
+namespace {
+
+// Large enough for any picture the game paints or loads, small enough that
+// width * height never overflows and a bad size cannot exhaust memory.
+constexpr int kMaxSide = 8192;
+
+std::uint64_t NextTextureId() {
+  static std::atomic<std::uint64_t> counter{0};
+  return counter.fetch_add(1, std::memory_order_relaxed) + 1;
+}
+
+int SanitizedSide(int side, const char* what) {
+  if (side >= 0 && side <= kMaxSide) return side;
+  int clamped = std::clamp(side, 0, kMaxSide);
+  Log::Error("Texture: " + std::string(what) + " " + std::to_string(side) + " is outside 0.." +
+             std::to_string(kMaxSide) + ", using " + std::to_string(clamped));
+  return clamped;
+}
+
+std::vector<Rgba8> SizedPixels(std::vector<Rgba8> pixels, int width, int height) {
+  std::size_t expected = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+  if (pixels.size() != expected) {
+    Log::Error("Texture: got " + std::to_string(pixels.size()) + " pixels for a " +
+               std::to_string(width) + " x " + std::to_string(height) +
+               " picture; missing pixels are transparent, extra ones dropped");
+    pixels.resize(expected);
+  }
+  return pixels;
+}
+
+IntRect ClippedTo(IntRect area, int width, int height) {
+  // 64-bit sums: callers may pass huge rectangles meaning "everything".
+  long long x0 = std::max<long long>(area.x, 0);
+  long long y0 = std::max<long long>(area.y, 0);
+  long long x1 = std::min<long long>(static_cast<long long>(area.x) + area.w, width);
+  long long y1 = std::min<long long>(static_cast<long long>(area.y) + area.h, height);
+  if (x1 <= x0 || y1 <= y0) return {};
+  return {static_cast<int>(x0), static_cast<int>(y0), static_cast<int>(x1 - x0),
+          static_cast<int>(y1 - y0)};
+}
+
+IntRect Union(IntRect a, IntRect b) {
+  if (a.Empty()) return b;
+  if (b.Empty()) return a;
+  int x0 = std::min(a.x, b.x);
+  int y0 = std::min(a.y, b.y);
+  int x1 = std::max(a.x + a.w, b.x + b.w);
+  int y1 = std::max(a.y + a.h, b.y + b.h);
+  return {x0, y0, x1 - x0, y1 - y0};
+}
+
+// Where the centre of destination pixel `dst` falls in source pixel coordinates,
+// held inside the outermost source pixel centres so that edges repeat.
+float SourceCoordinate(int dst, int dstSize, int srcSize) {
+  float s =
+      (static_cast<float>(dst) + 0.5f) * static_cast<float>(srcSize) / static_cast<float>(dstSize) -
+      0.5f;
+  return std::clamp(s, 0.0f, static_cast<float>(srcSize - 1));
+}
+
+struct SampleAxis {
+  int low;
+  int high;
+  float weight;  // share of `high`
+};
+
+std::vector<SampleAxis> SampleAxes(int dstSize, int srcSize) {
+  std::vector<SampleAxis> axes(static_cast<std::size_t>(dstSize));
+  for (int i = 0; i < dstSize; ++i) {
+    float s = SourceCoordinate(i, dstSize, srcSize);
+    int low = static_cast<int>(s);
+    axes[i] = {low, std::min(low + 1, srcSize - 1), s - static_cast<float>(low)};
+  }
+  return axes;
+}
+
+using Channels = std::array<float, 4>;
+
+Channels ToChannels(Rgba8 p) { return {float(p.r), float(p.g), float(p.b), float(p.a)}; }
+
+Channels Mix(const Channels& a, const Channels& b, float t) {
+  return {Lerp(a[0], b[0], t), Lerp(a[1], b[1], t), Lerp(a[2], b[2], t), Lerp(a[3], b[3], t)};
+}
+
+Rgba8 ToRgba8(const Channels& c) {
+  auto channel = [](float v) {
+    return static_cast<std::uint8_t>(std::clamp(std::lround(v), 0L, 255L));
+  };
+  return {channel(c[0]), channel(c[1]), channel(c[2]), channel(c[3])};
+}
+
+}  // namespace
+
+Texture::Texture(int width, int height, Rgba8 fill)
+    : width_(SanitizedSide(width, "width")),
+      height_(SanitizedSide(height, "height")),
+      pixels_(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), fill),
+      id_(NextTextureId()) {}
+
+Texture::Texture(int width, int height, std::vector<Rgba8> pixels)
+    : width_(SanitizedSide(width, "width")),
+      height_(SanitizedSide(height, "height")),
+      pixels_(SizedPixels(std::move(pixels), width_, height_)),
+      id_(NextTextureId()) {}
+
+Rgba8 Texture::GetPixel(int x, int y) const {
+  if (x < 0 || y < 0 || x >= width_ || y >= height_) return {};
+  return pixels_[static_cast<std::size_t>(y) * width_ + x];
+}
+
+void Texture::SetPixel(int x, int y, Rgba8 pixel) {
+  if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
+  pixels_[static_cast<std::size_t>(y) * width_ + x] = pixel;
+  MarkDirty({x, y, 1, 1});
+}
+
+void Texture::SetPixels(std::span<const Rgba8> pixels) {
+  if (pixels.size() != pixels_.size()) {
+    Log::Error("Texture '" + name_ + "': SetPixels got " + std::to_string(pixels.size()) +
+               " pixels for a " + std::to_string(width_) + " x " + std::to_string(height_) +
+               " picture; ignored");
+    return;
+  }
+  std::copy(pixels.begin(), pixels.end(), pixels_.begin());
+  MarkAllDirty();
+}
+
+void Texture::MarkDirty(IntRect area) { dirty_ = Union(dirty_, ClippedTo(area, width_, height_)); }
+
+void Texture::MarkAllDirty() { MarkDirty({0, 0, width_, height_}); }
+
+IntRect Texture::TakeDirty() {
+  IntRect taken = dirty_;
+  dirty_ = {};
+  return taken;
+}
+
+TexturePtr Texture::Clone() const {
+  auto copy = std::make_shared<Texture>(width_, height_, pixels_);
+  copy->SetName(name_);
+  return copy;
+}
+
+TexturePtr Texture::ResizedBilinear(int width, int height) const {
+  auto resized = std::make_shared<Texture>(width, height);
+  resized->SetName(name_);
+  if (width_ == 0 || height_ == 0) return resized;
+  std::vector<SampleAxis> columns = SampleAxes(resized->width_, width_);
+  std::vector<SampleAxis> rows = SampleAxes(resized->height_, height_);
+  Rgba8* out = resized->pixels_.data();
+  for (const SampleAxis& row : rows) {
+    for (const SampleAxis& column : columns) {
+      Channels top = Mix(ToChannels(GetPixel(column.low, row.low)),
+                         ToChannels(GetPixel(column.high, row.low)), column.weight);
+      Channels bottom = Mix(ToChannels(GetPixel(column.low, row.high)),
+                            ToChannels(GetPixel(column.high, row.high)), column.weight);
+      *out++ = ToRgba8(Mix(top, bottom, row.weight));
+    }
+  }
+  return resized;
+}
+
+}  // namespace wd

@@ -1,0 +1,137 @@
+#include "engine/script/ScriptControlCommands.h"
+
+#include <filesystem>
+#include <sstream>
+
+#include "engine/render/FrameCapture.h"
+#include "engine/script/ScriptRunner.h"
+#include "engine/core/World.h"
+#include "platform/net/Network.h"
+#include "platform/storage/Prefs.h"
+
+namespace wd {
+namespace {
+
+using Step = ScriptRunner::Step;
+constexpr double kDefaultSceneTimeout = 10;
+
+Step Wait(ScriptRunner& r, const ScriptCommand& c) {
+  const std::optional<double> seconds = c.Number(0);
+  if (c.argCount() != 1 || !seconds || *seconds < 0) return r.Usage(c, "wait SECONDS");
+  r.RunFrames(ScriptRunner::FramesFor(*seconds));
+  return Step::Next;
+}
+
+Step Frames(ScriptRunner& r, const ScriptCommand& c) {
+  const std::optional<int> count = c.Int(0);
+  if (c.argCount() != 1 || !count || *count < 0) return r.Usage(c, "frames N");
+  r.RunFrames(*count);
+  return Step::Next;
+}
+
+std::string Seconds(double seconds) {
+  std::ostringstream text;
+  text << seconds << " s";
+  return text.str();
+}
+
+Step WaitScene(ScriptRunner& r, const ScriptCommand& c) {
+  double timeout = kDefaultSceneTimeout;
+  if (c.argCount() == 3 && c.arg(1).text == "timeout" && c.Number(2) && *c.Number(2) >= 0)
+    timeout = *c.Number(2);
+  else if (c.argCount() != 1)
+    return r.Usage(c, "wait_scene NAME [timeout SECONDS]");
+  const std::string& name = c.arg(0).text;
+  const int limit = ScriptRunner::FramesFor(timeout);
+  for (int frame = 0; r.world().sceneName() != name; ++frame) {
+    const std::string current = r.world().sceneName();
+    if (frame >= limit) return r.Fail(c, "scene " + name + " within " + Seconds(timeout), "scene " + current);
+    if (!r.RunFrames(1)) return r.Fail(c, "scene " + name, "the app quit in scene " + current);
+  }
+  return Step::Next;
+}
+
+// Loads a scene the way the game does (at the end of the frame) and runs frames
+// until it is the current one; for scripts that exercise one scene on its own.
+Step Load(ScriptRunner& r, const ScriptCommand& c) {
+  if (c.argCount() != 1) return r.Usage(c, "load NAME");
+  const std::string& name = c.arg(0).text;
+  std::string error;
+  if (!r.world().RequestLoad(name, &error)) return r.Error(c, "scene " + name + " cannot load: " + error);
+  if (!r.RunFrames(1)) return r.Fail(c, "scene " + name, "the app quit");
+  return Step::Next;
+}
+
+Step SaveOrError(ScriptRunner& r, const ScriptCommand& c) {
+  return Prefs::Save() ? Step::Next : r.Error(c, "the preference store could not be committed (see the log)");
+}
+
+// VALUE is an int when it reads as one and is not quoted, else a string.
+Step SetPref(ScriptRunner& r, const ScriptCommand& c) {
+  if (c.argCount() != 2) return r.Usage(c, "set pref KEY VALUE");
+  if (const std::optional<int> number = c.Int(1))
+    Prefs::SetInt(c.arg(0).text, *number);
+  else
+    Prefs::SetString(c.arg(0).text, c.arg(1).text);
+  return SaveOrError(r, c);
+}
+
+Step DeletePref(ScriptRunner& r, const ScriptCommand& c) {
+  if (c.argCount() != 1) return r.Usage(c, "delete pref KEY");
+  Prefs::DeleteKey(c.arg(0).text);
+  return SaveOrError(r, c);
+}
+
+Step Net(ScriptRunner& r, const ScriptCommand& c) {
+  const std::string state = c.argCount() == 1 ? c.arg(0).text : "";
+  if (state != "online" && state != "offline") return r.Usage(c, "net online|offline");
+  Network::SetReachable(state == "online");
+  return Step::Next;
+}
+
+Step Screenshot(ScriptRunner& r, const ScriptCommand& c) {
+  if (c.argCount() != 1) return r.Usage(c, "screenshot NAME");
+  const std::string& name = c.arg(0).text;
+  if (!ScriptCommand::IsPlainFileName(name))
+    return r.Error(c, "a screenshot name is a plain file name without folders: \"" + name + "\"");
+  FrameCapture* capture = r.options().capture;
+  if (!capture) {
+    r.Note(c, "no frame capture in this run; screenshot \"" + name + "\" skipped");
+    return Step::Next;
+  }
+  const std::filesystem::path folder = r.options().screenshotDir.empty() ? "." : r.options().screenshotDir;
+  std::error_code ec;
+  std::filesystem::create_directories(folder, ec);
+  const std::string path = (folder / (name + ".png")).string();
+  if (ec || !capture->Save(r.world(), path)) return r.Error(c, "cannot write the screenshot " + path);
+  return Step::Next;
+}
+
+Step Restart(ScriptRunner& r, const ScriptCommand& c) {
+  if (c.argCount() != 0) return r.Usage(c, "restart");
+  std::string error;
+  return r.StartApp(&error) ? Step::Next : r.Error(c, error);
+}
+
+Step Quit(ScriptRunner& r, const ScriptCommand& c) {
+  if (c.argCount() != 0) return r.Usage(c, "quit");
+  r.QuitApp();
+  return Step::Stop;
+}
+
+}  // namespace
+
+void ScriptControlCommands::Register(ScriptRunner& runner) {
+  runner.AddCommand("wait", Wait);
+  runner.AddCommand("frames", Frames);
+  runner.AddCommand("wait_scene", WaitScene);
+  runner.AddCommand("load", Load);
+  runner.AddCommand("set pref", SetPref);
+  runner.AddCommand("delete pref", DeletePref);
+  runner.AddCommand("net", Net);
+  runner.AddCommand("screenshot", Screenshot);
+  runner.AddCommand("restart", Restart);
+  runner.AddCommand("quit", Quit);
+}
+
+}  // namespace wd

@@ -1,0 +1,201 @@
+#include "engine/script/ScriptInputCommands.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <sstream>
+#include <vector>
+
+#include "engine/ui/PointerRouter.h"
+#include "engine/script/ScriptPath.h"
+#include "engine/script/ScriptRunner.h"
+#include "engine/render/TreeRenderer.h"
+#include "engine/core/World.h"
+#include "platform/core/Node.h"
+
+namespace wd {
+namespace {
+
+using Step = ScriptRunner::Step;
+constexpr double kDefaultDragSeconds = 0.5;
+constexpr double kDefaultRubSeconds = 1.0;
+constexpr double kRubStrokeSeconds = 0.15;  // one sweep across the node
+constexpr float kRubInset = 0.15f;          // keep strokes this fraction inside the edges
+const char* const kKeys[] = {"escape"};
+
+std::string Describe(Vec2 p) {
+  std::ostringstream text;
+  text << "(" << p.x << ", " << p.y << ")";
+  return text.str();
+}
+
+Vec2 WorldPoint(const Node& node, float fx, float fy) {
+  const Rect r = node.localRect();
+  return node.worldMatrix().Apply({r.x + fx * r.w, r.y + fy * r.h});
+}
+Vec2 Centre(const Node& node) { return WorldPoint(node, 0.5f, 0.5f); }
+
+// The active node at argument i, or null with `step` set to the error.
+Node* TargetNode(ScriptRunner& r, const ScriptCommand& c, std::size_t i, Step& step) {
+  std::string error;
+  const std::optional<ScriptPath> path = ScriptPath::Parse(c.arg(i).text, &error);
+  if (!path) {
+    step = r.Error(c, error);
+    return nullptr;
+  }
+  Node* node = path->Resolve();
+  if (!node || !node->activeInHierarchy()) {
+    step = r.Error(c, "no " + std::string(node ? "active " : "") + "node at \"" + path->text() + "\"" +
+                          (node ? " (it is inactive in the hierarchy)" : ""));
+    return nullptr;
+  }
+  return node;
+}
+
+// The optional trailing "seconds S" at argument i; false when malformed.
+bool ReadSeconds(const ScriptCommand& c, std::size_t i, double& seconds) {
+  if (c.argCount() == i) return true;
+  if (c.argCount() != i + 2 || c.arg(i).text != "seconds" || !c.Number(i + 1) || *c.Number(i + 1) < 0) return false;
+  seconds = *c.Number(i + 1);
+  return true;
+}
+
+std::optional<Vec2> PointArg(const ScriptCommand& c, std::size_t i) {
+  if (!c.Number(i) || !c.Number(i + 1)) return std::nullopt;
+  return Vec2{static_cast<float>(*c.Number(i)), static_cast<float>(*c.Number(i + 1))};
+}
+
+// One pointer event, then a frame. False when the app quit.
+bool Press(ScriptRunner& r, Vec2 p) {
+  r.world().pointer().QueueDown(p);
+  return r.RunFrames(1);
+}
+bool MoveTo(ScriptRunner& r, Vec2 p) {
+  r.world().pointer().QueueMove(p);
+  return r.RunFrames(1);
+}
+bool Release(ScriptRunner& r, Vec2 p) {
+  r.world().pointer().QueueUp(p);
+  return r.RunFrames(1);
+}
+
+// Presses at the first point, moves along the polyline at an even speed, one
+// step a frame for `seconds` (at least one step), and releases at its end.
+void Stroke(ScriptRunner& r, const std::vector<Vec2>& points, double seconds) {
+  std::vector<float> lengths{0};
+  for (std::size_t i = 1; i < points.size(); ++i)
+    lengths.push_back(lengths.back() + (points[i] - points[i - 1]).Length());
+  if (!Press(r, points.front())) return;
+  const int steps = std::max(1, ScriptRunner::FramesFor(seconds));
+  std::size_t segment = 1;
+  for (int step = 1; step <= steps; ++step) {
+    const float at = lengths.back() * static_cast<float>(step) / static_cast<float>(steps);
+    while (segment + 1 < points.size() && lengths[segment] < at) ++segment;
+    const float span = lengths[segment] - lengths[segment - 1];
+    const float t = span > 0 ? (at - lengths[segment - 1]) / span : 1.0f;
+    if (!MoveTo(r, points[segment - 1] + (points[segment] - points[segment - 1]) * t)) return;
+  }
+  Release(r, points.back());
+}
+
+// A click that lands on a node outside the target's branch (drawn on top of it)
+// or on nothing usually explains a later failure; say so.
+void NoteWhatIsHit(ScriptRunner& r, const ScriptCommand& c, const Node& target, Vec2 at) {
+  const Node* hit = TreeRenderer::HitNode(r.world().roots(), at);
+  if (!hit) {
+    r.Note(c, "nothing takes pointer hits at " + Describe(at) + ", the centre of \"" + target.Path() + "\"");
+  } else if (hit != &target && !hit->IsDescendantOf(&target) && !target.IsDescendantOf(hit)) {
+    r.Note(c, "the press at the centre of \"" + target.Path() + "\" lands on \"" + hit->Path() + "\"");
+  }
+}
+
+Step Click(ScriptRunner& r, const ScriptCommand& c) {
+  if (c.argCount() != 1) return r.Usage(c, "click PATH");
+  Step error = Step::Error;
+  Node* node = TargetNode(r, c, 0, error);
+  if (!node) return error;
+  const Vec2 at = Centre(*node);
+  NoteWhatIsHit(r, c, *node, at);
+  if (Press(r, at)) Release(r, at);
+  return Step::Next;
+}
+
+Step Drag(ScriptRunner& r, const ScriptCommand& c) {
+  const char* usage = "drag PATH to PATH [seconds S] | drag PATH by DX DY [seconds S]";
+  const bool to = c.argCount() >= 3 && c.arg(1).text == "to";
+  const std::optional<Vec2> by = c.argCount() >= 4 && c.arg(1).text == "by" ? PointArg(c, 2) : std::nullopt;
+  double seconds = kDefaultDragSeconds;
+  if (!(to && ReadSeconds(c, 3, seconds)) && !(by && ReadSeconds(c, 4, seconds))) return r.Usage(c, usage);
+  Step error = Step::Error;
+  Node* start = TargetNode(r, c, 0, error);
+  if (!start) return error;
+  const Vec2 from = Centre(*start);
+  Node* target = to ? TargetNode(r, c, 2, error) : nullptr;
+  if (to && !target) return error;
+  Stroke(r, {from, target ? Centre(*target) : from + *by}, seconds);
+  return Step::Next;
+}
+
+// Sweeps from the centre to one side, then side to side while moving from the
+// top of the node to its bottom, so that the strokes cover it.
+std::vector<Vec2> RubPath(const Node& node, double seconds) {
+  const int sweeps = std::max(2, static_cast<int>(std::lround(seconds / kRubStrokeSeconds)));
+  std::vector<Vec2> points{Centre(node)};
+  for (int i = 0; i <= sweeps; ++i) {
+    const float fx = i % 2 == 0 ? 1 - kRubInset : kRubInset;
+    const float fy = (1 - kRubInset) - (1 - 2 * kRubInset) * static_cast<float>(i) / static_cast<float>(sweeps);
+    points.push_back(WorldPoint(node, fx, fy));
+  }
+  return points;
+}
+
+Step Rub(ScriptRunner& r, const ScriptCommand& c) {
+  double seconds = kDefaultRubSeconds;
+  if (c.argCount() < 1 || !ReadSeconds(c, 1, seconds)) return r.Usage(c, "rub PATH [seconds S]");
+  Step error = Step::Error;
+  Node* node = TargetNode(r, c, 0, error);
+  if (!node) return error;
+  Stroke(r, RubPath(*node, seconds), seconds);
+  return Step::Next;
+}
+
+Step Pointer(ScriptRunner& r, const ScriptCommand& c, const char* usage, bool (*send)(ScriptRunner&, Vec2)) {
+  std::optional<Vec2> at = c.argCount() == 2 ? PointArg(c, 0) : std::nullopt;
+  if (!at) return r.Usage(c, usage);
+  send(r, *at);
+  return Step::Next;
+}
+
+Step PointerUp(ScriptRunner& r, const ScriptCommand& c) {
+  if (c.argCount() == 0) {
+    Release(r, r.world().pointer().position());
+    return Step::Next;
+  }
+  return Pointer(r, c, "pointer up [X Y]", Release);
+}
+
+Step Key(ScriptRunner& r, const ScriptCommand& c) {
+  if (c.argCount() != 1) return r.Usage(c, "key escape");
+  const std::string& key = c.arg(0).text;
+  if (std::find(std::begin(kKeys), std::end(kKeys), key) == std::end(kKeys))
+    return r.Error(c, "unknown key \"" + key + "\" (keys: escape)");
+  r.world().QueueKeyDown(key);
+  r.RunFrames(1);
+  return Step::Next;
+}
+
+}  // namespace
+
+void ScriptInputCommands::Register(ScriptRunner& runner) {
+  runner.AddCommand("click", Click);
+  runner.AddCommand("drag", Drag);
+  runner.AddCommand("rub", Rub);
+  runner.AddCommand("pointer down",
+                    [](ScriptRunner& r, const ScriptCommand& c) { return Pointer(r, c, "pointer down X Y", Press); });
+  runner.AddCommand("pointer move",
+                    [](ScriptRunner& r, const ScriptCommand& c) { return Pointer(r, c, "pointer move X Y", MoveTo); });
+  runner.AddCommand("pointer up", PointerUp);
+  runner.AddCommand("key", Key);
+}
+
+}  // namespace wd

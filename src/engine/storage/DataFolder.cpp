@@ -1,0 +1,89 @@
+#include "platform/storage/DataFolder.h"
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+
+#include "engine/storage/AtomicFile.h"
+#include "engine/storage/DataFolderRoot.h"
+#include "platform/core/Log.h"
+
+namespace wd {
+namespace {
+
+// Shows control bytes (a NUL above all) as \xNN so the log line stays readable.
+std::string Printable(std::string_view text) {
+  std::string shown;
+  for (unsigned char c : text) {
+    if (c >= 0x20 && c != 0x7f) {
+      shown += static_cast<char>(c);
+    } else {
+      char escaped[5];
+      std::snprintf(escaped, sizeof escaped, "\\x%02x", c);
+      shown += escaped;
+    }
+  }
+  return shown;
+}
+
+bool IsPlainFileName(std::string_view name) {
+  return !name.empty() && name != "." && name.find("..") == std::string_view::npos &&
+         name.find_first_of(std::string_view("/\\\0", 3)) == std::string_view::npos;
+}
+
+// The file's full path, or nullopt (logged) when the name is refused or no
+// data folder is set.
+std::optional<std::filesystem::path> Resolve(std::string_view name) {
+  const std::string& root = DataFolderRoot::Get();
+  if (root.empty()) {
+    Log::Error("DataFolder: no data folder is set; cannot use \"" + Printable(name) + "\"");
+    return std::nullopt;
+  }
+  std::string_view plain = name;
+  if (plain.starts_with('/')) plain.remove_prefix(1);
+  if (!IsPlainFileName(plain)) {
+    Log::Error("DataFolder: refused file name \"" + Printable(name) +
+               "\"; only a plain file name inside the data folder is allowed");
+    return std::nullopt;
+  }
+  return std::filesystem::path(root) / plain;
+}
+
+}  // namespace
+
+std::string DataFolder::Path() { return DataFolderRoot::Get(); }
+
+bool DataFolder::Exists(std::string_view name) {
+  std::optional<std::filesystem::path> path = Resolve(name);
+  std::error_code error;
+  return path && std::filesystem::is_regular_file(*path, error);
+}
+
+std::optional<std::vector<std::uint8_t>> DataFolder::ReadAll(std::string_view name) {
+  std::optional<std::filesystem::path> path = Resolve(name);
+  if (!path) return std::nullopt;
+  return AtomicFile::Read(*path);
+}
+
+bool DataFolder::WriteAll(std::string_view name, std::span<const std::uint8_t> bytes) {
+  std::optional<std::filesystem::path> path = Resolve(name);
+  return path && AtomicFile::Write(*path, bytes);
+}
+
+bool DataFolder::Delete(std::string_view name) {
+  std::optional<std::filesystem::path> path = Resolve(name);
+  if (!path) return false;
+  if (::unlink(path->c_str()) != 0) {
+    if (errno == ENOENT) return true;
+    Log::Error("DataFolder: cannot delete '" + path->string() + "': " + std::strerror(errno));
+    return false;
+  }
+  // A reset deletes files and then commits the preferences; the deletion has
+  // to be as durable as that commit.
+  return AtomicFile::SyncFolder(path->parent_path());
+}
+
+}  // namespace wd

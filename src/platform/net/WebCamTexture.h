@@ -1,0 +1,43 @@
+#pragma once
+#include <optional>
+
+#include "platform/render/Texture.h"
+#include "platform/net/WebCamDevice.h"
+
+namespace wd {
+
+// A live picture from a camera. The simulated cameras show scrolling colour bars,
+// tinted per camera so that the front and back cameras look different. While
+// playing, the texture is redrawn every frame; stopping freezes the last frame.
+// Main thread only; not copyable, since the engine keeps a registry of live ones.
+class WebCamTexture {
+ public:
+  explicit WebCamTexture(const WebCamDevice& device, int width = 320, int height = 240);
+  ~WebCamTexture();
+  WebCamTexture(const WebCamTexture&) = delete;
+  WebCamTexture& operator=(const WebCamTexture&) = delete;
+
+  // Starts the camera and shows its first frame at once; a camera that
+  // WebCam::Devices() does not list is logged and does not start.
+  void Play();
+  void Stop();
+  bool isPlaying() const { return playing_; }
+  const WebCamDevice& device() const { return device_; }
+  TexturePtr texture() const { return texture_; }
+
+  // Moves a playing camera's picture on by `seconds` and redraws it whole.
+  void Advance(double seconds);
+  // Called by the engine once a frame with the frame time: advances every playing camera.
+  static void AdvanceAll(double now);
+
+ private:
+  void Draw();
+
+  WebCamDevice device_;
+  TexturePtr texture_;
+  bool playing_ = false;
+  double elapsed_ = 0;
+  std::optional<double> lastFrameTime_;
+};
+
+}  // namespace wd
