@@ -1,8 +1,11 @@
 #include "GameRegistration.h"
 
 #include "ads/AdsComponents.h"
+#include "cake/CakeComponents.h"
+#include "ceremony/CeremonyComponents.h"
 #include "dressup/DressUpComponents.h"
 #include "menus/MenuComponents.h"
+#include "salons/SalonComponents.h"
 #include "shell/ShellComponents.h"
 
 namespace wd {
@@ -12,6 +15,9 @@ void RegisterGameComponents() {
   RegisterShellComponents();
   RegisterMenuComponents();
   RegisterDressUpComponents();
+  RegisterSalonComponents();
+  RegisterCakeComponents();
+  RegisterCeremonyComponents();
 }
 
 }  // namespace wd

@@ -1,0 +1,9 @@
+#include "ceremony/CeremonyComponents.h"
+
+#include "platform/scene/TypeInfo.h"
+
+namespace wd {
+
+void RegisterCeremonyComponents() {}
+
+}  // namespace wd
