@@ -90,7 +90,7 @@ std::string SceneBuilder::Where() const {
 
 void SceneBuilder::Error(const std::string& message) {
   errors_.push_back(Where() + ": " + message);
-  Log::Error(errors_.back());
+  if (!data_) Log::Error(errors_.back());
 }
 
 bool SceneBuilder::BuildScene(const Json& document, std::vector<std::unique_ptr<Node>>& roots) {
@@ -115,6 +115,12 @@ std::unique_ptr<Node> SceneBuilder::BuildPrefab(const Json& document) {
   BuildNode(root, *node, nullptr, 0);
   ResolveAll();
   return node;
+}
+
+void SceneBuilder::BuildData(const Json& document, const std::function<void(const Json&, FieldReader&)>& read) {
+  data_ = true;
+  read(document, *this);
+  ResolveAll();
 }
 
 Json SceneBuilder::ExpandPrefab(const Json& include, int depth) {
@@ -311,6 +317,10 @@ bool SceneBuilder::IsScenePathInPrefabAsset(const std::string& path) const {
 }
 
 void SceneBuilder::ResolveNode(const std::string& path, std::function<void(Node*)> assign) {
+  if (data_) {
+    Error("a data asset refers to no nodes (\"" + path + "\")");
+    return assign(nullptr);
+  }
   Node* declaring = currentNode_;
   Node* instance = currentInstance_;
   const std::string where = currentField_;
@@ -325,6 +335,7 @@ void SceneBuilder::ResolveNode(const std::string& path, std::function<void(Node*
 }
 
 void SceneBuilder::ResolveCall(const std::string& text, BoundCall& call) {
+  if (data_) return Error("a data asset holds no calls (\"" + text + "\")");
   Node* declaring = currentNode_;
   Node* instance = currentInstance_;
   const std::string where = currentField_;

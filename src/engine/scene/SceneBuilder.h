@@ -26,6 +26,10 @@ class SceneBuilder : public FieldReader {
   bool BuildScene(const Json& document, std::vector<std::unique_ptr<Node>>& roots);
   // A prefab file: one node object. Paths starting with "/" are left unresolved.
   std::unique_ptr<Node> BuildPrefab(const Json& document);
+  // A data asset file (DataFile): one record that `read` reads with this builder's
+  // field reading. Node paths and calls are problems; problems are collected, not
+  // logged: the data asset's owner reports them.
+  void BuildData(const Json& document, const std::function<void(const Json&, FieldReader&)>& read);
 
   const std::vector<std::string>& errors() const { return errors_; }
   // Reads a scene or prefab file from the asset folder (prefab files are cached parsed).
@@ -62,6 +66,7 @@ class SceneBuilder : public FieldReader {
   Node* currentNode_ = nullptr;
   Node* currentInstance_ = nullptr;
   std::string currentField_;
+  bool data_ = false;  // reading a data asset
 };
 
 }  // namespace wd
