@@ -3,6 +3,7 @@
 #include "ads/AdsComponents.h"
 #include "cake/CakeComponents.h"
 #include "ceremony/CeremonyComponents.h"
+#include "common/CommonComponents.h"
 #include "dressup/DressUpComponents.h"
 #include "menus/MenuComponents.h"
 #include "salons/SalonComponents.h"
@@ -14,6 +15,7 @@ void RegisterGameComponents() {
   RegisterAdsComponents();
   RegisterShellComponents();
   RegisterMenuComponents();
+  RegisterCommonComponents();
   RegisterDressUpComponents();
   RegisterSalonComponents();
   RegisterCakeComponents();

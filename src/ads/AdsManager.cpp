@@ -29,12 +29,15 @@ void AdsManager::CountAdOccasion() {
   instance->PlayInterstialOnAdCount();
 }
 
-void AdsManager::RequestRewarded(Action callback) {
+void AdsManager::RequestRewarded(RewardedAction callback) {
   if (!instance || !instance->_Adsenabled) {
     Log::Info("Rewarded Video is not available...");
     return;
   }
-  instance->ShowRewardedAd(std::move(callback));
+  const Ref<AdsManager> self = instance;
+  instance->ShowRewardedAd([self, callback = std::move(callback)] {
+    if (callback) callback(self && self->_isRewarded);
+  });
 }
 
 void AdsManager::Awake() {

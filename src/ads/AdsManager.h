@@ -44,10 +44,12 @@ class AdsManager : public Component {
   // The ad count step of every ad occasion: when ads are enabled, counts the
   // occasion and calls PlayInterstialOnAdCount().
   static void CountAdOccasion();
-  // The rewarded request of every rewarded unlock: ShowRewardedAd(callback) when ads
-  // are enabled, else logs "Rewarded Video is not available..." and does nothing.
-  // The callback unlocks only when `_isRewarded` is true.
-  static void RequestRewarded(Action callback);
+  // The rewarded request of every rewarded unlock: ShowRewardedAd when ads are
+  // enabled, else logs "Rewarded Video is not available..." and does nothing. The
+  // callback runs when the request ends and is told whether the reward was earned
+  // (`_isRewarded`); it unlocks only when it was.
+  using RewardedAction = std::function<void(bool rewarded)>;
+  static void RequestRewarded(RewardedAction callback);
 
   // Shows a rewarded ad. The callback runs at most once: when the player earns the
   // reward (`_isRewarded` true), or at once when no network has an ad ready

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "menus/RewardedRequest.h"
 #include "platform/core/Component.h"
 #include "platform/render/Image.h"
 #include "platform/core/Log.h"
@@ -76,7 +77,7 @@ void CategoryItemList::AddItemNode(const ItemCategory& category, int source, int
     image->SetSprite(from.thumbnail(position));
     image->preserveAspect = true;
   }
-  if (Node* badge = item->child(1); badge && !from.unlocked(position)) badge->SetActive(true);
+  if (Node* badge = item->child(1); badge && from.locked(position)) badge->SetActive(true);
   Button* button = item->GetComponent<Button>();
   if (!button) {
     Log::Error("CategoryItemList: the item template \"" + template_->path() + "\" is not a button");
@@ -90,22 +91,34 @@ void CategoryItemList::AddItemNode(const ItemCategory& category, int source, int
 
 void CategoryItemList::Click(const ItemCategory& category, int source, int position, const Component& owner) {
   const ItemSource& from = category.sources[source];
-  if (from.unlocked(position)) {
+  if (!from.locked(position)) {
     from.wear(position, true);
     StoreChoice(from, position);
     return;
   }
   // The dialog replaces the Yes handler of any earlier locked item: Yes answers this one.
-  dialog_.Show(owner, [c = &category, source, position] { c->sources[source].rewarded(position); });
+  // The list belongs to `owner`, and a reward reaches it only while the owner exists.
+  dialog_.Show(owner, [this, c = &category, source, position] { Reward(*c, source, position); });
+}
+
+void CategoryItemList::RequestReward(const ItemCategory& category, int source, int position,
+                                     const Component& owner) {
+  RewardedRequest::Start(owner, [this, c = &category, source, position] { Reward(*c, source, position); });
 }
 
 void CategoryItemList::Remove(const ItemCategory& category) {
   if (category.wearDefault) category.wearDefault(true);
-  for (const ItemSource& source : category.sources) Prefs::DeleteKey(source.selectionKey);
-  Prefs::Save();
+  bool forgot = false;
+  for (const ItemSource& source : category.sources) {
+    if (!source.stored()) continue;
+    Prefs::DeleteKey(source.selectionKey);
+    forgot = true;
+  }
+  if (forgot) Prefs::Save();
 }
 
 void CategoryItemList::StoreChoice(const ItemSource& source, int position) {
+  if (!source.stored()) return;
   Prefs::SetInt(source.selectionKey, position);
   Prefs::Save();
 }
@@ -125,7 +138,7 @@ void CategoryItemList::Reward(const ItemCategory& category, int source, int posi
   from.unlocked(position) = true;
   if (Node* item = ItemNode(category, source, position))
     if (Node* badge = item->child(1)) badge->SetActive(false);
-  Prefs::SetInt(from.selectionKey, position);
+  if (from.stored()) Prefs::SetInt(from.selectionKey, position);
   if (saveUnlocks_) saveUnlocks_();
   Prefs::Save();
 }

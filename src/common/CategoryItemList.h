@@ -28,9 +28,10 @@ class Node;
 //   - the remove button puts the category's default look back with the effect and
 //     deletes the category's keys;
 //   - an unlocked item is worn with the effect and its position stored;
-//   - a locked item offers the rewarded-unlock dialog; when the reward is earned the
-//     source's reward operation runs, which the controller forwards to Reward().
-// Every choice is committed at once. The list holds one category at a time.
+//   - a locked item offers the rewarded-unlock dialog; Yes asks for the video, and
+//     an earned reward runs Reward() on the item.
+// Every choice is committed at once; a list without a key stores nothing. The list
+// holds one category at a time.
 class CategoryItemList {
  public:
   static constexpr std::string_view kOpenTrigger = "Open";
@@ -51,9 +52,13 @@ class CategoryItemList {
   // controller (its handlers do nothing once the owner is gone); then sets the
   // trigger "Open" on the scroll view.
   void Open(const ItemCategory& category, const Component& owner);
-  // The reward for the item at `position` of `category`'s source `source`: wears it
-  // with the effect, unlocks it in the working copy, hides its node's lock badge when
-  // the category is open, stores the choice, saves the unlock lists and commits.
+  // Asks for the rewarded video of the item at `position` of `category`'s source
+  // `source` on behalf of `owner` (as the dialog's Yes does); Reward() follows when
+  // the reward is earned.
+  void RequestReward(const ItemCategory& category, int source, int position, const Component& owner);
+  // The reward for that item: wears it with the effect, unlocks it in the working
+  // copy, hides its node's lock badge when the category is open, stores the choice,
+  // saves the unlock lists and commits.
   void Reward(const ItemCategory& category, int source, int position);
 
   Node* content() const { return content_.get(); }

@@ -4,7 +4,6 @@
 
 #include "platform/core/Log.h"
 #include "platform/storage/Prefs.h"
-#include "shell/PrefKeys.h"
 #include "shell/UnlockList.h"
 
 namespace wd {
@@ -20,15 +19,7 @@ void BrideDressUpData::Bind(FieldBinder<BrideDressUpData>& b) {
 
 void BrideDressUpData::LoadDataFromPrefs() {
   LoadSelectedGirl();
-  UnlockList::Restore(dresses, PrefKeys::kGirlDressesUnlocked);
-  UnlockList::Restore(veils, PrefKeys::kGirlVeilsUnlocked);
-  UnlockList::Restore(bracelets, PrefKeys::kGirlBraceletsUnlocked);
-  UnlockList::Restore(earrings, PrefKeys::kGirlEarringsUnlocked);
-  UnlockList::Restore(shoes, PrefKeys::kGirlShoesUnlocked);
-  UnlockList::Restore(tiaras, PrefKeys::kGirlTiarasUnlocked);
-  UnlockList::Restore(bouquets, PrefKeys::kGirlBouquetsUnlocked);
-  UnlockList::Restore(hairs, PrefKeys::kGirlHairsUnlocked);
-  UnlockList::Restore(necklaces, PrefKeys::kGirlNecklacesUnlocked);
+  ForEachUnlockList(*this, [](auto& list, std::string_view key) { UnlockList::Restore(list, key); });
 }
 
 void BrideDressUpData::LoadSelectedGirl() {
@@ -45,15 +36,7 @@ void BrideDressUpData::LoadSelectedGirl() {
 }
 
 void BrideDressUpData::SaveUnlockedDataToPrefs() const {
-  UnlockList::Store(dresses, PrefKeys::kGirlDressesUnlocked);
-  UnlockList::Store(bracelets, PrefKeys::kGirlBraceletsUnlocked);
-  UnlockList::Store(earrings, PrefKeys::kGirlEarringsUnlocked);
-  UnlockList::Store(shoes, PrefKeys::kGirlShoesUnlocked);
-  UnlockList::Store(tiaras, PrefKeys::kGirlTiarasUnlocked);
-  UnlockList::Store(bouquets, PrefKeys::kGirlBouquetsUnlocked);
-  UnlockList::Store(hairs, PrefKeys::kGirlHairsUnlocked);
-  UnlockList::Store(necklaces, PrefKeys::kGirlNecklacesUnlocked);
-  UnlockList::Store(veils, PrefKeys::kGirlVeilsUnlocked);
+  ForEachUnlockList(*this, [](const auto& list, std::string_view key) { UnlockList::Store(list, key); });
   Prefs::Save();
 }
 

@@ -1,15 +1,8 @@
 #pragma once
-#include <array>
-#include <memory>
-#include <string>
 #include <string_view>
 
+#include "common/CatalogueWardrobe.h"
 #include "dressup/BrideDressUpData.h"
-#include "common/CatalogueAsset.h"
-#include "common/CategoryItemList.h"
-#include "common/ItemCategory.h"
-#include "platform/assets/Assets.h"
-#include "platform/core/Component.h"
 #include "platform/render/Image.h"
 
 namespace wd {
@@ -25,22 +18,15 @@ class BrideFigure;
 // rewarded video that unlocks it. The bride shows the make-up saved by the make-up
 // salon and the choices of an earlier visit.
 //
-//   Start   makes the working copy of `data` and loads the stored state into it,
-//           looks up the wearable nodes left empty, the item list and the dialog,
-//           then draws the bride (LoadDefaultGirl).
-//   Update  the back key: closes the cross-promotion panel, else BackToMap.
-//
-// The nine categories are data (list, thumbnail, selection key, change, default and
-// reward operation) for the shared CategoryItemList; the operations below are the
-// public face of each category.
-class BrideDressUpGameManager : public Component {
+// A wardrobe (Wardrobe, CatalogueWardrobe) whose table is the nine categories; the
+// operations below are each category's public face, one-line entries into it. At
+// start-up the wearable nodes left empty are looked up, then the bride is drawn
+// (LoadDefaultGirl).
+class BrideDressUpGameManager : public CatalogueWardrobe<BrideDressUpData> {
  public:
   static constexpr std::string_view kItemsScroll =
       "MenuHolder/AnimationHolder/DressUpInterface/ButtonsHolder/AnimationHolder/Category Items Scroll/Viewport/Content";
-  static constexpr std::string_view kNextScene = "GroomChoose";
-  static constexpr std::string_view kShout = "shout";
 
-  CataloguePtr<BrideDressUpData> data;  // the configured catalogue; the working copy from Start on
   Ref<Image> frontHairNode;
   Ref<Image> backHairNode;
   Ref<Image> earringLeft;
@@ -53,16 +39,13 @@ class BrideDressUpGameManager : public Component {
   Ref<Image> shoeLeft;
   Ref<Image> shoeRight;
   Ref<Image> necklace;
-  PrefabPtr categoryItem;  // the item node template
 
   BrideDressUpGameManager();
-  // The categories hold handlers on this controller; a copy would act on the original.
-  BrideDressUpGameManager(const BrideDressUpGameManager&) = delete;
   static void Bind(ClassBinder<BrideDressUpGameManager>& b);
 
-  // The working copy of the catalogue, whose unlock flags the rewarded unlocks change.
-  BrideDressUpData& catalogue() { return *working_; }
-  CategoryItemList& itemList() { return items_; }
+  // The girl whose defaults the categories put back; null when the catalogue has
+  // no girl at `selectedGirlIndex`.
+  const BrideGirl* Wearer() { return catalogue().ChosenGirl(); }
 
   // Category buttons.
   void OpenDressCategory();
@@ -74,11 +57,6 @@ class BrideDressUpGameManager : public Component {
   void OpenTiarasCategory();
   void OpenBouqetsCategory();
   void OpenVeilsCategory();
-
-  // Leaving: to the groom chooser, the map, or home (which first forgets the outfit).
-  void LoadNextLevel();
-  void BackToMap();
-  void BackToHome();
 
   // Put an item on the bride; `effect` adds the cheer and the sparkle.
   void ChangeDress(const SpritePtr& dress, bool effect);
@@ -102,9 +80,10 @@ class BrideDressUpGameManager : public Component {
   void DefaultShoes(bool effect);
   void DefaultNecklace(bool effect);
 
-  // The reward for the item at `position` of a list, once its video has been
-  // watched: worn with the effect, unlocked, its lock badge hidden, the choice
-  // stored, the catalogue's unlock lists saved and the store committed.
+  // The Yes of the unlock dialog for the item at `position` of a list: asks for the
+  // rewarded video; once it is watched the item is worn with the effect, unlocked,
+  // its lock badge hidden, the choice stored, the catalogue's unlock lists saved and
+  // the store committed.
   void DressCategoryRewarded(int position);
   void ShoesCategoryRewarded(int position);
   void NeklaceCategoryRewarded(int position);
@@ -115,9 +94,6 @@ class BrideDressUpGameManager : public Component {
   void BouquetsCategoryRewarded(int position);
   void VeilsCategoryRewarded(int position);
 
-  void PlayParticles(Node* gObject);
-  void ClearItemsScroll();
-
   // The bride's look: skin, saved make-up, the default outfit, then the stored choices.
   void LoadDefaultGirl();
   void LoadClothesFromPrefs();
@@ -127,43 +103,13 @@ class BrideDressUpGameManager : public Component {
   void DefaultEye();
   void DefaultBlush();
 
-  void Start() override;
-  void Update() override;
-
  private:
-  enum Category { kDress, kShoes, kNecklace, kEarrings, kBracelet, kHair, kTiara, kBouquet, kVeil, kCategoryCount };
-  struct Wearable {
-    Ref<Image> BrideDressUpGameManager::*field;
-    std::string_view path;  // below "Canvas"
-    bool sparkles;
-  };
-  static const std::array<Wearable, 12> kWearables;
+  enum Category { kDress, kShoes, kNecklace, kEarrings, kBracelet, kHair, kTiara, kBouquet, kVeil };
 
-  template <class Item, class Worn>
-  ItemCategory MakeCategory(std::vector<Item> BrideDressUpData::*list, SpritePtr Item::*thumbnail,
-                            std::string_view selectionKey, void (BrideDressUpGameManager::*change)(Worn, bool),
-                            void (BrideDressUpGameManager::*wearDefault)(bool),
-                            void (BrideDressUpGameManager::*reward)(int));
-  void BuildCategories();
-  void MakeWorkingCopy();
-  void FindWearables();
-  void Open(Category category);
-  void Reward(Category category, int position);
-  void WearStoredChoice(Category category);
-  // Cheers when `effect`, shows each picture on its node, then sparkles each node.
-  void Wear(std::initializer_list<std::pair<Image*, SpritePtr>> parts, bool effect, bool sparkle = true);
-  void TakeOff(std::initializer_list<Image*> parts);
-  void Leave(std::string sceneName);
-  // The chosen girl's default picture of a single-picture category, or its nodes taken off.
-  void WearDefault(SpritePtr BrideGirl::*picture, void (BrideDressUpGameManager::*change)(const SpritePtr&, bool),
-                   std::initializer_list<Image*> nodes, bool effect);
+  void FindWearables() override;
+  void DrawFigure() override { LoadDefaultGirl(); }
   // Runs `show` for the chosen girl on the figure, when both exist.
   void ShowOnFigure(void (BrideFigure::*show)(const BrideGirl&));
-
-  std::shared_ptr<BrideDressUpData> working_;
-  std::array<ItemCategory, kCategoryCount> categories_;
-  CategoryItemList items_;
-  Ref<Node> canvas_;
 };
 
 }  // namespace wd

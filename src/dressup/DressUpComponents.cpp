@@ -7,8 +7,8 @@
 namespace wd {
 
 void RegisterDressUpComponents() {
-  ComponentRegistry::Register<BrideDressUpGameManager>("BrideDressUpGameManager");
-  ComponentRegistry::Register<GroomDressUpGameManager>("GroomDressUpGameManager");
+  ComponentRegistry::Register<BrideDressUpGameManager, Wardrobe>("BrideDressUpGameManager");
+  ComponentRegistry::Register<GroomDressUpGameManager, Wardrobe>("GroomDressUpGameManager");
 }
 
 }  // namespace wd

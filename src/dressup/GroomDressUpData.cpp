@@ -4,7 +4,6 @@
 
 #include "platform/core/Log.h"
 #include "platform/storage/Prefs.h"
-#include "shell/PrefKeys.h"
 #include "shell/UnlockList.h"
 
 namespace wd {
@@ -20,13 +19,7 @@ void GroomDressUpData::Bind(FieldBinder<GroomDressUpData>& b) {
 
 void GroomDressUpData::LoadDataFromPrefs() {
   LoadSelectedGroom();
-  UnlockList::Restore(jackets, PrefKeys::kGroomJacketsUnlocked);
-  UnlockList::Restore(pants, PrefKeys::kGroomPantsUnlocked);
-  UnlockList::Restore(shirts, PrefKeys::kGroomShirtsUnlocked);
-  UnlockList::Restore(ties, PrefKeys::kGroomTiesUnlocked);
-  UnlockList::Restore(flowers, PrefKeys::kGroomFlowersUnlocked);
-  UnlockList::Restore(shoes, PrefKeys::kGroomShoesUnlocked);
-  UnlockList::Restore(bowties, PrefKeys::kGroomBowtiesUnlocked);
+  ForEachUnlockList(*this, [](auto& list, std::string_view key) { UnlockList::Restore(list, key); });
 }
 
 void GroomDressUpData::LoadSelectedGroom() {
@@ -43,13 +36,7 @@ void GroomDressUpData::LoadSelectedGroom() {
 }
 
 void GroomDressUpData::SaveUnlockedDataToPrefs() const {
-  UnlockList::Store(jackets, PrefKeys::kGroomJacketsUnlocked);
-  UnlockList::Store(pants, PrefKeys::kGroomPantsUnlocked);
-  UnlockList::Store(shirts, PrefKeys::kGroomShirtsUnlocked);
-  UnlockList::Store(ties, PrefKeys::kGroomTiesUnlocked);
-  UnlockList::Store(flowers, PrefKeys::kGroomFlowersUnlocked);
-  UnlockList::Store(shoes, PrefKeys::kGroomShoesUnlocked);
-  UnlockList::Store(bowties, PrefKeys::kGroomBowtiesUnlocked);
+  ForEachUnlockList(*this, [](const auto& list, std::string_view key) { UnlockList::Store(list, key); });
 }
 
 const Groom* GroomDressUpData::ChosenGroom() const {

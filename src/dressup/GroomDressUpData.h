@@ -7,6 +7,7 @@
 #include "dressup/GroomDressUpItem.h"
 #include "dressup/GroomShoes.h"
 #include "platform/scene/TypeInfo.h"
+#include "shell/PrefKeys.h"
 
 namespace wd {
 
@@ -18,7 +19,7 @@ namespace wd {
 // list, so lists keep their order and grow at the end.
 //
 // The persisted state it takes from the store is the chosen groom ("SelectedGroom")
-// and one unlock list per item list (PrefKeys::kGroomUnlockLists).
+// and one unlock list per item list (ForEachUnlockList).
 struct GroomDressUpData {
   static constexpr std::string_view kCatalogueName = "GroomDressUpData";
 
@@ -44,6 +45,19 @@ struct GroomDressUpData {
 
   // The groom at `selectedGroomIndex`; null when there is none at that position.
   const Groom* ChosenGroom() const;
+
+  // Calls visit(list, key) for every item list of `data` with the preference key of
+  // its unlock list, in the order the lists are loaded and saved.
+  template <class Data, class Visit>
+  static void ForEachUnlockList(Data& data, Visit visit) {
+    visit(data.jackets, PrefKeys::kGroomJacketsUnlocked);
+    visit(data.pants, PrefKeys::kGroomPantsUnlocked);
+    visit(data.shirts, PrefKeys::kGroomShirtsUnlocked);
+    visit(data.ties, PrefKeys::kGroomTiesUnlocked);
+    visit(data.flowers, PrefKeys::kGroomFlowersUnlocked);
+    visit(data.shoes, PrefKeys::kGroomShoesUnlocked);
+    visit(data.bowties, PrefKeys::kGroomBowtiesUnlocked);
+  }
 
  private:
   void LoadSelectedGroom();

@@ -1,16 +1,8 @@
 #pragma once
-#include <array>
-#include <memory>
-#include <string>
 #include <string_view>
-#include <vector>
 
-#include "common/CatalogueAsset.h"
-#include "common/CategoryItemList.h"
+#include "common/CatalogueWardrobe.h"
 #include "dressup/GroomDressUpData.h"
-#include "common/ItemCategory.h"
-#include "platform/assets/Assets.h"
-#include "platform/core/Component.h"
 #include "platform/render/Image.h"
 
 namespace wd {
@@ -27,18 +19,15 @@ class ClassBinder;
 // bow ties share one category and exclude each other on the groom, but each keeps
 // its own stored choice.
 //
-//   Start   makes the working copy of `data` and loads the stored state into it,
-//           looks up the wearable nodes left empty, the item list and the dialog,
-//           then draws the groom (LoadDefaultGroom).
-//   Update  the back key: closes the cross-promotion panel, else BackToMap.
-class GroomDressUpGameManager : public Component {
+// A wardrobe (Wardrobe, CatalogueWardrobe) whose table is the six categories; the
+// operations below are each category's public face, one-line entries into it. At
+// start-up the wearable nodes left empty are looked up, then the groom is drawn
+// (LoadDefaultGroom).
+class GroomDressUpGameManager : public CatalogueWardrobe<GroomDressUpData> {
  public:
   static constexpr std::string_view kGroom = "MainMenu/AnimationHolder/Groom";
   static constexpr std::string_view kItemsScroll = "MainMenu/AnimationHolder/CategoryItemsScroll/Viewport/Content";
-  static constexpr std::string_view kNextScene = "CakeMaker";
-  static constexpr std::string_view kShout = "shoutGroom";
 
-  CataloguePtr<GroomDressUpData> data;  // the configured catalogue; the working copy from Start on
   Ref<Image> pants;
   Ref<Image> jacket;
   Ref<Image> shoes;  // one picture for both feet
@@ -46,16 +35,13 @@ class GroomDressUpGameManager : public Component {
   Ref<Image> shirt;
   Ref<Image> tie;
   Ref<Image> bowTie;
-  PrefabPtr categoryItem;  // the item node template
 
   GroomDressUpGameManager();
-  // The categories hold handlers on this controller; a copy would act on the original.
-  GroomDressUpGameManager(const GroomDressUpGameManager&) = delete;
   static void Bind(ClassBinder<GroomDressUpGameManager>& b);
 
-  // The working copy of the catalogue, whose unlock flags the rewarded unlocks change.
-  GroomDressUpData& catalogue() { return *working_; }
-  CategoryItemList& itemList() { return items_; }
+  // The groom whose defaults the categories put back; null when the catalogue has
+  // no groom at `selectedGroomIndex`.
+  const Groom* Wearer() { return catalogue().ChosenGroom(); }
 
   // Category buttons. The ties category lists every tie, then every bow tie.
   void OpenFlowersCategory();
@@ -64,11 +50,6 @@ class GroomDressUpGameManager : public Component {
   void OpenShirtsCategory();
   void OpenJacketsCategory();
   void OpenTiesCategory();
-
-  // Leaving: to the cake maker, the map, or home (which first forgets the outfit).
-  void LoadNextLevel();
-  void BackToMap();
-  void BackToHome();
 
   // The groom's start: forgets the stored choices, then shows the chosen groom's
   // head, hands and default outfit without effects.
@@ -95,10 +76,10 @@ class GroomDressUpGameManager : public Component {
   void DefaultShoes(bool effect);
   void DefaultTieOrBowTie(bool effect);
 
-  // The reward for the item at `position` of a list, once its video has been
-  // watched: worn with the effect, unlocked, its lock badge hidden, the choice
-  // stored under the key of the item's own list, the catalogue's unlock lists saved
-  // and the store committed.
+  // The Yes of the unlock dialog for the item at `position` of a list: asks for the
+  // rewarded video; once it is watched the item is worn with the effect, unlocked,
+  // its lock badge hidden, the choice stored under the key of the item's own list,
+  // the catalogue's unlock lists saved and the store committed.
   void FlowerCategoryRewarded(int position);
   void ShoesCategoryRewarded(int position);
   void PantsCategoryRewarded(int position);
@@ -107,45 +88,15 @@ class GroomDressUpGameManager : public Component {
   void TiesCategoryRewarded(int position);
   void BowTiesCategoryRewarded(int position);
 
-  void PlayParticles(Node* gObject);
-  void ClearItemsScroll();
-
-  void Start() override;
-  void Update() override;
-
  private:
-  enum Category { kFlowers, kShoes, kPants, kShirts, kJackets, kTies, kCategoryCount };
+  enum Category { kFlowers, kShoes, kPants, kShirts, kJackets, kTies };
   // The two lists of the ties category, in the order the list shows them.
-  enum TiesSource { kTieList, kBowTieList };
-  struct Wearable {
-    Ref<Image> GroomDressUpGameManager::*field;
-    std::string_view name;  // below kGroom
-  };
-  static const std::array<Wearable, 7> kWearables;
+  enum TiesList { kTieList, kBowTieList };
 
-  template <class Item, class Worn>
-  ItemSource Source(std::vector<Item> GroomDressUpData::*list, SpritePtr Item::*thumbnail,
-                    std::string_view selectionKey, void (GroomDressUpGameManager::*change)(Worn, bool),
-                    void (GroomDressUpGameManager::*reward)(int));
-  ItemCategory MakeCategory(std::vector<ItemSource> sources, void (GroomDressUpGameManager::*wearDefault)(bool));
-  void BuildCategories();
-  void MakeWorkingCopy();
-  void FindWearables();
-  void Open(Category category);
-  void Reward(Category category, int source, int position);
-  // Cheers when `effect`, shows the picture on its node, then sparkles the node.
-  void Wear(Image* image, const SpritePtr& sprite, bool effect);
-  // The chosen groom's default picture of a single-picture category, or its node taken off.
-  void WearDefault(SpritePtr Groom::*picture, void (GroomDressUpGameManager::*change)(const SpritePtr&, bool),
-                   Image* node, bool effect);
+  void FindWearables() override;
+  void DrawFigure() override { LoadDefaultGroom(); }
   // The image node `name` below the groom showing `sprite`, when both exist.
   void ShowGroomPart(std::string_view name, const SpritePtr& sprite);
-  void Leave(std::string sceneName);
-
-  std::shared_ptr<GroomDressUpData> working_;
-  std::array<ItemCategory, kCategoryCount> categories_;
-  CategoryItemList items_;
-  Ref<Node> canvas_;
 };
 
 }  // namespace wd

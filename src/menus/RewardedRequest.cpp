@@ -10,8 +10,8 @@ namespace wd {
 
 void RewardedRequest::Start(const Component& owner, std::function<void()> onRewarded) {
   const Ref<const Component> asker = &owner;
-  AdsManager::RequestRewarded([asker, onRewarded = std::move(onRewarded)] {
-    if (!AdsManager::instance || !AdsManager::instance->_isRewarded) {
+  AdsManager::RequestRewarded([asker, onRewarded = std::move(onRewarded)](bool rewarded) {
+    if (!rewarded) {
       Log::Info("Not Rewarded");
       return;
     }

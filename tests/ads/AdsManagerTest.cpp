@@ -116,14 +116,15 @@ TEST_F(AdsManagerTest, AnAdClosedWithoutTheRewardNeverRunsTheCallback) {
 
 TEST_F(AdsManagerTest, RewardedRequestsWhileAdsAreDisabledAreRefused) {
   ads->_Adsenabled = false;
-  AdsManager::RequestRewarded([this] { calls.push_back("ran"); });
+  AdsManager::RequestRewarded([this](bool) { calls.push_back("ran"); });
   AdsManager::CountAdOccasion();
   EXPECT_TRUE(calls.empty());
   EXPECT_TRUE(log.Has("Rewarded Video is not available..."));
   EXPECT_EQ(ads->_currentAdCount, 0);
+  // Enabled, with no ad ready: the callback runs at once and is told it earned nothing.
   ads->_Adsenabled = true;
-  AdsManager::RequestRewarded([this] { calls.push_back("ran"); });
-  EXPECT_EQ(calls, (std::vector<std::string>{"ran"}));
+  AdsManager::RequestRewarded([this](bool rewarded) { calls.push_back(rewarded ? "rewarded" : "not rewarded"); });
+  EXPECT_EQ(calls, (std::vector<std::string>{"not rewarded"}));
 }
 
 TEST_F(AdsManagerTest, EveryNthOccasionShowsTheOverlayForTwoSecondsThenTriesAnInterstitial) {

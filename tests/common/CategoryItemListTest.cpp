@@ -53,10 +53,6 @@ class CategoryItemListTest : public SceneFixture {
     s.thumbnail = [&items](int i) { return items[i].sprite; };
     s.unlocked = [&items](int i) -> bool& { return items[i].unlocked; };
     s.wear = [this, label](int i, bool effect) { calls.push_back("wear " + label + std::to_string(i) + (effect ? " fx" : "")); };
-    s.rewarded = [this, label, &s = category](int i) {
-      calls.push_back("rewarded " + label + std::to_string(i));
-      list.Reward(s, label == "tie" ? 0 : 1, i);
-    };
     return s;
   }
   Node* Item(int child) { return content->child(child); }
@@ -140,7 +136,7 @@ TEST_F(CategoryItemListTest, ALockedItemOffersTheDialogAndTheRewardUnlocksIt) {
   EXPECT_TRUE(calls.empty());
   dialog->Find("AnimationHolder/Body/ButtonsHolder/ButtonYes")->GetComponent<Button>()->Click();
   network->Earn();
-  EXPECT_EQ(calls, (std::vector<std::string>{"rewarded bow1", "wear bow1 fx", "save unlocks"}));
+  EXPECT_EQ(calls, (std::vector<std::string>{"wear bow1 fx", "save unlocks"}));
   EXPECT_TRUE(bowTies[1].unlocked);
   EXPECT_FALSE(LockShown(5));
   EXPECT_EQ(CommittedInt("GroomBowTie"), 1);
@@ -158,7 +154,7 @@ TEST_F(CategoryItemListTest, YesAnswersTheLockedItemClickedLast) {
   ClickItem(5);  // bow tie 1, before Yes
   At("Canvas/PopUps/PopUpDialog/AnimationHolder/Body/ButtonsHolder/ButtonYes")->GetComponent<Button>()->Click();
   network->Earn();
-  EXPECT_EQ(calls.front(), "rewarded bow1");
+  EXPECT_EQ(calls.front(), "wear bow1 fx");
   EXPECT_FALSE(ties[2].unlocked);
   EXPECT_TRUE(LockShown(3));
   EXPECT_EQ(CommittedInt("GroomTie"), -1);

@@ -1,0 +1,10 @@
+#include "common/CommonComponents.h"
+
+#include "common/Wardrobe.h"
+#include "platform/scene/TypeInfo.h"
+
+namespace wd {
+
+void RegisterCommonComponents() { ComponentRegistry::Register<Wardrobe>("Wardrobe"); }
+
+}  // namespace wd
