@@ -1,17 +1,11 @@
 #include "menus/WeddingDayMenuManager.h"
 
-#include <array>
-
 #include "platform/scene/TypeInfo.h"
 
 namespace wd {
 namespace {
 
-using Step = MenuProfile::Step;
-constexpr std::array kStartUp = {Step::DisableObjects, Step::NoInternet, Step::SoundButton};
 constexpr MenuProfile kProfile{
-    .startUp = kStartUp,
-    .offMarkChild = 1,
     .messageTextLabel = MenuProfile::kMessageTextLabel,
     .confettiButton = "InterfaceHolder/MenuHolder/AnimationHolder/ButtonsHolder/AnimationHolder/ButtonConffetii"};
 
@@ -19,7 +13,7 @@ constexpr MenuProfile kProfile{
 
 void WeddingDayMenuManager::Bind(ClassBinder<WeddingDayMenuManager>& b) {
   BindInterstitialOps(b);
-  b.Requires(std::string(kProfile.confettiButton));
+  RequireProfilePaths(b, kProfile);
 }
 
 const MenuProfile& WeddingDayMenuManager::profile() const { return kProfile; }
