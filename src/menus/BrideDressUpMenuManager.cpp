@@ -29,7 +29,7 @@ constexpr std::string_view kMoreGamesType = "MoreGames";
 void BrideDressUpMenuManager::Bind(ClassBinder<BrideDressUpMenuManager>& b) {
   b.Field("moreGamesPopUp", &BrideDressUpMenuManager::moreGamesPopUp);
   b.Op("OpenPrivacyPolicy", &BrideDressUpMenuManager::OpenPrivacyPolicy);
-  RequireProfilePaths(b, kProfile);
+  BindProfile(b, kProfile);
 }
 
 const MenuProfile& BrideDressUpMenuManager::profile() const { return kProfile; }

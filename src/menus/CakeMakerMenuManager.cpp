@@ -5,14 +5,11 @@
 namespace wd {
 namespace {
 
-constexpr MenuProfile kProfile{};
+constexpr MenuProfile kProfile{.interstitialOps = true};
 
 }  // namespace
 
-void CakeMakerMenuManager::Bind(ClassBinder<CakeMakerMenuManager>& b) {
-  BindInterstitialOps(b);
-  RequireProfilePaths(b, kProfile);
-}
+void CakeMakerMenuManager::Bind(ClassBinder<CakeMakerMenuManager>& b) { BindProfile(b, kProfile); }
 
 const MenuProfile& CakeMakerMenuManager::profile() const { return kProfile; }
 

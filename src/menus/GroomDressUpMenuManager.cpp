@@ -8,14 +8,11 @@ namespace wd {
 namespace {
 
 constexpr std::array kVoices = {MenuProfile::Voice{"GroomDressUp", "help", 1.0f}};
-constexpr MenuProfile kProfile{.voices = kVoices};
+constexpr MenuProfile kProfile{.voices = kVoices, .interstitialOps = true};
 
 }  // namespace
 
-void GroomDressUpMenuManager::Bind(ClassBinder<GroomDressUpMenuManager>& b) {
-  BindInterstitialOps(b);
-  RequireProfilePaths(b, kProfile);
-}
+void GroomDressUpMenuManager::Bind(ClassBinder<GroomDressUpMenuManager>& b) { BindProfile(b, kProfile); }
 
 const MenuProfile& GroomDressUpMenuManager::profile() const { return kProfile; }
 

@@ -6,8 +6,8 @@ namespace wd {
 
 // What sets one scene menu controller apart from the others of its family: the
 // scene voices it plays when its scene starts, the label that ShowPopUpMessage
-// writes its text into, and the ceremony's confetti button that follows the
-// sound switch.
+// writes its text into, the ceremony's confetti button that follows the sound
+// switch, and whether it has the (empty) interstitial operations.
 struct MenuProfile {
   struct Voice {
     std::string_view scene;  // the voice plays only in this scene
@@ -23,6 +23,7 @@ struct MenuProfile {
   std::span<const Voice> voices{};
   std::string_view messageTextLabel = kHeaderTextLabel;
   std::string_view confettiButton{};  // below "Canvas"; empty: none
+  bool interstitialOps = false;       // ShowStartInterstitial and ShowExitInterstitial
 };
 
 }  // namespace wd

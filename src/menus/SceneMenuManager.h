@@ -74,14 +74,13 @@ class SceneMenuManager : public Component {
   // The home extras of BrideDressUpMenuManager; nothing for the other members.
   virtual void FindHomePopUps() {}
   virtual void CheckRate() {}
-  // For the members that have the interstitial operations, which do nothing.
+  // The interstitial operations of the members whose profile has them; they do nothing.
   void ShowStartInterstitial() {}
   void ShowExitInterstitial() {}
+  // What a member's profile adds to its type: the interstitial operations and the
+  // paths the profile names (its message label and its confetti button).
   template <class Member>
-  static void BindInterstitialOps(ClassBinder<Member>& b);
-  // The paths a member's profile names: its message label and its confetti button.
-  template <class Member>
-  static void RequireProfilePaths(ClassBinder<Member>& b, const MenuProfile& profile);
+  static void BindProfile(ClassBinder<Member>& b, const MenuProfile& profile);
 
  private:
   void DisableListedObjects();
@@ -94,12 +93,9 @@ class SceneMenuManager : public Component {
 };
 
 template <class Member>
-void SceneMenuManager::BindInterstitialOps(ClassBinder<Member>& b) {
-  b.Op("ShowStartInterstitial", &Member::ShowStartInterstitial).Op("ShowExitInterstitial", &Member::ShowExitInterstitial);
-}
-
-template <class Member>
-void SceneMenuManager::RequireProfilePaths(ClassBinder<Member>& b, const MenuProfile& profile) {
+void SceneMenuManager::BindProfile(ClassBinder<Member>& b, const MenuProfile& profile) {
+  if (profile.interstitialOps)
+    b.Op("ShowStartInterstitial", &Member::ShowStartInterstitial).Op("ShowExitInterstitial", &Member::ShowExitInterstitial);
   if (profile.messageTextLabel != MenuProfile::kMessageTextLabel)
     b.Requires(std::string(kMessagePopUp) + "/" + std::string(profile.messageTextLabel));
   if (!profile.confettiButton.empty()) b.Requires(std::string(profile.confettiButton));

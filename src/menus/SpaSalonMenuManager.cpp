@@ -12,7 +12,7 @@ constexpr MenuProfile kProfile{.voices = kVoices, .messageTextLabel = MenuProfil
 
 }  // namespace
 
-void SpaSalonMenuManager::Bind(ClassBinder<SpaSalonMenuManager>& b) { RequireProfilePaths(b, kProfile); }
+void SpaSalonMenuManager::Bind(ClassBinder<SpaSalonMenuManager>& b) { BindProfile(b, kProfile); }
 
 const MenuProfile& SpaSalonMenuManager::profile() const { return kProfile; }
 

@@ -7,14 +7,12 @@ namespace {
 
 constexpr MenuProfile kProfile{
     .messageTextLabel = MenuProfile::kMessageTextLabel,
-    .confettiButton = "InterfaceHolder/MenuHolder/AnimationHolder/ButtonsHolder/AnimationHolder/ButtonConffetii"};
+    .confettiButton = "InterfaceHolder/MenuHolder/AnimationHolder/ButtonsHolder/AnimationHolder/ButtonConffetii",
+    .interstitialOps = true};
 
 }  // namespace
 
-void WeddingDayMenuManager::Bind(ClassBinder<WeddingDayMenuManager>& b) {
-  BindInterstitialOps(b);
-  RequireProfilePaths(b, kProfile);
-}
+void WeddingDayMenuManager::Bind(ClassBinder<WeddingDayMenuManager>& b) { BindProfile(b, kProfile); }
 
 const MenuProfile& WeddingDayMenuManager::profile() const { return kProfile; }
 
