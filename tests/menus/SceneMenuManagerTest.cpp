@@ -52,12 +52,25 @@ class SceneMenuManagerTest : public SceneFixture {
   static std::string TextAt(const std::string& path) { return At(path)->GetComponent<Text>()->text; }
 };
 
-TEST_F(SceneMenuManagerTest, TheFiveMembersAreMenuControllers) {
-  for (const char* member : {"BrideDressUpMenuManager", "CakeMakerMenuManager", "GroomDressUpMenuManager",
-                             "SpaSalonMenuManager", "WeddingDayMenuManager"}) {
-    const TypeInfo* type = ComponentRegistry::Find(member);
-    ASSERT_TRUE(type && type->create) << member;
-    EXPECT_TRUE(type->IsA(*ComponentRegistry::Find("SceneMenuManager"))) << member;
+TEST_F(SceneMenuManagerTest, TheFiveMembersAreMenuControllersWithTheirOwnOperations) {
+  struct Case {
+    const char* member;
+    bool interstitialOps;
+    bool privacyPolicy;
+  } cases[] = {
+      {"BrideDressUpMenuManager", false, true}, {"CakeMakerMenuManager", true, false},
+      {"GroomDressUpMenuManager", true, false}, {"SpaSalonMenuManager", false, false},
+      {"WeddingDayMenuManager", true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.member);
+    const TypeInfo* type = ComponentRegistry::Find(c.member);
+    ASSERT_TRUE(type && type->create);
+    EXPECT_TRUE(type->IsA(*ComponentRegistry::Find("SceneMenuManager")));
+    EXPECT_TRUE(type->FindOp("ToggleSound") && type->FindOp("ShowPopUpDialogCustomMessageText"));
+    EXPECT_EQ(type->FindOp("ShowStartInterstitial") != nullptr, c.interstitialOps);
+    EXPECT_EQ(type->FindOp("ShowExitInterstitial") != nullptr, c.interstitialOps);
+    EXPECT_EQ(type->FindOp("OpenPrivacyPolicy") != nullptr, c.privacyPolicy);
   }
   EXPECT_FALSE(ComponentRegistry::Find("SceneMenuManager")->create) << "the base is not placed in scenes";
 }
