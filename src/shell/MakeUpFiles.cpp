@@ -39,7 +39,7 @@ TexturePtr SourcePicture(const Node& canvas, const MakeUpFiles::File& file) {
 
 TexturePtr MakeUpFiles::Read(std::string_view name) {
   if (!DataFolder::Exists(name)) return nullptr;
-  const auto bytes = DataFolder::ReadAll(name);
+  const auto bytes = DataFolder::ReadAll(name, kMaxFileBytes);
   std::string error = "unreadable";
   TexturePtr texture = bytes ? Png::Decode(*bytes, &error) : nullptr;
   if (!texture) {

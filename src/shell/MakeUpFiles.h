@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <cstddef>
 #include <string_view>
 
 #include "platform/render/Sprite.h"
@@ -29,6 +30,10 @@ class MakeUpFiles {
   static constexpr std::string_view kLipStick = "/LipStick.png";
   static constexpr std::string_view kLipGloss = "/LipGloss.png";  // shown in the make-up salon only
   static constexpr std::string_view kEyeBall = "/EyeBall.png";    // one picture for both eyeballs
+
+  // A saved picture is a PNG of at most one canvas-sized texture, a few megabytes
+  // at worst; a larger file is refused before it is read.
+  static constexpr std::size_t kMaxFileBytes = std::size_t{16} << 20;
 
   // Where the make-up salon's figure keeps the painted nodes, below its "Canvas".
   static constexpr std::string_view kSourcePrefix = "GirlHolder/PrincessFinal/AnimationHolder/Legs/Body/Neck/Head/";

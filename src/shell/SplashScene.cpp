@@ -1,5 +1,7 @@
 #include "shell/SplashScene.h"
 
+#include <algorithm>
+#include <climits>
 #include <cstdint>
 #include <memory>
 
@@ -25,7 +27,9 @@ void SplashScene::Start() {
 }
 
 void SplashScene::CountStart() {
-  appStartedNumber = Prefs::HasKey(PrefKeys::kAppStartedNumber) ? Prefs::GetInt(PrefKeys::kAppStartedNumber) + 1 : 1;
+  const int stored = Prefs::HasKey(PrefKeys::kAppStartedNumber) ? Prefs::GetInt(PrefKeys::kAppStartedNumber) : 0;
+  // Saturates: a count that wrapped negative would never reach the rate prompt again.
+  appStartedNumber = stored < INT_MAX ? std::max(stored, 0) + 1 : INT_MAX;
   // Not committed here: the next commit of the store takes it along.
   Prefs::SetInt(PrefKeys::kAppStartedNumber, appStartedNumber);
 }

@@ -15,18 +15,33 @@ bool ReadPosition(std::string_view piece, int& position) {
   return error == std::errc() && stop == end && piece.front() != '-';
 }
 
+// One line per list however damaged it is, quoting the first bad piece short.
+void ReportSkipped(std::string_view key, std::size_t skipped, std::string_view first) {
+  constexpr std::size_t kShownChars = 20;
+  std::string shown(first.substr(0, kShownChars));
+  if (first.size() > kShownChars) shown += "...";
+  Log::Error("Unlock list \"" + std::string(key) + "\": skipped " + std::to_string(skipped) +
+             (skipped == 1 ? " piece" : " pieces") + " that " + (skipped == 1 ? "is" : "are") +
+             " not a whole number (the first: \"" + shown + "\")");
+}
+
 }  // namespace
 
 std::set<int> UnlockList::Parse(std::string_view text, std::string_view key) {
   std::set<int> positions;
+  std::size_t skipped = 0;
+  std::string_view firstSkipped;
   for (std::size_t comma = text.find(','); comma != std::string_view::npos; comma = text.find(',')) {
     const std::string_view piece = text.substr(0, comma);
     text.remove_prefix(comma + 1);
     int position = 0;
-    if (ReadPosition(piece, position)) positions.insert(position);
-    else Log::Error("Unlock list \"" + std::string(key) + "\": skipped \"" + std::string(piece) +
-                    "\", not a whole number");
+    if (ReadPosition(piece, position)) {
+      positions.insert(position);
+    } else if (skipped++ == 0) {
+      firstSkipped = piece;
+    }
   }
+  if (skipped > 0) ReportSkipped(key, skipped, firstSkipped);
   return positions;
 }
 

@@ -14,8 +14,8 @@ class UnlockList {
  public:
   // The positions the text names. Characters are gathered up to each comma and the
   // piece becomes a position; text after the last comma is ignored ("2,5" names 2
-  // only). A piece that is not a decimal whole number is skipped with an error line
-  // naming `key` (the list's preference key, for the message).
+  // only). Pieces that are not decimal whole numbers are skipped; one error line
+  // naming `key` (the list's preference key, for the message) gives their count.
   static std::set<int> Parse(std::string_view text, std::string_view key = "");
   // The text naming every position whose flag is set.
   static std::string Format(const std::vector<bool>& unlocked);

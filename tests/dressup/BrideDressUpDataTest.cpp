@@ -117,7 +117,7 @@ TEST_F(BrideDressUpDataTest, AnUnlockListSetsOnlyTheFlagsItNames) {
     d.LoadDataFromPrefs();
     EXPECT_EQ(Unlocked(d.dresses), c.unlocked) << (c.stored ? c.stored : "(absent)");
   }
-  EXPECT_TRUE(log.Has("skipped \"x\""));
+  EXPECT_TRUE(log.Has("skipped 2 pieces that are not a whole number (the first: \"x\")"));
 }
 
 TEST_F(BrideDressUpDataTest, EachListReadsItsOwnKey) {

@@ -14,6 +14,9 @@
 
 namespace wd::test {
 
+// A read limit for tests that are not about limits.
+constexpr std::size_t kAnySize = std::size_t{64} << 20;
+
 // A fresh folder under the test temp dir, removed with everything in it.
 class TempFolder {
  public:

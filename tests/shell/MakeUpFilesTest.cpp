@@ -93,15 +93,21 @@ TEST_F(MakeUpFilesTest, AMissingOrCorruptFileLeavesTheDefaultLook) {
   EXPECT_TRUE(log.Has("Make-up file /Blush.png cannot be shown")) << log.lines().front();
   WriteText(DataFolder::Path() + "/EyeBall.png", "");
   EXPECT_EQ(MakeUpFiles::ReadEyeBall(), nullptr);
+
+  // A sparse 3 GB file: refused by its size before a byte is read.
+  std::filesystem::resize_file(DataFolder::Path() + "/Blush.png", std::uintmax_t{3} << 30);
+  EXPECT_FALSE(MakeUpFiles::ReadInto(target, MakeUpFiles::kBlush));
+  EXPECT_EQ(target.texture, preset);
+  EXPECT_TRUE(log.Has("is larger than the limit of 16777216 bytes")) << log.lines().back();
 }
 
 TEST_F(MakeUpFilesTest, AFailedSaveKeepsThePreviousFile) {
   Node* canvas = SalonCanvas();
   ASSERT_TRUE(MakeUpFiles::SaveFrom(*canvas));
-  const auto before = DataFolder::ReadAll(MakeUpFiles::kBlush);
+  const auto before = DataFolder::ReadAll(MakeUpFiles::kBlush, MakeUpFiles::kMaxFileBytes);
 
   EXPECT_FALSE(MakeUpFiles::Write(MakeUpFiles::kBlush, Texture(0, 0)));
-  EXPECT_EQ(DataFolder::ReadAll(MakeUpFiles::kBlush), before);
+  EXPECT_EQ(DataFolder::ReadAll(MakeUpFiles::kBlush, MakeUpFiles::kMaxFileBytes), before);
   EXPECT_TRUE(log.Has("Make-up file /Blush.png not saved"));
 
   // A node gone from the figure: its file stays as it was, the others are written.
@@ -109,7 +115,7 @@ TEST_F(MakeUpFilesTest, AFailedSaveKeepsThePreviousFile) {
   Node* lips = canvas->Find(std::string(MakeUpFiles::kSourcePrefix) + "MouthHolder/MouthClosedHappyLipStick");
   lips->GetComponent<RawImage>()->SetTexture(Picture(3, 3, 99));
   EXPECT_FALSE(MakeUpFiles::SaveFrom(*canvas));
-  EXPECT_EQ(DataFolder::ReadAll(MakeUpFiles::kBlush), before);
+  EXPECT_EQ(DataFolder::ReadAll(MakeUpFiles::kBlush, MakeUpFiles::kMaxFileBytes), before);
   EXPECT_EQ(MakeUpFiles::Read(MakeUpFiles::kLipStick)->width(), 3);
 }
 

@@ -1,5 +1,7 @@
 #include "shell/SplashScene.h"
 
+#include <climits>
+
 #include "GameTestSupport.h"
 #include "ads/AdsManager.h"
 #include "platform/anim/Animator.h"
@@ -40,9 +42,9 @@ class SplashSceneTest : public GameFixture {
 
 TEST_F(SplashSceneTest, CountsTheStartWithoutCommitting) {
   struct Case {
-    int stored;  // -1: absent
+    int stored;  // -1: absent; a count at INT_MAX stays there
     int counted;
-  } cases[] = {{-1, 1}, {5, 6}, {0, 1}};
+  } cases[] = {{-1, 1}, {5, 6}, {0, 1}, {INT_MAX - 1, INT_MAX}, {INT_MAX, INT_MAX}};
   for (const Case& c : cases) {
     Prefs::DeleteKey(PrefKeys::kAppStartedNumber);
     if (c.stored >= 0) Prefs::SetInt(PrefKeys::kAppStartedNumber, c.stored);

@@ -28,20 +28,36 @@ TEST(UnlockListTest, EachPieceEndedByACommaIsAPosition) {
   EXPECT_TRUE(log.lines().empty());
 }
 
-TEST(UnlockListTest, APieceThatIsNotAWholeNumberIsSkippedWithAnErrorLine) {
+TEST(UnlockListTest, PiecesThatAreNotWholeNumbersAreSkippedWithOneCountingErrorLine) {
   struct Case {
     const char* text;
     std::set<int> positions;
-    int errors;
+    const char* line;
   } cases[] = {
-      {"1,x,4,", {1, 4}, 1}, {",,2,", {2}, 2},       {"-1,2,", {2}, 1},        {" 3,", {}, 1},
-      {"+3,", {}, 1},        {"1.5,6,", {6}, 1},     {"99999999999,1,", {1}, 1}, {"7x,", {}, 1},
+      {"1,x,4,", {1, 4}, "skipped 1 piece that is not a whole number (the first: \"x\")"},
+      {",,2,", {2}, "skipped 2 pieces that are not a whole number (the first: \"\")"},
+      {"-1,2,", {2}, "skipped 1 piece"},
+      {" 3,", {}, "skipped 1 piece"},
+      {"+3,", {}, "skipped 1 piece"},
+      {"1.5,6,", {6}, "skipped 1 piece"},
+      {"99999999999,1,", {1}, "skipped 1 piece"},
+      {"7x,", {}, "skipped 1 piece"},
   };
   for (const Case& c : cases) {
     CapturedLog log;
     EXPECT_EQ(UnlockList::Parse(c.text, "GirlDressesUnlocked"), c.positions) << c.text;
-    EXPECT_EQ(log.Count("Unlock list \"GirlDressesUnlocked\": skipped"), c.errors) << c.text;
+    EXPECT_EQ(log.Count("Unlock list \"GirlDressesUnlocked\": skipped"), 1) << c.text;
+    EXPECT_TRUE(log.Has(c.line)) << c.text;
   }
+}
+
+TEST(UnlockListTest, AMillionCommasGiveOneShortErrorLine) {
+  const std::string text = "1," + std::string(1'000'000, ',') + std::string(5000, 'y') + ",2,";
+  CapturedLog log;
+  EXPECT_EQ(UnlockList::Parse(text, "GirlDressesUnlocked"), (std::set<int>{1, 2}));
+  ASSERT_EQ(log.lines().size(), 1u);
+  EXPECT_TRUE(log.Has("skipped 1000001 pieces")) << log.lines()[0];
+  EXPECT_LT(log.lines()[0].size(), 200u);
 }
 
 TEST(UnlockListTest, FormatWritesEveryUnlockedPositionWithItsComma) {

@@ -4,6 +4,7 @@
 
 #include "engine/anim/AnimationJson.h"
 #include "platform/scene/FieldTraits.h"
+#include "platform/scene/JsonLimits.h"
 
 namespace wd {
 namespace {
@@ -90,7 +91,7 @@ bool ReadProperty(const Json& json, AnimatedProperty& out, std::string* error) {
     }
     names += std::string(names.empty() ? "" : ", ") + p.name;
   }
-  *error = "\"prop\" is " + json.dump() + ", not one of " + names;
+  *error = "\"prop\" is " + JsonLimits::Excerpt(json) + ", not one of " + names;
   return false;
 }
 
@@ -101,7 +102,7 @@ bool ReadEase(const Json& json, AnimationClip::Ease& out, std::string* error) {
       return true;
     }
   }
-  *error = "\"ease\" is " + json.dump() + ", not linear, in, out or inOut";
+  *error = "\"ease\" is " + JsonLimits::Excerpt(json) + ", not linear, in, out or inOut";
   return false;
 }
 

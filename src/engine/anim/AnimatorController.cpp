@@ -5,10 +5,10 @@
 
 #include "engine/anim/AnimationBinding.h"
 #include "engine/anim/AnimationJson.h"
-#include "engine/scene/SceneBuilder.h"
 #include "platform/assets/Assets.h"
 #include "platform/scene/BoundCall.h"
 #include "platform/core/Node.h"
+#include "platform/scene/JsonLimits.h"
 
 namespace wd {
 namespace {
@@ -72,7 +72,7 @@ std::shared_ptr<const AnimatorController> AnimatorController::Parse(const Json& 
     const Json& def = document["default"];
     controller->defaultState_ = def.is_string() ? controller->FindState(def.get<std::string>()) : -1;
     if (controller->defaultState_ < 0) {
-      *error = "\"default\" is " + def.dump() + ", not a state (states: " + controller->StateNames() + ")";
+      *error = "\"default\" is " + JsonLimits::Excerpt(def) + ", not a state (states: " + controller->StateNames() + ")";
       return nullptr;
     }
   }
@@ -104,7 +104,7 @@ bool AnimatorController::ReadParameters(const Json& json, std::string* error) {
     else if (v == "trigger")
       parameters_.push_back({it.key(), Parameter::Kind::Trigger, 0});
     else {
-      *error = "parameter \"" + it.key() + "\" is " + v.dump() + ": write a bool, an int or \"trigger\"";
+      *error = "parameter \"" + it.key() + "\" is " + JsonLimits::Excerpt(v) + ": write a bool, an int or \"trigger\"";
       return false;
     }
   }
@@ -210,7 +210,7 @@ std::shared_ptr<const AnimatorController> AnimatorController::Load(const std::st
     }
     Loaded loaded;
     Json document;
-    if (SceneBuilder::ReadJsonFile(full, document, &loaded.error))
+    if (Assets::ReadJson(path, document, &loaded.error))
       loaded.controller = Parse(document, std::filesystem::path(path).stem().string(), &loaded.error);
     if (!loaded.controller) loaded.error = "animator controller \"" + path + "\": " + loaded.error;
     it = cache.emplace(full, std::move(loaded)).first;

@@ -2,12 +2,13 @@
 
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <vector>
 
 #include "engine/assets/AssetCache.h"
 #include "engine/scene/SceneBuilder.h"
+#include "engine/storage/AtomicFile.h"
+#include "platform/scene/JsonLimits.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/render/Font.h"
 #include "platform/core/Log.h"
@@ -31,19 +32,14 @@ Cache& TheCache() {
   return cache;
 }
 
-// Asset paths are relative and stay inside the asset folder.
-bool SafeRelative(const std::string& path) {
-  if (path.empty() || path.front() == '/' || path.find('\\') != std::string::npos) return false;
-  for (const auto& part : std::filesystem::path(path))
-    if (part == "..") return false;
-  return true;
-}
+// Sounds are short effects and music loops.
+constexpr std::size_t kMaxAudioBytes = std::size_t{32} << 20;
 
 template <class T, class Make>
 std::shared_ptr<const T> Cached(std::map<std::string, std::shared_ptr<const T>, std::less<>>& map,
                                 const std::string& path, Make make) {
   if (auto it = map.find(path); it != map.end()) return it->second;
-  if (!SafeRelative(path)) {
+  if (!Assets::IsAssetPath(path)) {
     Log::Error("Asset path \"" + path + "\" is not a relative path inside the asset folder");
     return nullptr;
   }
@@ -79,9 +75,9 @@ void AssetCache::Clear() {
 }
 
 double AssetCache::OggLength(const std::string& fullPath) {
-  std::ifstream in(fullPath, std::ios::binary);
-  if (!in) return 0;
-  std::vector<unsigned char> data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const std::optional<std::vector<std::uint8_t>> bytes = AtomicFile::Read(fullPath, kMaxAudioBytes);
+  if (!bytes) return 0;
+  const std::vector<std::uint8_t>& data = *bytes;
   // Sample rate: the Vorbis identification header ("\x01vorbis", then version, channels, rate).
   std::uint32_t rate = 0;
   for (std::size_t i = 0; i + 16 < data.size() && i < 4096; ++i)
@@ -100,14 +96,45 @@ double AssetCache::OggLength(const std::string& fullPath) {
 
 std::string Assets::FullPath(const std::string& path) { return AssetCache::Root() + "/" + path; }
 
+bool Assets::IsAssetPath(const std::string& path) {
+  if (path.empty() || path.front() == '/' || path.find('\\') != std::string::npos ||
+      path.find('\0') != std::string::npos)
+    return false;
+  for (const auto& part : std::filesystem::path(path))
+    if (part == "..") return false;
+  return true;
+}
+
 bool Assets::Exists(const std::string& path) {
-  return SafeRelative(path) && std::filesystem::is_regular_file(FullPath(path));
+  std::error_code error;
+  return IsAssetPath(path) && std::filesystem::is_regular_file(FullPath(path), error);
+}
+
+bool Assets::ReadJson(const std::string& path, Json& out, std::string* error) {
+  std::string why;
+  if (!IsAssetPath(path)) {
+    why = "\"" + path + "\" is not a relative path inside the asset folder";
+  } else {
+    const std::string full = FullPath(path);
+    AtomicFile::Contents contents = AtomicFile::Load(full, kMaxJsonBytes);
+    if (contents.outcome == AtomicFile::Outcome::Missing) {
+      why = "cannot open " + full;
+    } else if (contents.outcome != AtomicFile::Outcome::Read) {
+      why = contents.why;
+    } else {
+      const std::string_view text(reinterpret_cast<const char*>(contents.bytes.data()), contents.bytes.size());
+      if (JsonLimits::Parse(text, out, why, /*comments=*/true)) return true;
+      why = full + " is not valid JSON: " + why;
+    }
+  }
+  if (error) *error = why;
+  return false;
 }
 
 TexturePtr Assets::LoadTexture(const std::string& path) {
   Cache& c = TheCache();
   if (auto it = c.textures.find(path); it != c.textures.end()) return it->second;
-  if (!SafeRelative(path)) {
+  if (!IsAssetPath(path)) {
     Log::Error("Asset path \"" + path + "\" is not a relative path inside the asset folder");
     return nullptr;
   }
@@ -145,10 +172,10 @@ FontPtr Assets::LoadFont(const std::string& path) {
 }
 
 PrefabPtr Assets::LoadPrefab(const std::string& path) {
-  return Cached<Prefab>(TheCache().prefabs, path, [&](const std::string& full) -> PrefabPtr {
+  return Cached<Prefab>(TheCache().prefabs, path, [&](const std::string&) -> PrefabPtr {
     Json document;
     std::string error;
-    if (!SceneBuilder::ReadJsonFile(full, document, &error)) {
+    if (!ReadJson(path, document, &error)) {
       Log::Error("Prefab \"" + path + "\": " + error);
       return nullptr;
     }

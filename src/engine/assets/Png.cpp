@@ -137,16 +137,10 @@ std::vector<std::uint8_t> EncodeFailure(const Texture& texture, const std::strin
 
 // Reads the file unless its size already shows it is no picture we would accept.
 std::string ReadWholeFile(const std::filesystem::path& path, std::vector<std::uint8_t>& bytes) {
-  std::error_code ec;
-  std::uintmax_t size = std::filesystem::file_size(path, ec);
-  if (ec) return ec.message();
-  if (size > kMaxFileBytes) {
-    return "file of " + std::to_string(size) + " bytes is over the limit of " +
-           std::to_string(kMaxFileBytes);
-  }
-  std::optional<std::vector<std::uint8_t>> read = AtomicFile::Read(path);
-  if (!read) return "read failed";
-  bytes = std::move(*read);
+  AtomicFile::Contents read = AtomicFile::Load(path, kMaxFileBytes);
+  if (read.outcome == AtomicFile::Outcome::Missing) return "no such file";
+  if (read.outcome != AtomicFile::Outcome::Read) return read.why;
+  bytes = std::move(read.bytes);
   return {};
 }
 

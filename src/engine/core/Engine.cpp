@@ -80,7 +80,7 @@ bool Engine::BuildScene(const std::string& name, std::vector<std::unique_ptr<Nod
     return false;
   }
   Json document;
-  if (!SceneBuilder::ReadJsonFile(Assets::FullPath(path), document, error)) return false;
+  if (!Assets::ReadJson(path, document, error)) return false;
   SceneBuilder builder(path);
   if (!builder.BuildScene(document, roots)) {
     if (error) *error = builder.errors().empty() ? "malformed scene" : builder.errors().front();

@@ -5,11 +5,15 @@
 #include "engine/storage/AtomicFile.h"
 #include "engine/scene/JsonInt.h"
 #include "platform/core/Log.h"
+#include "platform/scene/JsonLimits.h"
 
 namespace wd {
 namespace {
 
 using json = nlohmann::json;
+
+// The settings file is a short hand-written list of keys.
+constexpr std::size_t kMaxSettingsBytes = std::size_t{1} << 20;
 
 json& Document() {
   static json document = json::object();
@@ -23,7 +27,7 @@ const json* Find(std::string_view key) {
 }
 
 void ReportWrongType(std::string_view key, const json& value, const char* wanted) {
-  Log::Error("Settings: \"" + std::string(key) + "\" should be " + wanted + " but is " + value.dump() +
+  Log::Error("Settings: \"" + std::string(key) + "\" should be " + wanted + " but is " + JsonLimits::Excerpt(value) +
              "; using the default");
 }
 
@@ -31,16 +35,17 @@ void ReportWrongType(std::string_view key, const json& value, const char* wanted
 
 bool Settings::Load(const std::string& path) {
   Document() = json::object();
-  std::optional<std::vector<std::uint8_t>> bytes = AtomicFile::Read(path);
-  if (!bytes) {
-    Log::Error("Settings: cannot read '" + path + "'; using defaults");
+  AtomicFile::Contents contents = AtomicFile::Load(path, kMaxSettingsBytes);
+  if (contents.outcome != AtomicFile::Outcome::Read) {
+    const std::string why = contents.why.empty() ? "" : " (" + contents.why + ")";
+    Log::Error("Settings: cannot read '" + path + "'" + why + "; using defaults");
     return false;
   }
   json document;
-  try {
-    document = json::parse(bytes->begin(), bytes->end());
-  } catch (const json::parse_error& e) {
-    Log::Error("Settings: '" + path + "' is malformed (" + e.what() + "); using defaults");
+  std::string why;
+  const std::string_view text(reinterpret_cast<const char*>(contents.bytes.data()), contents.bytes.size());
+  if (!JsonLimits::Parse(text, document, why)) {
+    Log::Error("Settings: '" + path + "' is malformed (" + why + "); using defaults");
     return false;
   }
   if (!document.is_object()) {

@@ -56,7 +56,7 @@ std::optional<std::string> ReadStoredId(const std::filesystem::path& file) {
     Log::Error("Device id file '" + file.string() + "' is corrupt; making a new device id");
     return std::nullopt;
   }
-  std::optional<std::vector<std::uint8_t>> bytes = AtomicFile::Read(file);
+  std::optional<std::vector<std::uint8_t>> bytes = AtomicFile::Read(file, kMaxFileBytes);
   if (!bytes) {
     Log::Error("Device id file '" + file.string() + "' is unreadable; making a new device id");
     return std::nullopt;

@@ -42,17 +42,11 @@ bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
   return true;
 }
 
-// An http(s) link with a host part and no blanks or control characters: the opener
+// An https link with a host part and no blanks or control characters: the opener
 // receives it as one argument, and anything that could pass for a second one is refused.
 bool IsWebLink(std::string_view url) {
-  std::string_view rest;
-  if (StartsWithNoCase(url, "http://")) {
-    rest = url.substr(7);
-  } else if (StartsWithNoCase(url, "https://")) {
-    rest = url.substr(8);
-  } else {
-    return false;
-  }
+  if (!StartsWithNoCase(url, "https://")) return false;
+  const std::string_view rest = url.substr(8);
   if (rest.empty() || rest.front() == '/') return false;
   for (unsigned char c : url) {
     if (c <= 0x20 || c == 0x7f) return false;
@@ -110,7 +104,7 @@ bool SpawnOpener(const std::string& program, const std::string& url) {
 bool LinkOpener::Open(std::string_view url) {
   LinkOpenerState& s = State();
   if (!IsWebLink(url)) {
-    Log::Error("Refusing to open URL (only http and https links are allowed): " + Printable(url));
+    Log::Error("Refusing to open URL (only https links are allowed): " + Printable(url));
     return false;
   }
   const std::string link(url);

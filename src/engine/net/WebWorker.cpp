@@ -12,7 +12,8 @@ namespace {
 
 constexpr int kMaxPollMs = 1000;
 constexpr long kMaxRedirects = 10;
-constexpr const char* kAllowedProtocols = "http,https";
+constexpr const char* kSecureProtocol = "https";
+constexpr const char* kFirstRequestProtocolsForTests = "http,https";
 constexpr const char* kUserAgent = "weddingday";
 
 void InitCurlOnce() {
@@ -90,8 +91,9 @@ struct WebWorker::Transfer {
   void Configure(const WebLimits& limits) {
     maxBytes = limits.maxResponseBytes;
     curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, kAllowedProtocols);
-    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, kAllowedProtocols);
+    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR,
+                     limits.plainHttpFirstRequest ? kFirstRequestProtocolsForTests : kSecureProtocol);
+    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, kSecureProtocol);
     curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(easy, CURLOPT_MAXREDIRS, kMaxRedirects);
     curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(limits.connectTimeout.count()));

@@ -9,7 +9,7 @@ bool DataFile::Read(const std::string& path, const std::string& where, const Rea
                     std::vector<std::string>& problems) {
   Json document;
   std::string error;
-  if (!SceneBuilder::ReadJsonFile(Assets::FullPath(path), document, &error)) {
+  if (!Assets::ReadJson(path, document, &error)) {
     problems.push_back(where + ": " + error);
     return false;
   }

@@ -2,12 +2,12 @@
 
 #include <cstdlib>
 
+#include "platform/scene/JsonLimits.h"
+
 namespace wd::detail {
 
 std::string KindMismatch(const Json& json, const char* expected) {
-  std::string shown = json.dump();
-  if (shown.size() > 60) shown = shown.substr(0, 57) + "...";
-  return std::string("expected ") + expected + ", found " + shown;
+  return std::string("expected ") + expected + ", found " + JsonLimits::Excerpt(json);
 }
 
 void ReadFloats(const Json& json, float* out, int count, const char* what, FieldReader& reader) {

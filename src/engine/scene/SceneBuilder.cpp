@@ -2,20 +2,28 @@
 
 #include "engine/scene/CallParser.h"
 
+#include <algorithm>
 #include <cctype>
-#include <fstream>
 #include <sstream>
 
 #include "platform/scene/BoundCall.h"
 #include "platform/core/Component.h"
 #include "platform/core/Log.h"
+#include "platform/assets/Assets.h"
 #include "platform/core/Node.h"
+#include "platform/scene/JsonLimits.h"
 #include "platform/scene/TypeInfo.h"
 
 namespace wd {
 namespace {
 
-constexpr int kMaxPrefabDepth = 16;
+// Prefabs included inside prefabs, a chain at most this long.
+constexpr std::size_t kMaxPrefabDepth = 16;
+// Node levels below a root, and nodes per file, far above any scene of the
+// game; they stop a hostile or broken file before it exhausts memory or stack.
+constexpr int kMaxTreeDepth = 100;
+constexpr std::size_t kMaxNodes = 50'000;
+// Marks a node object whose prefab is expanded already; holds the prefab's path.
 constexpr const char* kInstanceMark = "__instance";
 
 // Components are written with a capital letter; a registered type whose name is
@@ -39,13 +47,19 @@ constexpr AnchorPreset kAnchors[] = {
     {"stretch-right", {1, 0}, {1, 1}},          {"stretch-center", {0.5f, 0}, {0.5f, 1}},
 };
 
+std::string Chain(const std::vector<std::string>& chain, const std::string& last) {
+  std::string text;
+  for (const std::string& path : chain) text += path + " -> ";
+  return text + last;
+}
+
 // Merges `over` into `base`: component field objects merge key by key, children
 // are appended, every other key is replaced.
 void MergeNode(Json& base, const Json& over) {
   for (auto it = over.begin(); it != over.end(); ++it) {
     const std::string& key = it.key();
     if (key == "prefab" || key == "set") continue;
-    if (key == "children" && base.contains("children") && it->is_array()) {
+    if (key == "children" && base.contains("children") && base["children"].is_array() && it->is_array()) {
       for (const Json& child : *it) base["children"].push_back(child);
     } else if (IsComponentKey(key) && base.contains(key) && base[key].is_object() && it->is_object()) {
       for (auto f = it->begin(); f != it->end(); ++f) base[key][f.key()] = f.value();
@@ -63,23 +77,6 @@ struct SceneBuilder::Pending {
 
 SceneBuilder::SceneBuilder(std::string file) : file_(std::move(file)) {}
 SceneBuilder::~SceneBuilder() = default;
-
-bool SceneBuilder::ReadJsonFile(const std::string& fullPath, Json& out, std::string* error) {
-  std::ifstream in(fullPath, std::ios::binary);
-  if (!in) {
-    if (error) *error = "cannot open " + fullPath;
-    return false;
-  }
-  std::stringstream text;
-  text << in.rdbuf();
-  try {
-    out = Json::parse(text.str(), nullptr, true, /*ignore_comments=*/true);
-  } catch (const std::exception& e) {
-    if (error) *error = fullPath + " is not valid JSON: " + e.what();
-    return false;
-  }
-  return true;
-}
 
 std::string SceneBuilder::Where() const {
   std::string where = file_;
@@ -109,9 +106,16 @@ bool SceneBuilder::BuildScene(const Json& document, std::vector<std::unique_ptr<
 }
 
 std::unique_ptr<Node> SceneBuilder::BuildPrefab(const Json& document) {
-  Json root = document;
-  root[kInstanceMark] = true;
   auto node = std::make_unique<Node>();
+  if (!document.is_object()) {
+    Error("a prefab file is one node object");
+    return node;
+  }
+  // A prefab file may itself be a variant of another prefab.
+  prefabChain_.push_back(file_);
+  Json root = document.contains("prefab") ? ExpandPrefab(document) : document;
+  prefabChain_.pop_back();
+  root[kInstanceMark] = file_;
   BuildNode(root, *node, nullptr, 0);
   ResolveAll();
   return node;
@@ -123,73 +127,144 @@ void SceneBuilder::BuildData(const Json& document, const std::function<void(cons
   ResolveAll();
 }
 
-Json SceneBuilder::ExpandPrefab(const Json& include, int depth) {
-  Json expanded = Json::object();
-  if (depth > kMaxPrefabDepth) {
-    Error("prefabs nest too deep (a prefab including itself?)");
-    return expanded;
-  }
-  const std::string path = include["prefab"].is_string() ? include["prefab"].get<std::string>() : "";
-  std::string error;
-  if (path.empty() || !ReadJsonFile(Assets::FullPath(path), expanded, &error)) {
-    Error("cannot include prefab \"" + path + "\"" + (error.empty() ? "" : ": " + error));
-    expanded = Json::object();
-  }
-  if (expanded.contains("prefab")) expanded = ExpandPrefab(expanded, depth + 1);
-  if (include.contains("set") && include["set"].is_object()) {
-    for (auto it = include["set"].begin(); it != include["set"].end(); ++it) {
-      Json* target = &expanded;
-      std::stringstream segments(it.key());
-      std::string segment;
-      while (target && std::getline(segments, segment, '/')) {
-        Json* next = nullptr;
-        if (target->contains("children"))
-          for (Json& child : (*target)["children"]) {
-            if (child.contains("prefab") && !child.contains(kInstanceMark)) child = ExpandPrefab(child, depth + 1);
-            if (child.value("name", "") == segment) next = &child;
-          }
-        target = next;
-      }
-      if (target) MergeNode(*target, it.value());
-      else Error("prefab \"" + path + "\" has no node \"" + it.key() + "\" to set");
+const Json* SceneBuilder::PrefabDocument(const std::string& path) {
+  auto it = prefabFiles_.find(path);
+  if (it == prefabFiles_.end()) {
+    PrefabFile file;
+    file.read = Assets::ReadJson(path, file.document, &file.error);
+    if (file.read && !file.document.is_object()) {
+      file.read = false;
+      file.error = "a prefab file is one node object";
     }
+    it = prefabFiles_.emplace(path, std::move(file)).first;
+  }
+  if (it->second.read) return &it->second.document;
+  Error("cannot include prefab \"" + path + "\": " + it->second.error);
+  return nullptr;
+}
+
+Json SceneBuilder::ExpandPrefab(const Json& include) {
+  Json expanded = Json::object();
+  const Json& pathValue = include["prefab"];
+  const std::string path = pathValue.is_string() ? pathValue.get<std::string>() : "";
+  if (path.empty()) {
+    Error("\"prefab\" is the path of a prefab file");
+  } else if (std::find(prefabChain_.begin(), prefabChain_.end(), path) != prefabChain_.end()) {
+    Error("prefab \"" + path + "\" includes itself: " + Chain(prefabChain_, path));
+  } else if (prefabChain_.size() >= kMaxPrefabDepth) {
+    Error("prefabs nest deeper than " + std::to_string(kMaxPrefabDepth) + ": " + Chain(prefabChain_, path));
+  } else if (const Json* document = PrefabDocument(path)) {
+    prefabChain_.push_back(path);
+    expanded = document->contains("prefab") ? ExpandPrefab(*document) : *document;
+    ApplySets(path, include, expanded);
+    prefabChain_.pop_back();
   }
   MergeNode(expanded, include);
-  expanded[kInstanceMark] = true;
+  expanded[kInstanceMark] = path;
   return expanded;
 }
 
+// "set": {"Child/Grandchild": {...}} merges into nodes of the expanded prefab,
+// found by name; prefabs on the way are expanded so that their nodes can be found.
+void SceneBuilder::ApplySets(const std::string& path, const Json& include, Json& expanded) {
+  if (!include.contains("set")) return;
+  const Json& sets = include["set"];
+  if (!sets.is_object()) {
+    Error("\"set\" is an object of node paths");
+    return;
+  }
+  for (auto it = sets.begin(); it != sets.end(); ++it) {
+    Json* target = &expanded;
+    std::stringstream segments(it.key());
+    std::string segment;
+    while (target && std::getline(segments, segment, '/')) {
+      Json* next = nullptr;
+      Json& children = (*target)["children"];
+      if (children.is_array()) {
+        for (Json& child : children) {
+          if (!child.is_object()) continue;  // reported when the node is built
+          if (child.contains("prefab") && !child.contains(kInstanceMark)) child = ExpandPrefab(child);
+          const auto name = child.find("name");
+          if (name != child.end() && name->is_string() && name->get<std::string>() == segment) next = &child;
+        }
+      }
+      if (children.is_null()) target->erase("children");
+      target = next;
+    }
+    if (!target) Error("prefab \"" + path + "\" has no node \"" + it.key() + "\" to set");
+    else if (!it.value().is_object()) Error("\"set\" of \"" + it.key() + "\" is an object of node keys");
+    else MergeNode(*target, it.value());
+  }
+}
+
 void SceneBuilder::BuildNode(const Json& source, Node& node, Node* instanceRoot, int depth) {
+  ++nodeCount_;
   if (!source.is_object()) {
     Error("a node is an object");
     return;
   }
-  const Json json = source.contains("prefab") && !source.contains(kInstanceMark) ? ExpandPrefab(source, depth)
-                                                                                  : source;
-  node.SetName(json.value("name", std::string("Node")));
   Node* const savedNode = currentNode_;
   Node* const savedInstance = currentInstance_;
   currentNode_ = &node;
-  Node* const instance = json.contains(kInstanceMark) ? &node : instanceRoot;
-  currentInstance_ = instance;
-  ApplyLayout(json, node);
-  for (auto it = json.begin(); it != json.end(); ++it)
-    if (IsComponentKey(it.key())) ApplyComponent(it.key(), it.value(), node);
-  if (json.contains("children")) {
-    if (!json["children"].is_array()) {
-      Error("\"children\" is a list");
-    } else {
-      for (const Json& child : json["children"]) {
-        // Attached first, so that messages name the node by its full path.
-        Node* built = node.AddChild(std::make_unique<Node>());
-        BuildNode(child, *built, instance, depth + 1);
-        currentNode_ = &node;
-        currentInstance_ = instance;
-      }
-    }
+  // Only an included prefab is copied (to merge its overrides); everything
+  // else is read where it lies.
+  Json expanded;
+  const Json* json = &source;
+  if (source.contains("prefab") && !source.contains(kInstanceMark)) {
+    expanded = ExpandPrefab(source);
+    json = &expanded;
   }
+  ApplyName(*json, node);
+  const auto mark = json->find(kInstanceMark);
+  const bool isInstance = mark != json->end();
+  Node* const instance = isInstance ? &node : instanceRoot;
+  currentInstance_ = instance;
+  if (isInstance) prefabChain_.push_back(mark->is_string() ? mark->get<std::string>() : std::string());
+  ApplyLayout(*json, node);
+  for (auto it = json->begin(); it != json->end(); ++it)
+    if (IsComponentKey(it.key())) ApplyComponent(it.key(), it.value(), node);
+  if (json->contains("children")) BuildChildren((*json)["children"], node, instance, depth);
+  if (isInstance) prefabChain_.pop_back();
   currentNode_ = savedNode;
   currentInstance_ = savedInstance;
+}
+
+void SceneBuilder::ApplyName(const Json& json, Node& node) {
+  const auto name = json.find("name");
+  if (name == json.end()) {
+    node.SetName("Node");
+  } else if (name->is_string()) {
+    node.SetName(name->get<std::string>());
+  } else {
+    node.SetName("Node");
+    currentField_ = "name";
+    Error("a node's \"name\" is a string, not " + JsonLimits::Excerpt(*name));
+    currentField_.clear();
+  }
+}
+
+void SceneBuilder::BuildChildren(const Json& children, Node& node, Node* instance, int depth) {
+  if (!children.is_array()) {
+    Error("\"children\" is a list");
+    return;
+  }
+  if (children.empty()) return;
+  if (depth >= kMaxTreeDepth) {
+    Error("nodes nest deeper than " + std::to_string(kMaxTreeDepth) + " levels; the deeper ones are left out");
+    return;
+  }
+  for (const Json& child : children) {
+    if (nodeCount_ >= kMaxNodes) {
+      if (!nodeCapReported_) Error("more than " + std::to_string(kMaxNodes) + " nodes; the rest are left out");
+      nodeCapReported_ = true;
+      return;
+    }
+    // Attached first, so that messages name the node by its full path.
+    Node* built = node.AddChild(std::make_unique<Node>());
+    BuildNode(child, *built, instance, depth + 1);
+    currentNode_ = &node;
+    currentInstance_ = instance;
+  }
 }
 
 void SceneBuilder::ApplyLayout(const Json& json, Node& node) {

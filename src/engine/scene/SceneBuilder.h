@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,6 +18,9 @@ class Component;
 // once the whole tree exists. Problems are collected as messages naming the file,
 // the node and the field, and logged; the tree is still built with defaults, so a
 // player never meets a crash, while the scene checker fails on any message.
+// Building is linear in the size of the tree: only an included prefab's own
+// file is copied, each prefab file is parsed once per builder, a prefab that
+// includes itself is refused, and tree depth and node count are capped.
 class SceneBuilder : public FieldReader {
  public:
   explicit SceneBuilder(std::string file);
@@ -32,8 +36,6 @@ class SceneBuilder : public FieldReader {
   void BuildData(const Json& document, const std::function<void(const Json&, FieldReader&)>& read);
 
   const std::vector<std::string>& errors() const { return errors_; }
-  // Reads a scene or prefab file from the asset folder (prefab files are cached parsed).
-  static bool ReadJsonFile(const std::string& fullPath, Json& out, std::string* error);
 
   // FieldReader
   void Error(const std::string& message) override;
@@ -46,10 +48,19 @@ class SceneBuilder : public FieldReader {
   PrefabPtr Prefab(const std::string& path) override;
 
  private:
-  struct Context;
   struct Pending;
+  struct PrefabFile {
+    bool read = false;
+    Json document;
+    std::string error;
+  };
   void BuildNode(const Json& json, Node& node, Node* instanceRoot, int depth);
-  Json ExpandPrefab(const Json& include, int depth);
+  void BuildChildren(const Json& children, Node& node, Node* instance, int depth);
+  void ApplyName(const Json& json, Node& node);
+  Json ExpandPrefab(const Json& include);
+  void ApplySets(const std::string& path, const Json& include, Json& expanded);
+  // The parsed prefab file, read once per builder; null (with a message) when unusable.
+  const Json* PrefabDocument(const std::string& path);
   void ApplyLayout(const Json& json, Node& node);
   void ApplyComponent(const std::string& type, const Json& fields, Node& node);
   Node* ResolvePath(const std::string& path, Node* declaring, Node* instanceRoot);
@@ -62,6 +73,11 @@ class SceneBuilder : public FieldReader {
   std::vector<std::unique_ptr<Node>>* sceneRoots_ = nullptr;
   std::vector<std::string> errors_;
   std::vector<Pending> pending_;
+  std::map<std::string, PrefabFile, std::less<>> prefabFiles_;
+  // The prefabs whose content is being expanded or built, outermost first.
+  std::vector<std::string> prefabChain_;
+  std::size_t nodeCount_ = 0;
+  bool nodeCapReported_ = false;
   // What is being read, for messages and for resolving paths.
   Node* currentNode_ = nullptr;
   Node* currentInstance_ = nullptr;

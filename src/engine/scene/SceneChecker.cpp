@@ -94,7 +94,7 @@ void SceneChecker::CheckFile(const std::string& relativePath, bool scene) {
   ErrorCapture capture;
   Json document;
   std::string error;
-  if (!SceneBuilder::ReadJsonFile(Assets::FullPath(relativePath), document, &error)) {
+  if (!Assets::ReadJson(relativePath, document, &error)) {
     report_.problems.push_back(relativePath + ": " + error);
     return;
   }

@@ -1,6 +1,6 @@
 #include "platform/storage/DataFolder.h"
 
-#include <unistd.h>
+#include <sys/stat.h>
 
 #include <cerrno>
 #include <cstdio>
@@ -9,6 +9,7 @@
 
 #include "engine/storage/AtomicFile.h"
 #include "engine/storage/DataFolderRoot.h"
+#include "engine/storage/FileCalls.h"
 #include "platform/core/Log.h"
 
 namespace wd {
@@ -58,14 +59,17 @@ std::string DataFolder::Path() { return DataFolderRoot::Get(); }
 
 bool DataFolder::Exists(std::string_view name) {
   std::optional<std::filesystem::path> path = Resolve(name);
-  std::error_code error;
-  return path && std::filesystem::is_regular_file(*path, error);
+  struct stat info;
+  return path && FileCalls::Get().lstat(path->c_str(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
-std::optional<std::vector<std::uint8_t>> DataFolder::ReadAll(std::string_view name) {
+std::optional<std::vector<std::uint8_t>> DataFolder::ReadAll(std::string_view name, std::size_t maxBytes) {
   std::optional<std::filesystem::path> path = Resolve(name);
   if (!path) return std::nullopt;
-  return AtomicFile::Read(*path);
+  AtomicFile::Contents contents = AtomicFile::Load(*path, maxBytes);
+  if (contents.outcome == AtomicFile::Outcome::Read) return std::move(contents.bytes);
+  if (contents.outcome != AtomicFile::Outcome::Missing) Log::Error("DataFolder: " + contents.why);
+  return std::nullopt;
 }
 
 bool DataFolder::WriteAll(std::string_view name, std::span<const std::uint8_t> bytes) {
@@ -76,7 +80,7 @@ bool DataFolder::WriteAll(std::string_view name, std::span<const std::uint8_t> b
 bool DataFolder::Delete(std::string_view name) {
   std::optional<std::filesystem::path> path = Resolve(name);
   if (!path) return false;
-  if (::unlink(path->c_str()) != 0) {
+  if (FileCalls::Get().unlink(path->c_str()) != 0) {
     if (errno == ENOENT) return true;
     Log::Error("DataFolder: cannot delete '" + path->string() + "': " + std::strerror(errno));
     return false;

@@ -1,16 +1,19 @@
 #include "engine/storage/PrefStore.h"
 
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <thread>
 
-#include "engine/storage/AtomicFile.h"
 #include "engine/scene/JsonInt.h"
+#include "engine/storage/AtomicFile.h"
+#include "engine/storage/FileCalls.h"
 #include "platform/core/Log.h"
+#include "platform/scene/JsonLimits.h"
 
 namespace wd {
 namespace {
@@ -20,12 +23,23 @@ using PrefValues = std::map<std::string, std::variant<int, std::string>, std::le
 
 PrefStore* g_current = nullptr;
 
+// Far above any store the game writes (a few kilobytes); a larger file is no
+// store of ours and is not read into memory.
+constexpr std::size_t kMaxStoreBytes = std::size_t{4} << 20;
+// A store that cannot be read at start-up (no free file descriptor, EIO) is
+// tried again a few times before the game runs on defaults.
+constexpr int kOpenAttempts = 3;
+constexpr std::chrono::milliseconds kOpenRetryDelay{50};
+
 std::string Quoted(const std::filesystem::path& path) {
   std::string quoted = "'";
   quoted += path.string();
   quoted += '\'';
   return quoted;
 }
+
+// A key from the file, which may be of any length, as a short quote.
+std::string QuotedKey(const std::string& key) { return JsonLimits::Excerpt(json(key)); }
 
 bool ReadInts(const json& doc, PrefValues& values, std::string& why) {
   if (!doc.contains("ints")) return true;
@@ -37,7 +51,7 @@ bool ReadInts(const json& doc, PrefValues& values, std::string& why) {
   for (const auto& [key, value] : ints.items()) {
     std::optional<int> number = JsonToInt(value);
     if (!number) {
-      why = "int key \"" + key + "\" holds " + value.dump();
+      why = "int key " + QuotedKey(key) + " holds " + JsonLimits::Excerpt(value);
       return false;
     }
     values.emplace(key, *number);
@@ -54,11 +68,11 @@ bool ReadStrings(const json& doc, PrefValues& values, std::string& why) {
   }
   for (const auto& [key, value] : strings.items()) {
     if (!value.is_string()) {
-      why = "string key \"" + key + "\" holds " + value.dump();
+      why = "string key " + QuotedKey(key) + " holds " + JsonLimits::Excerpt(value);
       return false;
     }
     if (!values.emplace(key, value.get<std::string>()).second) {
-      why = "key \"" + key + "\" is both an int and a string";
+      why = "key " + QuotedKey(key) + " is both an int and a string";
       return false;
     }
   }
@@ -71,12 +85,8 @@ std::optional<PrefValues> Parse(const std::vector<std::uint8_t>& bytes, std::str
     return std::nullopt;
   }
   json doc;
-  try {
-    doc = json::parse(bytes.begin(), bytes.end());
-  } catch (const json::parse_error& e) {
-    why = e.what();
-    return std::nullopt;
-  }
+  const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+  if (!JsonLimits::Parse(text, doc, why)) return std::nullopt;
   if (!doc.is_object()) {
     why = "the document is not a JSON object";
     return std::nullopt;
@@ -86,14 +96,46 @@ std::optional<PrefValues> Parse(const std::vector<std::uint8_t>& bytes, std::str
   return values;
 }
 
-// Reads and parses one store file; `why` tells what is wrong when it fails.
-std::optional<PrefValues> LoadFile(const std::filesystem::path& path, std::string& why) {
-  std::optional<std::vector<std::uint8_t>> bytes = AtomicFile::Read(path);
-  if (!bytes) {
-    why = "the file cannot be read";
-    return std::nullopt;
+// One store file as read: its values, or why it is damaged, or that it could
+// not be read at all (which says nothing about its content).
+struct StoreFile {
+  enum class State { Missing, Good, Damaged, Unreadable } state = State::Missing;
+  PrefValues values;
+  std::string why;
+};
+
+StoreFile LoadFile(const std::filesystem::path& path) {
+  StoreFile file;
+  AtomicFile::Contents contents = AtomicFile::Load(path, kMaxStoreBytes);
+  switch (contents.outcome) {
+    case AtomicFile::Outcome::Missing:
+      return file;
+    case AtomicFile::Outcome::Failed:
+      file.state = StoreFile::State::Unreadable;
+      file.why = contents.why;
+      return file;
+    case AtomicFile::Outcome::TooLarge:
+    case AtomicFile::Outcome::NotAFile:
+      file.state = StoreFile::State::Damaged;
+      file.why = contents.why;
+      return file;
+    case AtomicFile::Outcome::Read:
+      break;
   }
-  return Parse(*bytes, why);
+  std::optional<PrefValues> values = Parse(contents.bytes, file.why);
+  file.state = values ? StoreFile::State::Good : StoreFile::State::Damaged;
+  if (values) file.values = std::move(*values);
+  return file;
+}
+
+// Tries again while the system fails the read; a damaged file is damaged at once.
+StoreFile LoadFileRetrying(const std::filesystem::path& path) {
+  StoreFile file = LoadFile(path);
+  for (int attempt = 1; attempt < kOpenAttempts && file.state == StoreFile::State::Unreadable; ++attempt) {
+    std::this_thread::sleep_for(kOpenRetryDelay);
+    file = LoadFile(path);
+  }
+  return file;
 }
 
 std::string Serialize(const PrefValues& values) {
@@ -113,10 +155,17 @@ std::string Serialize(const PrefValues& values) {
   }
 }
 
-bool PathIsFree(const std::filesystem::path& path) {
+enum class PathState { Free, Taken, Blocked };
+
+// Blocked: the path cannot hold a file at all (a folder on the way is a file,
+// no permission); its reason is left in errno.
+PathState StateOf(const std::filesystem::path& path) {
   struct stat info;
-  return ::lstat(path.c_str(), &info) != 0 && errno == ENOENT;
+  if (FileCalls::Get().lstat(path.c_str(), &info) == 0) return PathState::Taken;
+  return errno == ENOENT ? PathState::Free : PathState::Blocked;
 }
+
+bool PathIsFree(const std::filesystem::path& path) { return StateOf(path) == PathState::Free; }
 
 }  // namespace
 
@@ -159,27 +208,49 @@ void PrefStore::DeleteKey(std::string_view key) {
 void PrefStore::DeleteAll() { values_.clear(); }
 
 bool PrefStore::Commit() {
+  if (unread_) {
+    Log::Error("PrefStore: not committing to " + Quoted(file_) +
+               ": it could not be read at start-up, and writing would replace the state it holds");
+    return false;
+  }
   CreateFolder();
   const std::string text = Serialize(values_);
   const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.data());
   if (KeepCurrentAsBackup() && AtomicFile::Write(file_, {bytes, text.size()})) return true;
-  Log::Error("PrefStore: commit to " + Quoted(file_) + " failed; the changes may be lost, but the file holds a complete state");
+  Log::Error("PrefStore: commit to " + Quoted(file_) + " failed; these changes are not saved and " +
+             "the store keeps its previous commit");
   return false;
 }
 
 void PrefStore::Open() {
-  if (PathIsFree(file_)) {
+  const PathState state = StateOf(file_);
+  if (state == PathState::Blocked) {
+    unread_ = true;
+    Log::Error("PrefStore: " + Quoted(file_) + " cannot be used (" + std::strerror(errno) +
+               "; is a folder on its path a file?); running on defaults and saving nothing");
+    return;
+  }
+  if (state == PathState::Free) {
     if (PathIsFree(Sibling(".bak"))) return;
     Log::Error("PrefStore: " + Quoted(file_) + " is missing but its backup exists");
     RecoverFromBackup();
     return;
   }
-  std::string why;
-  if (std::optional<PrefValues> values = LoadFile(file_, why)) {
-    values_ = std::move(*values);
-    return;
+  StoreFile file = LoadFileRetrying(file_);
+  switch (file.state) {
+    case StoreFile::State::Good:
+      values_ = std::move(file.values);
+      return;
+    case StoreFile::State::Unreadable:
+      unread_ = true;
+      Log::Error("PrefStore: " + file.why + "; running on defaults, leaving every file as it is and saving nothing");
+      return;
+    case StoreFile::State::Missing:  // removed between the two looks: as if never there
+      return;
+    case StoreFile::State::Damaged:
+      break;
   }
-  Log::Error("PrefStore: " + Quoted(file_) + " is damaged (" + why + ")");
+  Log::Error("PrefStore: " + Quoted(file_) + " is damaged (" + file.why + ")");
   SetAside(file_);
   RecoverFromBackup();
 }
@@ -188,49 +259,67 @@ void PrefStore::Open() {
 // good again before the game changes anything.
 void PrefStore::RecoverFromBackup() {
   const std::filesystem::path backup = Sibling(".bak");
-  std::string why;
-  std::optional<PrefValues> values = LoadFile(backup, why);
-  if (!values) {
-    Log::Error("PrefStore: backup " + Quoted(backup) + " is unusable too (" + why + "); starting empty");
-    if (!PathIsFree(backup)) SetAside(backup);
+  StoreFile file = LoadFileRetrying(backup);
+  if (file.state == StoreFile::State::Unreadable) {
+    unread_ = true;
+    Log::Error("PrefStore: backup " + file.why + "; running on defaults, leaving every file as it is and saving nothing");
     return;
   }
-  values_ = std::move(*values);
+  if (file.state != StoreFile::State::Good) {
+    const std::string why = file.state == StoreFile::State::Missing ? "it is missing" : file.why;
+    Log::Error("PrefStore: backup " + Quoted(backup) + " is unusable too (" + why + "); starting empty");
+    if (file.state == StoreFile::State::Damaged) SetAside(backup);
+    return;
+  }
+  values_ = std::move(file.values);
   Log::Error("PrefStore: restored " + std::to_string(values_.size()) + " keys from backup " + Quoted(backup));
   Commit();
 }
 
 // Points "<file>.bak" at the store's current content before it is replaced. A
 // store that no longer parses is set aside instead, so the backup stays good.
+// A store that cannot be read now fails the commit and stays where it is.
 bool PrefStore::KeepCurrentAsBackup() {
-  if (PathIsFree(file_)) return true;
-  std::optional<std::vector<std::uint8_t>> bytes = AtomicFile::Read(file_);
-  std::string why = "the file cannot be read";
-  if (!bytes || !Parse(*bytes, why)) {
+  AtomicFile::Contents current = AtomicFile::Load(file_, kMaxStoreBytes);
+  if (current.outcome == AtomicFile::Outcome::Missing) return true;
+  if (current.outcome == AtomicFile::Outcome::Failed) {
+    Log::Error("PrefStore: " + current.why);
+    return false;
+  }
+  std::string why = current.why;
+  if (current.outcome != AtomicFile::Outcome::Read || !Parse(current.bytes, why)) {
     Log::Error("PrefStore: " + Quoted(file_) + " was damaged after it was opened (" + why + ")");
     SetAside(file_);
     return true;
   }
+  const FileCalls& calls = FileCalls::Get();
   const std::filesystem::path backup = Sibling(".bak");
   const std::filesystem::path linkTemp = AtomicFile::TempPathFor(backup);
-  ::unlink(linkTemp.c_str());
-  if (::link(file_.c_str(), linkTemp.c_str()) == 0) {
-    if (::rename(linkTemp.c_str(), backup.c_str()) == 0) return true;
+  calls.unlink(linkTemp.c_str());
+  if (calls.link(file_.c_str(), linkTemp.c_str()) == 0) {
+    if (calls.rename(linkTemp.c_str(), backup.c_str()) == 0) {
+      // When the backup is already this very file (the last commit failed
+      // after this step), rename() succeeds without removing the temp name.
+      calls.unlink(linkTemp.c_str());
+      return true;
+    }
     Log::Error("PrefStore: cannot rename " + Quoted(linkTemp) + " to " + Quoted(backup) + ": " +
                std::strerror(errno));
-    ::unlink(linkTemp.c_str());
+    calls.unlink(linkTemp.c_str());
     return false;
   }
   // No hard links on this file system: keep a copy instead.
-  return AtomicFile::Write(backup, *bytes);
+  return AtomicFile::Write(backup, current.bytes);
 }
 
 void PrefStore::SetAside(const std::filesystem::path& damaged) const {
   for (int n = 1; n < 10000; ++n) {
     std::filesystem::path aside = damaged;
     aside += ".corrupt-" + std::to_string(n);
-    if (!PathIsFree(aside)) continue;
-    if (::rename(damaged.c_str(), aside.c_str()) == 0) {
+    const PathState state = StateOf(aside);
+    if (state == PathState::Taken) continue;
+    if (state == PathState::Blocked) break;
+    if (FileCalls::Get().rename(damaged.c_str(), aside.c_str()) == 0) {
       Log::Error("PrefStore: kept the damaged file aside as " + Quoted(aside));
     } else {
       Log::Error("PrefStore: cannot set " + Quoted(damaged) + " aside: " + std::strerror(errno));
@@ -242,9 +331,15 @@ void PrefStore::SetAside(const std::filesystem::path& damaged) const {
 
 void PrefStore::CreateFolder() const {
   const std::filesystem::path folder = file_.parent_path();
-  std::error_code error;
-  if (folder.empty() || std::filesystem::create_directories(folder, error) || !error) return;
-  Log::Error("PrefStore: cannot create folder " + Quoted(folder) + ": " + error.message());
+  if (folder.empty() || StateOf(folder) != PathState::Free) return;
+  std::filesystem::path made;
+  for (const std::filesystem::path& part : folder) {
+    made /= part;
+    if (FileCalls::Get().mkdir(made.c_str(), 0755) != 0 && errno != EEXIST) {
+      Log::Error("PrefStore: cannot create folder " + Quoted(made) + ": " + std::strerror(errno));
+      return;
+    }
+  }
 }
 
 std::filesystem::path PrefStore::Sibling(std::string_view suffix) const {

@@ -22,9 +22,12 @@ namespace wd {
 //   <file>.corrupt-<n>  a damaged store set aside on open; never overwritten
 //
 // Commit() is crash-safe: at every instant the store file holds either the old
-// or the new state. Opening a damaged (unparsable or empty) store logs an
-// error, sets the file aside, restores the backup and writes it back as the
-// store. A missing store with no backup is simply empty.
+// or the new state. Opening a damaged store (read whole, but unparsable, empty,
+// nested too deep, too large or no file) logs an error, sets the file aside,
+// restores the backup and writes it back as the store. A missing store with no
+// backup is simply empty. A store the system fails to read (EIO, no free file
+// descriptor) is retried and then left as it is: the game runs on defaults and
+// commits fail, so that nothing committed is overwritten.
 class PrefStore {
  public:
   explicit PrefStore(std::filesystem::path file);
@@ -66,6 +69,8 @@ class PrefStore {
 
   std::filesystem::path file_;
   Values values_;
+  // The store exists but could not be read: committing would overwrite it.
+  bool unread_ = false;
 };
 
 }  // namespace wd

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/render/Texture.h"
+#include "platform/scene/Json.h"
 
 namespace wd {
 
@@ -41,6 +42,13 @@ class Assets {
   static PrefabPtr LoadPrefab(const std::string& path);
   static bool Exists(const std::string& path);
   static std::string FullPath(const std::string& path);
+  // Whether the path is relative and stays inside the asset folder.
+  static bool IsAssetPath(const std::string& path);
+  // Reads a JSON data file (scene, prefab, catalogue, animation; comments
+  // allowed) of at most kMaxJsonBytes, nested at most JsonLimits::kMaxDepth
+  // deep. False with the reason, naming the file, otherwise. Not cached.
+  static bool ReadJson(const std::string& path, Json& out, std::string* error);
+  static constexpr std::size_t kMaxJsonBytes = std::size_t{4} << 20;
 };
 
 }  // namespace wd

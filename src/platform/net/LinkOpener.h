@@ -4,7 +4,7 @@
 
 namespace wd {
 
-// Opens web links in the system's browser or store app. Only http:// and https://
+// Opens web links in the system's browser or store app. Only https://
 // links are accepted; anything else is refused with an error line, so data files
 // cannot make the game open local files or run other URL handlers.
 class LinkOpener {

@@ -14,13 +14,16 @@ struct WebLimits {
   std::chrono::milliseconds connectTimeout{10'000};
   std::chrono::milliseconds totalTimeout{30'000};
   std::size_t maxResponseBytes = 8u << 20;
+  // Only https is fetched, for the first request and for every redirect. Tests
+  // against a plain local server allow http for the first request alone.
+  bool plainHttpFirstRequest = false;
 };
 
 using WebFormFields = std::vector<std::pair<std::string, std::string>>;
 
 // HTTP(S) requests run on one background thread; their results reach the game only
 // through DeliverCompleted(), which the engine calls once per frame on the main thread.
-// Only http and https are fetched (redirects included), TLS certificates are verified,
+// Only https is fetched (redirects included), TLS certificates are verified,
 // and answers beyond WebLimits::maxResponseBytes are cut off as a ConnectionError.
 // While Network::Reachable() is false, new requests fail with a ConnectionError
 // without touching the network.

@@ -18,8 +18,9 @@ class DataFolder {
   static std::string Path();
   // Whether a regular file of that name exists.
   static bool Exists(std::string_view name);
-  // nullopt when the file is missing (silently) or unreadable (logged).
-  static std::optional<std::vector<std::uint8_t>> ReadAll(std::string_view name);
+  // nullopt when the file is missing (silently), unreadable or larger than
+  // maxBytes (logged; the size is checked before anything is read).
+  static std::optional<std::vector<std::uint8_t>> ReadAll(std::string_view name, std::size_t maxBytes);
   // Replaces the file whole; a crash or failure keeps the previous file.
   static bool WriteAll(std::string_view name, std::span<const std::uint8_t> bytes);
   // True when the file is gone afterwards, including when it never existed.

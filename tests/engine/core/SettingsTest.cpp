@@ -45,13 +45,28 @@ TEST_F(SettingsTest, WrongTypesGiveTheDefaultWithAnError) {
   EXPECT_EQ(log.Errors().size(), 5u);
 }
 
+TEST_F(SettingsTest, AWrongTypedValueIsQuotedShort) {
+  std::string list = "[1";
+  for (int i = 0; i < 50'000; ++i) list += ",1";
+  ASSERT_TRUE(Settings::Load(Write("{\"firstScene\": " + list + "]}")));
+  test::CapturedLog log;
+  EXPECT_EQ(Settings::FirstScene(), "Intro");
+  ASSERT_EQ(log.Errors().size(), 1u);
+  EXPECT_LT(log.Errors()[0].size(), 200u) << log.Errors()[0].substr(0, 200);
+}
+
 TEST_F(SettingsTest, MalformedOrMissingFileLeavesDefaults) {
-  const std::string contents[] = {"", "{\"firstScene\": \"Start\"", "[\"firstScene\"]", "firstScene=Start"};
+  const std::string contents[] = {
+      "", "{\"firstScene\": \"Start\"", "[\"firstScene\"]", "firstScene=Start",
+      "{\"firstScene\": " + std::string(200'000, '[') + std::string(200'000, ']') + "}",
+      "{\"firstScene\": \"" + std::string(2 << 20, 'x') + "\"}",
+      "{\"firstScene\": " + std::string(100'000, '1') + "}"};
   for (const std::string& content : contents) {
     ASSERT_TRUE(Settings::Load(Write(R"({"firstScene": "Start"})")));
     test::CapturedLog log;
     EXPECT_FALSE(Settings::Load(Write(content))) << content;
-    EXPECT_FALSE(log.Errors().empty()) << content;
+    ASSERT_EQ(log.Errors().size(), 1u) << content.substr(0, 100);
+    EXPECT_LT(log.Errors()[0].size(), 400u) << "no outside text is logged whole";
     EXPECT_EQ(Settings::FirstScene(), "Intro") << content;
     EXPECT_EQ(Settings::PackageId(), "com.weddingday.game") << content;
   }

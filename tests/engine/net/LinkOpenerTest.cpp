@@ -77,6 +77,7 @@ TEST_F(LinkOpenerTest, RefusesEverythingButWebLinks) {
       "intent://scan/#Intent;scheme=zxing;end",
       "",
       "http://",
+      "http://example.com/",  // links are https only
       "https:///etc/passwd",
       "https:example.com",
       " https://example.com",
@@ -97,7 +98,7 @@ TEST_F(LinkOpenerTest, RefusesEverythingButWebLinks) {
 }
 
 TEST_F(LinkOpenerTest, HeadlessLogsAndRecordsWebLinks) {
-  for (const std::string url : {"http://example.com", "HTTPS://Example.com/store?id=a.b&x=1"}) {
+  for (const std::string url : {"https://example.com", "HTTPS://Example.com/store?id=a.b&x=1"}) {
     infos_.clear();
     EXPECT_TRUE(LinkOpener::Open(url));
     EXPECT_EQ(LinkOpener::LastOpened(), url);

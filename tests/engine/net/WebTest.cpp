@@ -173,6 +173,7 @@ class WebTest : public ::testing::Test {
     limits.connectTimeout = 2s;
     limits.totalTimeout = 4s;
     limits.maxResponseBytes = kTestLimit;
+    limits.plainHttpFirstRequest = true;  // the stub server speaks plain http
     Web::SetLimits(limits);
   }
   void TearDown() override {
@@ -196,7 +197,6 @@ struct GetCase {
 TEST_F(WebTest, GetReportsResultKindStatusAndBody) {
   const std::vector<GetCase> cases = {
       {"/hello", WebResult::Success, 200, "hello world"},
-      {"/redirect", WebResult::Success, 200, "hello world"},
       {"/missing", WebResult::ProtocolError, 404, "no such page"},
       {"/broken", WebResult::ProtocolError, 500, "{\"oops\":true}"},
       {"/exact", WebResult::Success, 200, std::string(kTestLimit, 'x')},
@@ -217,7 +217,8 @@ TEST_F(WebTest, FailuresWithoutAUsableAnswerAreConnectionErrors) {
   ClosedPort closed;
   const std::vector<std::string> urls = {
       closed.Url(),
-      stub_.Url("/redirect-to-file"),  // redirects may only lead to http or https
+      stub_.Url("/redirect"),          // redirects may only lead to https
+      stub_.Url("/redirect-to-file"),
       "file:///etc/passwd",
       "gopher://127.0.0.1/",
       "not a url",
@@ -232,6 +233,19 @@ TEST_F(WebTest, FailuresWithoutAUsableAnswerAreConnectionErrors) {
     EXPECT_TRUE(request->text().empty());
     EXPECT_FALSE(request->error().empty());
   }
+}
+
+TEST_F(WebTest, PlainHttpIsNeverFetchedByDefaultNorAfterARedirect) {
+  WebRequestPtr redirected = Web::Get(stub_.Url("/redirect"));
+  ASSERT_TRUE(DeliverUntilDone(redirected));
+  EXPECT_EQ(redirected->result(), WebResult::ConnectionError);
+  EXPECT_EQ(stub_.hits(), 1) << "the redirect to http was not followed";
+
+  Web::SetLimits(WebLimits{});
+  WebRequestPtr plain = Web::Get(stub_.Url("/hello"));
+  ASSERT_TRUE(DeliverUntilDone(plain));
+  EXPECT_EQ(plain->result(), WebResult::ConnectionError);
+  EXPECT_EQ(stub_.hits(), 1) << "the http request never reached the server";
 }
 
 TEST_F(WebTest, OversizedAnswerNamesTheLimit) {

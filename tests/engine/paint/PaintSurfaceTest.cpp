@@ -541,7 +541,7 @@ TEST_F(PaintDemoTest, TheDemoSurfacePaintsPinkAroundTheOutlinesAndSavesItsPictur
   EXPECT_EQ(painted.GetPixel(28, 132), kBlack);
 
   Click({360, 260});  // the Save button
-  const auto bytes = DataFolder::ReadAll("/PaintDemo.png");
+  const auto bytes = DataFolder::ReadAll("/PaintDemo.png", test::kAnySize);
   ASSERT_TRUE(bytes.has_value());
   const TexturePtr saved = Png::Decode(*bytes);
   ASSERT_NE(saved, nullptr);

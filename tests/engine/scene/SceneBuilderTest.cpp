@@ -6,6 +6,7 @@
 #include "engine/TestComponents.h"
 #include "engine/assets/AssetCache.h"
 #include "engine/scene/SceneBuilder.h"
+#include "engine/storage/FileFaults.h"
 #include "platform/core/Log.h"
 
 namespace wd::test {
@@ -138,6 +139,113 @@ TEST_F(SceneBuilderTest, EngineLoadsScenesByNameAndFailsClearlyOnUnknownNames) {
   EXPECT_FALSE(world.LoadNow("../scenes/Small", &error));
   EXPECT_TRUE(world.LoadNow("Small", &error)) << error;
   EXPECT_EQ(world.sceneName(), "Small");
+}
+
+// Each of these once threw a JSON type error out of the build and ended the app.
+TEST_F(SceneBuilderTest, WrongTypesAreErrorsNamingTheFileAndTheNode) {
+  Write("prefabs/List.json", "[1, 2]");
+  Write("prefabs/OddChildren.json", R"J({"name": "Odd", "children": [5, {"name": "Icon"}]})J");
+  Write("prefabs/NumberChildren.json", R"J({"name": "Num", "children": 5})J");
+  const struct {
+    const char* node;
+    const char* message;
+  } cases[] = {
+      {R"J({"name": 5})J", "\"name\" is a string, not 5"},
+      {R"J({"name": null})J", "\"name\" is a string, not null"},
+      {R"J({"prefab": "prefabs/List.json"})J", "a prefab file is one node object"},
+      {R"J({"prefab": "prefabs/OddChildren.json", "set": {"Icon": {"size": [1, 2]}}})J", "a node is an object"},
+      {R"J({"prefab": "prefabs/NumberChildren.json"})J", "\"children\" is a list"},
+      {R"J({"prefab": 5})J", "\"prefab\" is the path of a prefab file"},
+      {R"J({"prefab": "prefabs/Badge.json", "set": {"Icon": 5}})J", "is an object of node keys"},
+      {R"J({"prefab": "prefabs/Badge.json", "set": [1]})J", "\"set\" is an object of node paths"},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::unique_ptr<Node>> roots;
+    const auto errors = Build(std::string(R"J({"nodes": [{"name": "Canvas", "children": [)J") + c.node + "]}]}", roots);
+    ASSERT_FALSE(errors.empty()) << c.node;
+    EXPECT_NE(errors[0].find(c.message), std::string::npos) << errors[0];
+    EXPECT_EQ(errors[0].rfind("test.json: node \"Canvas/", 0), 0u) << errors[0];
+  }
+}
+
+TEST_F(SceneBuilderTest, APrefabIncludingItselfIsAnErrorNamingTheChain) {
+  Write("prefabs/Loop.json", R"J({"name": "Loop", "children": [{"prefab": "prefabs/Loop.json"},
+    {"prefab": "prefabs/Loop.json"}, {"prefab": "prefabs/Loop.json"}]})J");
+  Write("prefabs/A.json", R"J({"name": "A", "children": [{"prefab": "prefabs/B.json"}]})J");
+  Write("prefabs/B.json", R"J({"name": "B", "children": [{"name": "Keep"}, {"prefab": "prefabs/A.json"}]})J");
+  Write("prefabs/SetLoop.json", R"J({"name": "S", "children": [
+    {"prefab": "prefabs/SetLoop.json", "set": {"S": {"pos": [1, 1]}}}]})J");
+  const struct {
+    const char* prefab;
+    const char* chain;
+  } cases[] = {
+      {"prefabs/Loop.json", "prefabs/Loop.json -> prefabs/Loop.json"},
+      {"prefabs/A.json", "prefabs/A.json -> prefabs/B.json -> prefabs/A.json"},
+      {"prefabs/SetLoop.json", "prefabs/SetLoop.json -> prefabs/SetLoop.json"},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::unique_ptr<Node>> roots;
+    const auto errors = Build(std::string(R"J({"nodes": [{"name": "Canvas", "children": [{"prefab": ")J") +
+                                  c.prefab + "\"}]}]}",
+                              roots);
+    ASSERT_FALSE(errors.empty()) << c.prefab;
+    EXPECT_NE(errors[0].find("includes itself: " + std::string(c.chain)), std::string::npos) << errors[0];
+    EXPECT_LE(errors.size(), 3u) << "one error per inclusion, not an explosion";
+  }
+  SceneBuilder builder("prefabs/Loop.json");
+  Json loop;
+  std::string error;
+  ASSERT_TRUE(Assets::ReadJson("prefabs/Loop.json", loop, &error)) << error;
+  builder.BuildPrefab(loop);
+  ASSERT_EQ(builder.errors().size(), 3u);
+  EXPECT_NE(builder.errors()[0].find("prefabs/Loop.json -> prefabs/Loop.json"), std::string::npos);
+}
+
+TEST_F(SceneBuilderTest, PrefabPathsStayInsideTheAssetFolder) {
+  std::ofstream(root.parent_path() / "outside.json") << R"J({"name": "Outside"})J";
+  for (const char* path : {"../outside.json", "prefabs/../../outside.json", "/dev/zero", "../../../../../dev/zero"}) {
+    std::vector<std::unique_ptr<Node>> roots;
+    const auto errors = Build(std::string(R"J({"nodes": [{"name": "Canvas", "children": [{"prefab": ")J") + path +
+                                  "\"}]}]}",
+                              roots);
+    ASSERT_EQ(errors.size(), 1u) << path;
+    EXPECT_NE(errors[0].find("is not a relative path inside the asset folder"), std::string::npos) << errors[0];
+    EXPECT_EQ(roots[0]->FindOrNull("Outside"), nullptr);
+  }
+  fs::remove(root.parent_path() / "outside.json");
+}
+
+TEST_F(SceneBuilderTest, TreeDepthAndNodeCountAreCapped) {
+  std::string deep = R"J({"name": "Leaf"})J";
+  for (int level = 0; level < 150; ++level) deep = R"J({"name": "N", "children": [)J" + deep + "]}";
+  std::vector<std::unique_ptr<Node>> roots;
+  auto errors = Build(R"J({"nodes": [)J" + deep + "]}", roots);
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_NE(errors[0].find("nodes nest deeper than 100 levels"), std::string::npos) << errors[0];
+
+  // Ten of ten of ten...: 10^5 nodes from five small files.
+  for (int level = 0; level < 5; ++level) {
+    const std::string child = level == 4 ? R"J({"name": "Leaf"})J"
+                                         : R"J({"prefab": "prefabs/Fan)J" + std::to_string(level + 1) + R"J(.json"})J";
+    std::string children;
+    for (int i = 0; i < 10; ++i) children += (i ? ", " : "") + child;
+    Write("prefabs/Fan" + std::to_string(level) + ".json", R"J({"name": "Fan", "children": [)J" + children + "]}");
+  }
+  roots.clear();
+  errors = Build(R"J({"nodes": [{"prefab": "prefabs/Fan0.json"}]})J", roots);
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_NE(errors[0].find("more than 50000 nodes"), std::string::npos) << errors[0];
+}
+
+TEST_F(SceneBuilderTest, EachPrefabFileIsReadOncePerBuild) {
+  std::vector<std::unique_ptr<Node>> roots;
+  FileFaults files;
+  const auto errors = Build(R"J({"nodes": [{"name": "Canvas", "children": [{"prefab": "prefabs/Badge.json"},
+    {"prefab": "prefabs/Badge.json"}, {"prefab": "prefabs/Badge.json", "set": {"Icon": {"pos": [1, 2]}}}]}]})J",
+                            roots);
+  EXPECT_TRUE(errors.empty()) << errors[0];
+  EXPECT_EQ(files.calls(FileFaults::Kind::Open), 1);
+  EXPECT_EQ(roots[0]->children().size(), 3u);
 }
 
 }  // namespace

@@ -124,6 +124,21 @@ TEST_F(SceneCheckerTest, ProblemsOfPrefabsControllersAndUnreadableFilesAreReport
   EXPECT_NE(out.str().find(", 5 problems\n"), std::string::npos) << out.str();
 }
 
+TEST_F(SceneCheckerTest, HostileFilesAreProblemsNotCrashes) {
+  const std::string deep = std::string(200'000, '[') + std::string(200'000, ']');
+  Write("scenes/DeepField.json", R"J({"nodes": [{"name": "Canvas", "Recorder": {"value": )J" + deep + "}}]}");
+  Write("scenes/NumberName.json", R"J({"nodes": [{"name": 5}]})J");
+  Write("prefabs/List.json", "[1, 2]");
+  Write("scenes/Huge.json", R"J({"nodes": [], "padding": ")J" + std::string(5 << 20, 'x') + "\"}");
+  const SceneChecker::Report report = Check();
+  ASSERT_EQ(report.problems.size(), 4u);
+  EXPECT_NE(report.problems[0].find("scenes/DeepField.json: "), std::string::npos) << report.problems[0];
+  EXPECT_NE(report.problems[0].find("values nest deeper than 256 levels"), std::string::npos) << report.problems[0];
+  EXPECT_NE(report.problems[1].find("larger than the limit"), std::string::npos) << report.problems[1];
+  EXPECT_NE(report.problems[2].find("scenes/NumberName.json: node"), std::string::npos) << report.problems[2];
+  EXPECT_NE(report.problems[3].find("prefabs/List.json"), std::string::npos) << report.problems[3];
+}
+
 TEST_F(SceneCheckerTest, AFolderWithoutScenesFails) {
   fs::remove_all(assets.Path() / "scenes");
   const SceneChecker::Report report = Check();

@@ -26,15 +26,15 @@ TEST_F(DataFolderTest, WritesReadsAndDeletesByEitherNameForm) {
   ASSERT_TRUE(DataFolder::WriteAll("/Blush.png", png));
   EXPECT_TRUE(std::filesystem::exists(DataFolder::Path() + "/Blush.png"));
   EXPECT_TRUE(DataFolder::Exists("Blush.png"));
-  EXPECT_EQ(DataFolder::ReadAll("Blush.png"), png);
+  EXPECT_EQ(DataFolder::ReadAll("Blush.png", test::kAnySize), png);
 
   ASSERT_TRUE(DataFolder::WriteAll("Blush.png", Bytes{7}));
-  EXPECT_EQ(DataFolder::ReadAll("/Blush.png"), Bytes{7}) << "an overwrite replaces the whole file";
+  EXPECT_EQ(DataFolder::ReadAll("/Blush.png", test::kAnySize), Bytes{7}) << "an overwrite replaces the whole file";
 
   test::CapturedLog log;
   EXPECT_TRUE(DataFolder::Delete("/Blush.png"));
   EXPECT_FALSE(DataFolder::Exists("/Blush.png"));
-  EXPECT_EQ(DataFolder::ReadAll("/Blush.png"), std::nullopt);
+  EXPECT_EQ(DataFolder::ReadAll("/Blush.png", test::kAnySize), std::nullopt);
   EXPECT_TRUE(DataFolder::Delete("/Blush.png")) << "deleting a missing file leaves it missing";
   EXPECT_TRUE(log.Errors().empty());
 }
@@ -42,7 +42,7 @@ TEST_F(DataFolderTest, WritesReadsAndDeletesByEitherNameForm) {
 TEST_F(DataFolderTest, EmptyFileIsAFileWithNoBytes) {
   ASSERT_TRUE(DataFolder::WriteAll("/LipGloss.png", Bytes{}));
   EXPECT_TRUE(DataFolder::Exists("/LipGloss.png"));
-  EXPECT_EQ(DataFolder::ReadAll("/LipGloss.png"), Bytes{});
+  EXPECT_EQ(DataFolder::ReadAll("/LipGloss.png", test::kAnySize), Bytes{});
 }
 
 TEST_F(DataFolderTest, FailedWriteKeepsThePreviousFile) {
@@ -51,7 +51,7 @@ TEST_F(DataFolderTest, FailedWriteKeepsThePreviousFile) {
   test::CapturedLog log;
   EXPECT_FALSE(DataFolder::WriteAll("/EyeBall.png", Bytes{9}));
   EXPECT_FALSE(log.Errors().empty());
-  EXPECT_EQ(DataFolder::ReadAll("/EyeBall.png"), (Bytes{1, 2, 3}));
+  EXPECT_EQ(DataFolder::ReadAll("/EyeBall.png", test::kAnySize), (Bytes{1, 2, 3}));
 }
 
 TEST_F(DataFolderTest, NamesReachingOutsideTheFolderAreRefused) {
@@ -62,7 +62,7 @@ TEST_F(DataFolderTest, NamesReachingOutsideTheFolderAreRefused) {
     test::CapturedLog log;
     EXPECT_FALSE(DataFolder::WriteAll(name, Bytes{1})) << name;
     EXPECT_FALSE(DataFolder::Exists(name)) << name;
-    EXPECT_EQ(DataFolder::ReadAll(name), std::nullopt) << name;
+    EXPECT_EQ(DataFolder::ReadAll(name, test::kAnySize), std::nullopt) << name;
     EXPECT_FALSE(DataFolder::Delete(name)) << name;
     EXPECT_EQ(log.Errors().size(), 4u) << "every refusal is reported: \"" << name << "\"";
   }
@@ -74,7 +74,7 @@ TEST(DataFolderWithoutRootTest, RefusesEveryFile) {
   DataFolderRoot::Set("");
   test::CapturedLog log;
   EXPECT_FALSE(DataFolder::WriteAll("/Blush.png", Bytes{1}));
-  EXPECT_EQ(DataFolder::ReadAll("/Blush.png"), std::nullopt);
+  EXPECT_EQ(DataFolder::ReadAll("/Blush.png", test::kAnySize), std::nullopt);
   EXPECT_TRUE(log.HasError("no data folder is set"));
 }
 

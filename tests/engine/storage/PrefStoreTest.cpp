@@ -144,7 +144,13 @@ INSTANTIATE_TEST_SUITE_P(
                       DamagedStore{"IntHoldsFraction", R"({"ints": {"value": 1.5}})"},
                       DamagedStore{"StringHoldsInt", R"({"strings": {"value": 2}})"},
                       DamagedStore{"KeyOfBothKinds", R"({"ints": {"k": 1}, "strings": {"k": "x"}})"},
-                      DamagedStore{"InvalidUtf8", "{\"strings\": {\"k\": \"\xff\"}}"}),
+                      DamagedStore{"InvalidUtf8", "{\"strings\": {\"k\": \"\xff\"}}"},
+                      DamagedStore{"DeeplyNestedValue", R"({"ints": {"value": )" + std::string(200'000, '[') +
+                                                            std::string(200'000, ']') + "}}"},
+                      DamagedStore{"DeeplyNestedUnusedMember", "{\"other\": " + std::string(200'000, '[') +
+                                                                   std::string(200'000, ']') + "}"},
+                      DamagedStore{"LargerThanAnyStore",
+                                   R"({"strings": {"value": ")" + std::string(5 << 20, 'x') + "\"}}"}),
     [](const ::testing::TestParamInfo<DamagedStore>& info) { return std::string(info.param.name); });
 
 TEST_F(PrefStoreTest, LaterDamageIsKeptAsideUnderANewNameAndNeverOverwritten) {
