@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "dressup/BrideGirl.h"
+#include "common/BrideGirl.h"
 #include "platform/render/Image.h"
 #include "platform/core/Log.h"
 #include "platform/core/Node.h"

@@ -3,10 +3,10 @@
 #include <string_view>
 #include <vector>
 
-#include "dressup/BrideGirl.h"
+#include "common/BrideGirl.h"
+#include "common/Hair.h"
+#include "common/Shoes.h"
 #include "dressup/DressUpItem.h"
-#include "dressup/Hair.h"
-#include "dressup/Shoes.h"
 #include "platform/scene/TypeInfo.h"
 #include "shell/PrefKeys.h"
 

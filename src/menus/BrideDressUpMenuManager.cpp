@@ -8,22 +8,17 @@
 #include "platform/net/LinkOpener.h"
 #include "platform/core/Log.h"
 #include "platform/core/Node.h"
-#include "platform/storage/Prefs.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Settings.h"
 #include "platform/scene/TypeInfo.h"
-#include "shell/PrefKeys.h"
 
 namespace wd {
 namespace {
 
-using Step = MenuProfile::Step;
-constexpr std::array kStartUp = {Step::HomePopUps, Step::DisableObjects, Step::RateCheck,
-                                 Step::SceneVoice, Step::SoundButton,    Step::NoInternet};
 constexpr std::array kVoices = {MenuProfile::Voice{"GirlChoose", "pick", 1.2f},
                                 MenuProfile::Voice{"MapScene", "choose", 1.2f},
                                 MenuProfile::Voice{"BrideDressUp", "dress", 1.2f}};
-constexpr MenuProfile kProfile{.startUp = kStartUp, .voices = kVoices};
+constexpr MenuProfile kProfile{.voices = kVoices};
 
 // The more-games list arrives with the cross-promotion code: it is reached by its
 // registered type name, so that this controller works with or without it.
@@ -34,7 +29,7 @@ constexpr std::string_view kMoreGamesType = "MoreGames";
 void BrideDressUpMenuManager::Bind(ClassBinder<BrideDressUpMenuManager>& b) {
   b.Field("moreGamesPopUp", &BrideDressUpMenuManager::moreGamesPopUp);
   b.Op("OpenPrivacyPolicy", &BrideDressUpMenuManager::OpenPrivacyPolicy);
-  b.Requires(std::string(kMessagePopUp) + "/" + std::string(MenuProfile::kHeaderTextLabel));
+  BindProfile(b, kProfile);
 }
 
 const MenuProfile& BrideDressUpMenuManager::profile() const { return kProfile; }
@@ -52,14 +47,8 @@ void BrideDressUpMenuManager::FindHomePopUps() {
 
 void BrideDressUpMenuManager::CheckRate() {
   if (!InHomeScene()) return;
-  Rate::alreadyRated = Prefs::GetInt(PrefKeys::kAlreadyRated, 0);
-  if (Rate::alreadyRated != 0) return RequestBanner();
-  Rate::appStartedNumber = Prefs::GetInt(PrefKeys::kAppStartedNumber, 0);
-  if (Rate::appStartedNumber < kStartsBetweenRatePrompts) return RequestBanner();
-  Rate::appStartedNumber = 0;
-  Prefs::SetInt(PrefKeys::kAppStartedNumber, 0);
-  Prefs::Save();
-  ShowPopUpMenu(ratePopUp.get());
+  if (Rate::DueThisStart()) ShowPopUpMenu(ratePopUp.get());
+  else RequestBanner();
 }
 
 void BrideDressUpMenuManager::RequestBanner() {
@@ -67,7 +56,7 @@ void BrideDressUpMenuManager::RequestBanner() {
   else Log::Error("BrideDressUpMenuManager: no ad manager in this run; no banner is requested");
 }
 
-void BrideDressUpMenuManager::UpdateHomeBackKey() {
+void BrideDressUpMenuManager::Update() {
   if (Input::GetKeyDown("escape") && InHomeScene()) OpenMoreGames();
 }
 

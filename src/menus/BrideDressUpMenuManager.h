@@ -6,12 +6,11 @@ namespace wd {
 // The fullest member of the menu controller family, serving "HomeScene",
 // "GirlChoose", "MapScene", "BrideDressUp" and "GroomChoose". Its scene voices are
 // "pick", "choose" and "dress". In "HomeScene" it also runs the home extras: it
-// finds the rate and more-games pop-ups, asks for a rating every sixth start (or
-// requests the banner), and opens the more-games pop-up on the back key.
+// finds the rate and more-games pop-ups, shows the rate pop-up when Rate says a
+// rating is due (otherwise requests the banner), and opens the more-games pop-up
+// on the back key.
 class BrideDressUpMenuManager : public SceneMenuManager {
  public:
-  static constexpr int kStartsBetweenRatePrompts = 6;
-
   Ref<Node> moreGamesPopUp;
 
   static void Bind(ClassBinder<BrideDressUpMenuManager>& b);
@@ -20,10 +19,12 @@ class BrideDressUpMenuManager : public SceneMenuManager {
   // Logs "OpenUrl" and opens the privacy-policy page (setting "privacyPolicyUrl").
   void OpenPrivacyPolicy();
 
+  // In "HomeScene": the back key opens the more-games pop-up.
+  void Update() override;
+
  protected:
   void FindHomePopUps() override;
   void CheckRate() override;
-  void UpdateHomeBackKey() override;
 
  private:
   static bool InHomeScene();

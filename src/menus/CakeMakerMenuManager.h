@@ -4,8 +4,8 @@
 namespace wd {
 
 // The menu controller of "CakeMaker" (and of the scenes without extras of their own,
-// such as "MakeUpSalon" and "VideoCall"): no scene voice; the off mark is child 0
-// of "ButtonSound". ShowStartInterstitial and ShowExitInterstitial do nothing.
+// such as "MakeUpSalon" and "VideoCall"): no scene voice. ShowStartInterstitial and
+// ShowExitInterstitial do nothing.
 class CakeMakerMenuManager : public SceneMenuManager {
  public:
   static void Bind(ClassBinder<CakeMakerMenuManager>& b);

@@ -7,17 +7,12 @@
 namespace wd {
 namespace {
 
-using Step = MenuProfile::Step;
-constexpr std::array kStartUp = {Step::DisableObjects, Step::NoInternet, Step::SceneVoice, Step::SoundButton};
 constexpr std::array kVoices = {MenuProfile::Voice{"GroomDressUp", "help", 1.0f}};
-constexpr MenuProfile kProfile{.startUp = kStartUp, .voices = kVoices};
+constexpr MenuProfile kProfile{.voices = kVoices, .interstitialOps = true};
 
 }  // namespace
 
-void GroomDressUpMenuManager::Bind(ClassBinder<GroomDressUpMenuManager>& b) {
-  BindInterstitialOps(b);
-  b.Requires(std::string(kMessagePopUp) + "/" + std::string(MenuProfile::kHeaderTextLabel));
-}
+void GroomDressUpMenuManager::Bind(ClassBinder<GroomDressUpMenuManager>& b) { BindProfile(b, kProfile); }
 
 const MenuProfile& GroomDressUpMenuManager::profile() const { return kProfile; }
 

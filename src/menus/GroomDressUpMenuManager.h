@@ -4,8 +4,7 @@
 namespace wd {
 
 // The menu controller of "GroomDressUp": its scene voice is the groom's "help"
-// after 1.0 s; the off mark is child 0 of "ButtonSound". ShowStartInterstitial and
-// ShowExitInterstitial do nothing.
+// after 1.0 s. ShowStartInterstitial and ShowExitInterstitial do nothing.
 class GroomDressUpMenuManager : public SceneMenuManager {
  public:
   static void Bind(ClassBinder<GroomDressUpMenuManager>& b);

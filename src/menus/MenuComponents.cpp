@@ -3,9 +3,11 @@
 #include "menus/BrideDressUpMenuManager.h"
 #include "menus/CakeMakerMenuManager.h"
 #include "menus/GroomDressUpMenuManager.h"
+#include "menus/InternetWatch.h"
 #include "menus/Menu.h"
 #include "menus/Rate.h"
 #include "menus/SceneMenuManager.h"
+#include "menus/SoundButton.h"
 #include "menus/SpaSalonMenuManager.h"
 #include "menus/WeddingDayMenuManager.h"
 #include "platform/core/AppStatic.h"
@@ -24,6 +26,8 @@ void RegisterMenuComponents() {
   ComponentRegistry::Register<SpaSalonMenuManager, SceneMenuManager>("SpaSalonMenuManager");
   ComponentRegistry::Register<WeddingDayMenuManager, SceneMenuManager>("WeddingDayMenuManager");
   ComponentRegistry::Register<Rate>("Rate");
+  ComponentRegistry::Register<SoundButton>("SoundButton");
+  ComponentRegistry::Register<InternetWatch>("InternetWatch");
 }
 
 }  // namespace wd

@@ -1,7 +1,7 @@
 #include "menus/Rate.h"
 
-#include "menus/BrideDressUpMenuManager.h"
 #include "menus/Menu.h"
+#include "menus/SceneMenuManager.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/App.h"
 #include "platform/render/Image.h"
@@ -31,6 +31,17 @@ void Rate::Bind(ClassBinder<Rate>& b) {
 void Rate::ResetStatics() {
   appStartedNumber = 0;
   alreadyRated = 0;
+}
+
+bool Rate::DueThisStart() {
+  alreadyRated = Prefs::GetInt(PrefKeys::kAlreadyRated, 0);
+  if (alreadyRated != 0) return false;
+  appStartedNumber = Prefs::GetInt(PrefKeys::kAppStartedNumber, 0);
+  if (appStartedNumber < kStartsBetweenPrompts) return false;
+  appStartedNumber = 0;
+  Prefs::SetInt(PrefKeys::kAppStartedNumber, 0);
+  Prefs::Save();
+  return true;
 }
 
 void Rate::Start() {
@@ -80,9 +91,7 @@ void Rate::NoThanks() {
 }
 
 void Rate::HideRateMenu(Node* menu) {
-  Node* canvas = Scene::Root("Canvas");
-  if (auto* controller = canvas ? canvas->GetComponent<BrideDressUpMenuManager>() : nullptr)
-    controller->ClosePopUpMenu(menu);
+  if (SceneMenuManager* menus = SceneMenuManager::OnCanvas()) menus->ClosePopUpMenu(menu);
 }
 
 void Rate::ShowRateMenu() {

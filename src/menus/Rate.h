@@ -17,9 +17,10 @@ class ClassBinder;
 class Rate : public Component {
  public:
   static constexpr double kCloseDelaySeconds = 0.5;
+  static constexpr int kStartsBetweenPrompts = 6;
   static constexpr const char* kPopUpName = "PopUpRate";
 
-  // Copies of the preference keys of the same names, filled by the home scene's start.
+  // Copies of the preference keys of the same names, filled by DueThisStart.
   static int appStartedNumber;
   static int alreadyRated;
 
@@ -28,10 +29,14 @@ class Rate : public Component {
 
   static void Bind(ClassBinder<Rate>& b);
   static void ResetStatics();
+  // The home scene's rate check: reads the two keys into the statics; true, with
+  // the start count set back to 0 and committed, when the player has neither
+  // rated nor declined and this is at least the sixth start since the last prompt.
+  static bool DueThisStart();
 
   void RateClicked(int number);  // star `number` (1 to 5) tapped
   void NoThanks();
-  // Closes `menu` through the "Canvas" menu controller; nothing without one.
+  // Closes `menu` through the scene menu controller on "Canvas"; nothing without one.
   void HideRateMenu(Node* menu);
   void ShowRateMenu();
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <utility>
 
-#include "menus/RewardedRequest.h"
+#include "ads/RewardedRequest.h"
 #include "menus/SceneMenuManager.h"
 #include "platform/core/Log.h"
 #include "platform/core/Node.h"

@@ -1,9 +1,8 @@
 #include "menus/SceneMenuManager.h"
 
-#include "ads/AdsManager.h"
+#include "menus/SoundButton.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Log.h"
-#include "platform/net/Network.h"
 #include "platform/core/Node.h"
 #include "platform/core/Scene.h"
 #include "platform/render/Text.h"
@@ -14,9 +13,6 @@ namespace wd {
 
 void SceneMenuManager::Bind(ClassBinder<SceneMenuManager>& b) {
   b.Field("disabledObjects", &SceneMenuManager::disabledObjects).Field("ratePopUp", &SceneMenuManager::ratePopUp);
-  b.Field("PopUpNoInternet", &SceneMenuManager::PopUpNoInternet)
-      .Field("internetRetryBtn", &SceneMenuManager::internetRetryBtn)
-      .Field("loadingObj", &SceneMenuManager::loadingObj);
   b.Op("ShowPopUpMenu", &SceneMenuManager::ShowPopUpMenu).Op("ClosePopUpMenu", &SceneMenuManager::ClosePopUpMenu);
   b.Op("ShowMenu", &SceneMenuManager::ShowMenu).Op("CloseMenu", &SceneMenuManager::CloseMenu);
   b.Op("EnableObject", &SceneMenuManager::EnableObject).Op("DisableObject", &SceneMenuManager::DisableObject);
@@ -39,22 +35,13 @@ SceneMenuManager* SceneMenuManager::OnCanvas() {
   return canvas ? canvas->GetComponent<SceneMenuManager>() : nullptr;
 }
 
-// --- start-up and frames ---
+// --- start-up ---
 
 void SceneMenuManager::Start() {
-  for (MenuProfile::Step step : profile().startUp) RunStep(step);
-}
-
-void SceneMenuManager::RunStep(MenuProfile::Step step) {
-  using Step = MenuProfile::Step;
-  switch (step) {
-    case Step::HomePopUps: return FindHomePopUps();
-    case Step::DisableObjects: return DisableListedObjects();
-    case Step::RateCheck: return CheckRate();
-    case Step::SceneVoice: return PlaySceneVoice();
-    case Step::SoundButton: return ShowSoundButtonState();
-    case Step::NoInternet: return SetUpNoInternet();
-  }
+  FindHomePopUps();
+  DisableListedObjects();
+  CheckRate();
+  PlaySceneVoice();
 }
 
 void SceneMenuManager::DisableListedObjects() {
@@ -70,59 +57,6 @@ void SceneMenuManager::PlaySceneVoice() {
   }
 }
 
-void SceneMenuManager::ShowSoundButtonState() {
-  if (Node* mark = SoundOffMark()) mark->SetActive(SoundManager::soundOn == 0);
-}
-
-void SceneMenuManager::SetUpNoInternet() {
-  if (Node* popUp = PopUpNoInternet.get()) popUp->SetActive(false);
-  else Log::Error("SceneMenuManager: no PopUpNoInternet set on \"" + node().Path() + "\"");
-  if (Button* retry = internetRetryBtn.get()) {
-    const Ref<SceneMenuManager> self = this;
-    retry->onClick.AddListener([self] {
-      if (self) self->InternetRetryBtnClicked();
-    });
-  } else {
-    Log::Error("SceneMenuManager: no internetRetryBtn set on \"" + node().Path() + "\"");
-  }
-  canShowInternetPanel = true;
-}
-
-void SceneMenuManager::Update() {
-  UpdateHomeBackKey();
-  WatchInternet();
-}
-
-bool SceneMenuManager::Online() {
-  // The device's reachability, as the ad manager reports it (also without one).
-  return AdsManager::instance ? AdsManager::instance->CheckInternetConnection() : Network::Reachable();
-}
-
-void SceneMenuManager::WatchInternet() {
-  if (Online() || !canShowInternetPanel) return;
-  Log::Info("Showiing Menu");
-  canShowInternetPanel = false;
-  ShowPopUpMenu(PopUpNoInternet.get());
-}
-
-void SceneMenuManager::InternetRetryBtnClicked() { StartSequence(CheckInternet()); }
-
-Sequence SceneMenuManager::CheckInternet() {
-  if (Button* retry = internetRetryBtn.get()) retry->SetInteractable(false);
-  if (Node* loading = loadingObj.get()) loading->SetActive(true);
-  co_await WaitSeconds(kRetrySeconds);
-  if (Node* loading = loadingObj.get()) loading->SetActive(false);
-  if (!Online()) {
-    if (Button* retry = internetRetryBtn.get()) retry->SetInteractable(true);
-    co_return;
-  }
-  canShowInternetPanel = true;
-  if (AdsManager::instance) StartSequence(AdsManager::instance->GetTheDataFromAPI());
-  ClosePopUpMenu(PopUpNoInternet.get());
-  // Usable again for the next time the pop-up shows.
-  if (Button* retry = internetRetryBtn.get()) retry->SetInteractable(true);
-}
-
 // --- menus and pop-ups ---
 
 namespace {
@@ -136,6 +70,11 @@ Menu* MenuOf(Node& menu) {
   Menu* found = menu.GetComponent<Menu>();
   if (!found) Log::Error("SceneMenuManager: no Menu on \"" + menu.Path() + "\"");
   return found;
+}
+
+bool Named(const std::string& levelName) {
+  if (levelName.empty()) Log::Error("Can't load scene: Level name to set");
+  return !levelName.empty();
 }
 
 }  // namespace
@@ -186,21 +125,13 @@ void SceneMenuManager::DisableObject(Node* target) {
 // --- scenes, loading, sound ---
 
 void SceneMenuManager::LoadScene(const std::string& levelName) {
-  if (levelName.empty()) {
-    Log::Error("Can't load scene: Level name to set");
-    return;
-  }
   std::string error;
-  if (!Scene::Load(levelName, &error)) Log::Error("Can't load scene: " + error);
+  if (Named(levelName) && !Scene::Load(levelName, &error)) Log::Error("Can't load scene: " + error);
 }
 
 void SceneMenuManager::LoadSceneAsync(const std::string& levelName) {
-  if (levelName.empty()) {
-    Log::Error("Can't load scene: Level name to set");
-    return;
-  }
   std::string error;
-  if (!Scene::LoadInBackground(levelName, &error)) Log::Error("Can't load scene: " + error);
+  if (Named(levelName) && !Scene::LoadInBackground(levelName, &error)) Log::Error("Can't load scene: " + error);
 }
 
 void SceneMenuManager::StartLoading() {
@@ -218,19 +149,9 @@ void SceneMenuManager::PlayButtonClick() {
   if (AudioSource* click = sound ? sound->buttonClick.get() : nullptr) click->Play();
 }
 
-Node* SceneMenuManager::SoundOffMark() const {
-  Node* button = Scene::FindActive(kSoundButton);
-  if (!button) return nullptr;
-  Node* mark = button->child(profile().offMarkChild);
-  if (!mark)
-    Log::Error("SceneMenuManager: \"" + button->Path() + "\" has no child " + std::to_string(profile().offMarkChild) +
-               " for its off mark");
-  return mark;
-}
-
 void SceneMenuManager::ToggleSound() {
   if (SoundManager* sound = SoundManager::Instance()) sound->ToogleSound();
-  if (Node* mark = SoundOffMark()) mark->SetActive(!mark->activeSelf());
+  if (SoundButton* button = SoundButton::Active()) button->FlipOffMark();
   ShowConfettiButton();
 }
 
@@ -243,43 +164,43 @@ void SceneMenuManager::ShowMessage(const std::string& message) { Log::Info(messa
 
 // --- message and dialog texts ---
 
-void SceneMenuManager::FillMessage(std::optional<std::string_view> title, std::string_view textLabel,
-                                   std::optional<std::string_view> text, bool show) {
-  Node* popUp = node().Find(kMessagePopUp);
-  if (!popUp) return;
-  auto write = [popUp](std::string_view label, std::string_view value) {
-    Node* labelNode = popUp->Find(label);
-    if (!labelNode) return;
-    if (Text* t = labelNode->GetComponent<Text>()) t->SetText(std::string(value));
-    else Log::Error("SceneMenuManager: no Text on \"" + labelNode->Path() + "\"");
-  };
-  if (title) write(MenuProfile::kTitleLabel, *title);
-  if (text) write(textLabel, *text);
-  if (show) ShowPopUpMenu(popUp);
+void SceneMenuManager::WriteMessageLabel(std::string_view label, const std::string& text) {
+  Node* labelNode = node().Find(std::string(kMessagePopUp) + "/" + std::string(label));
+  if (!labelNode) return;
+  if (Text* t = labelNode->GetComponent<Text>()) t->SetText(text);
+  else Log::Error("SceneMenuManager: no Text on \"" + labelNode->Path() + "\"");
+}
+
+void SceneMenuManager::ShowMessagePopUp() {
+  if (Node* popUp = node().Find(kMessagePopUp)) ShowPopUpMenu(popUp);
 }
 
 void SceneMenuManager::ShowPopUpMessage(const std::string& messageTitleText, const std::string& messageText) {
-  FillMessage(messageTitleText, profile().messageTextLabel, messageText, true);
+  ShowPopUpMessageTitleText(messageTitleText);
+  WriteMessageLabel(profile().messageTextLabel, messageText);
+  ShowMessagePopUp();
 }
 
 void SceneMenuManager::ShowPopUpMessageTitleText(const std::string& messageTitleText) {
-  FillMessage(messageTitleText, {}, std::nullopt, false);
+  WriteMessageLabel(MenuProfile::kTitleLabel, messageTitleText);
 }
 
 void SceneMenuManager::ShowPopUpMessageCustomMessageText(const std::string& messageText) {
-  FillMessage(std::nullopt, MenuProfile::kMessageTextLabel, messageText, true);
+  WriteMessageLabel(MenuProfile::kMessageTextLabel, messageText);
+  ShowMessagePopUp();
 }
 
 void SceneMenuManager::ShowPopUpDialog(const std::string& dialogTitleText, const std::string& dialogMessageText) {
-  FillMessage(dialogTitleText, MenuProfile::kMessageTextLabel, dialogMessageText, true);
+  ShowPopUpMessageTitleText(dialogTitleText);
+  ShowPopUpMessageCustomMessageText(dialogMessageText);
 }
 
 void SceneMenuManager::ShowPopUpDialogTitleText(const std::string& dialogTitleText) {
-  FillMessage(dialogTitleText, {}, std::nullopt, false);
+  ShowPopUpMessageTitleText(dialogTitleText);
 }
 
 void SceneMenuManager::ShowPopUpDialogCustomMessageText(const std::string& dialogMessageText) {
-  FillMessage(std::nullopt, MenuProfile::kMessageTextLabel, dialogMessageText, true);
+  ShowPopUpMessageCustomMessageText(dialogMessageText);
 }
 
 }  // namespace wd

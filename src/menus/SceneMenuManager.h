@@ -1,12 +1,10 @@
 #pragma once
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "menus/Menu.h"
 #include "menus/MenuProfile.h"
-#include "platform/ui/Button.h"
 #include "platform/core/Component.h"
 
 namespace wd {
@@ -16,31 +14,25 @@ class ClassBinder;
 
 // The scene menu controller on every scene's root "Canvas": opens and closes menus
 // and pop-ups, shows the loading screen and messages, loads scenes for the scene's
-// buttons, plays the button sound, drives the sound button, and watches the
-// connection with a no-internet pop-up and its retry. The five registered members
-// of the family differ only by their MenuProfile (and the home extras of
-// BrideDressUpMenuManager).
+// buttons, plays the button sound and switches sound for the sound button. The
+// five registered members of the family differ only by their MenuProfile, and
+// BrideDressUpMenuManager by the home extras.
 //
-//   Start   runs the profile's start-up steps in their order.
-//   Update  the member's own frame work (home back key), then the internet watch:
-//           losing the connection shows the no-internet pop-up, once until a
-//           retry finds the connection back.
+//   Start   the home pop-up look-ups, `disabledObjects` made inactive, the home
+//           rate check, then the profile's scene voice.
+//
+// The sound button's off mark is the SoundButton's, on "ButtonSound"; the
+// connection watch with its no-internet pop-up is the InternetWatch's, on "PopUps".
 class SceneMenuManager : public Component {
  public:
   static constexpr double kPopUpHideSeconds = 1.2;
-  static constexpr double kRetrySeconds = 2;
   static constexpr std::string_view kMessagePopUp = "PopUps/PopUpMessage";
   static constexpr std::string_view kLoadingMenu = "LoadingMenu";
-  static constexpr std::string_view kSoundButton = "ButtonSound";
 
   Ref<Menu> currentMenu;       // the menu opened last with ShowMenu
   Ref<Menu> currentPopUpMenu;  // the pop-up opened last with ShowPopUpMenu
   std::vector<Ref<Node>> disabledObjects;
   Ref<Node> ratePopUp;
-  Ref<Node> PopUpNoInternet;
-  Ref<Button> internetRetryBtn;
-  Ref<Node> loadingObj;  // shown while a retry tests the connection
-  bool canShowInternetPanel = true;
 
   static void Bind(ClassBinder<SceneMenuManager>& b);
   // The menu controller on the scene's root "Canvas"; null when there is none.
@@ -61,11 +53,14 @@ class SceneMenuManager : public Component {
   void LoadSceneAsync(const std::string& levelName);
   void StartLoading();
   void PlayButtonClick();
-  // Switches sound through the sound manager and flips the sound button's off mark.
+  // Switches sound through the sound manager, flips the sound button's off mark
+  // and shows the profile's confetti button exactly while sound is on.
   void ToggleSound();
   void ShowMessage(const std::string& message);
 
-  // Texts of the pop-up "PopUps/PopUpMessage" (labels in MenuProfile).
+  // Texts of the pop-up "PopUps/PopUpMessage" (labels in MenuProfile). The dialog
+  // operations are the message operations under the names the scenes also use;
+  // only ShowPopUpMessage writes its text into the profile's own label.
   void ShowPopUpMessage(const std::string& messageTitleText, const std::string& messageText);
   void ShowPopUpMessageTitleText(const std::string& messageTitleText);
   void ShowPopUpMessageCustomMessageText(const std::string& messageText);
@@ -73,44 +68,37 @@ class SceneMenuManager : public Component {
   void ShowPopUpDialogTitleText(const std::string& dialogTitleText);
   void ShowPopUpDialogCustomMessageText(const std::string& dialogMessageText);
 
-  // The retry button's listener (added by the start-up, not bound in scene data).
-  void InternetRetryBtnClicked();
-
   void Start() override;
-  void Update() override;
 
  protected:
   // The home extras of BrideDressUpMenuManager; nothing for the other members.
   virtual void FindHomePopUps() {}
   virtual void CheckRate() {}
-  virtual void UpdateHomeBackKey() {}
-  // For the members that have the interstitial operations, which do nothing.
+  // The interstitial operations of the members whose profile has them; they do nothing.
   void ShowStartInterstitial() {}
   void ShowExitInterstitial() {}
+  // What a member's profile adds to its type: the interstitial operations and the
+  // paths the profile names (its message label and its confetti button).
   template <class Member>
-  static void BindInterstitialOps(ClassBinder<Member>& b);
+  static void BindProfile(ClassBinder<Member>& b, const MenuProfile& profile);
 
  private:
-  void RunStep(MenuProfile::Step step);
   void DisableListedObjects();
   void PlaySceneVoice();
-  void ShowSoundButtonState();
-  void SetUpNoInternet();
-  void WatchInternet();
   Sequence HidePopUp(Ref<Node> menu);
-  Sequence CheckInternet();
-  static bool Online();
-  // The off mark of the active "ButtonSound"; null when there is no sound button.
-  Node* SoundOffMark() const;
   void ShowConfettiButton();
-  // Writes the title and/or the text of the message pop-up, then shows it when asked.
-  void FillMessage(std::optional<std::string_view> title, std::string_view textLabel,
-                   std::optional<std::string_view> text, bool show);
+  // The message pop-up's label at `label` gets `text`.
+  void WriteMessageLabel(std::string_view label, const std::string& text);
+  void ShowMessagePopUp();
 };
 
 template <class Member>
-void SceneMenuManager::BindInterstitialOps(ClassBinder<Member>& b) {
-  b.Op("ShowStartInterstitial", &Member::ShowStartInterstitial).Op("ShowExitInterstitial", &Member::ShowExitInterstitial);
+void SceneMenuManager::BindProfile(ClassBinder<Member>& b, const MenuProfile& profile) {
+  if (profile.interstitialOps)
+    b.Op("ShowStartInterstitial", &Member::ShowStartInterstitial).Op("ShowExitInterstitial", &Member::ShowExitInterstitial);
+  if (profile.messageTextLabel != MenuProfile::kMessageTextLabel)
+    b.Requires(std::string(kMessagePopUp) + "/" + std::string(profile.messageTextLabel));
+  if (!profile.confettiButton.empty()) b.Requires(std::string(profile.confettiButton));
 }
 
 }  // namespace wd

@@ -2,16 +2,17 @@
 
 #include <array>
 
+#include "platform/scene/TypeInfo.h"
+
 namespace wd {
 namespace {
 
-using Step = MenuProfile::Step;
-constexpr std::array kStartUp = {Step::DisableObjects, Step::SceneVoice, Step::SoundButton, Step::NoInternet};
 constexpr std::array kVoices = {MenuProfile::Voice{"SpaSalon", "make", 1.2f}};
-constexpr MenuProfile kProfile{
-    .startUp = kStartUp, .voices = kVoices, .messageTextLabel = MenuProfile::kMessageTextLabel};
+constexpr MenuProfile kProfile{.voices = kVoices, .messageTextLabel = MenuProfile::kMessageTextLabel};
 
 }  // namespace
+
+void SpaSalonMenuManager::Bind(ClassBinder<SpaSalonMenuManager>& b) { BindProfile(b, kProfile); }
 
 const MenuProfile& SpaSalonMenuManager::profile() const { return kProfile; }
 

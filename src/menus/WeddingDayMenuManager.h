@@ -3,8 +3,9 @@
 
 namespace wd {
 
-// The menu controller of "WeddingDay": the off mark is child 1 of "ButtonSound",
-// the sound switch also shows the confetti button exactly while sound is on, and
+// The menu controller of "WeddingDay": the sound switch also shows the confetti
+// button exactly while sound is on (the scene makes the second child of its
+// "ButtonSound" the button's off mark), and
 // ShowPopUpMessage writes its text into "TextMessage". ShowStartInterstitial and
 // ShowExitInterstitial do nothing.
 class WeddingDayMenuManager : public SceneMenuManager {

@@ -1,7 +1,7 @@
 #include "shell/LockedChooser.h"
 
 #include "ads/AdsManager.h"
-#include "menus/RewardedRequest.h"
+#include "ads/RewardedRequest.h"
 #include "platform/core/Node.h"
 #include "platform/scene/TypeInfo.h"
 

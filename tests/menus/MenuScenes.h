@@ -10,19 +10,18 @@ namespace wd::test {
 // sound button (with a second child, to tell which one is the off mark) and the
 // transition from the real prefabs. `fields` and `children` are JSON added to the
 // controller's fields and to the Canvas's children; `popUps` to the pop-up
-// holder's children. The nodes that live across scenes come from BootScene().
+// holder's children; `soundButton` to the sound button's root. The nodes that
+// live across scenes come from BootScene().
 inline std::string MenuScene(const std::string& member, const std::string& fields = "",
-                             const std::string& children = "", const std::string& popUps = "") {
+                             const std::string& children = "", const std::string& popUps = "",
+                             const std::string& soundButton = "") {
   return R"J({ "nodes": [
     { "name": "Canvas", "anchor": "stretch",
-      ")J" + member + R"J(": {
-        "PopUpNoInternet": "Canvas/PopUps/PopUpNoInternet",
-        "internetRetryBtn": "Canvas/PopUps/PopUpNoInternet/AnimationHolder/Body/ButtonRetry",
-        "loadingObj": "Canvas/PopUps/PopUpNoInternet/AnimationHolder/Body/Loading")J" + fields + R"J( },
+      ")J" + member + R"J(": { )J" + fields + R"J( },
       "children": [
         { "prefab": "prefabs/PopUps.json", "children": [ )J" + popUps + R"J( ] },
         { "prefab": "prefabs/LoadingMenu.json" },
-        { "prefab": "prefabs/ButtonSound.json",
+        { "prefab": "prefabs/ButtonSound.json", )J" + soundButton + R"J(
           "children": [ { "name": "SecondMark", "anchor": "stretch", "active": false, "Image": {} } ] },
         { "prefab": "prefabs/Transition.json" })J" + children + R"J(
       ] }
@@ -40,6 +39,6 @@ inline const char* kHomePopUps = R"J(
   { "name": "PopUpMoreGames", "anchor": "stretch", "Image": { "color": "#00000080" },
     "Animator": { "controller": "animations/PopUp.json" }, "Menu": {},
     "children": [ { "name": "AnimationHolder" } ] })J";
-inline const char* kHomeFields = R"J(, "disabledObjects": ["Canvas/PopUps/PopUpRate"])J";
+inline const char* kHomeFields = R"J("disabledObjects": ["Canvas/PopUps/PopUpRate"])J";
 
 }  // namespace wd::test

@@ -1,8 +1,8 @@
 #include "menus/RewardedUnlockDialog.h"
 
 #include "ads/AdsManager.h"
+#include "ads/RewardedRequest.h"
 #include "menus/MenuScenes.h"
-#include "menus/RewardedRequest.h"
 #include "menus/SceneMenuManager.h"
 
 namespace wd::test {

@@ -1,6 +1,7 @@
 #include "menus/SceneMenuManager.h"
 
 #include "ads/AdsManager.h"
+#include "menus/InternetWatch.h"
 #include "menus/MenuScenes.h"
 #include "platform/anim/Animator.h"
 #include "platform/audio/AudioSource.h"
@@ -51,32 +52,30 @@ class SceneMenuManagerTest : public SceneFixture {
   static std::string TextAt(const std::string& path) { return At(path)->GetComponent<Text>()->text; }
 };
 
-TEST_F(SceneMenuManagerTest, EachMemberRunsItsStartUpStepsInItsOrder) {
-  using Step = MenuProfile::Step;
+TEST_F(SceneMenuManagerTest, TheFiveMembersAreMenuControllersWithTheirOwnOperations) {
   struct Case {
     const char* member;
-    std::vector<Step> steps;
+    bool interstitialOps;
+    bool privacyPolicy;
   } cases[] = {
-      {"BrideDressUpMenuManager",
-       {Step::HomePopUps, Step::DisableObjects, Step::RateCheck, Step::SceneVoice, Step::SoundButton,
-        Step::NoInternet}},
-      {"CakeMakerMenuManager", {Step::DisableObjects, Step::NoInternet, Step::SoundButton}},
-      {"GroomDressUpMenuManager", {Step::DisableObjects, Step::NoInternet, Step::SceneVoice, Step::SoundButton}},
-      {"SpaSalonMenuManager", {Step::DisableObjects, Step::SceneVoice, Step::SoundButton, Step::NoInternet}},
-      {"WeddingDayMenuManager", {Step::DisableObjects, Step::NoInternet, Step::SoundButton}},
+      {"BrideDressUpMenuManager", false, true}, {"CakeMakerMenuManager", true, false},
+      {"GroomDressUpMenuManager", true, false}, {"SpaSalonMenuManager", false, false},
+      {"WeddingDayMenuManager", true, false},
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.member);
     const TypeInfo* type = ComponentRegistry::Find(c.member);
-    ASSERT_TRUE(type && type->create) << c.member;
-    ASSERT_TRUE(type->IsA(*ComponentRegistry::Find("SceneMenuManager"))) << c.member;
-    const auto menu = type->create();
-    const auto& steps = static_cast<SceneMenuManager&>(*menu).profile().startUp;
-    EXPECT_EQ(std::vector<Step>(steps.begin(), steps.end()), c.steps) << c.member;
+    ASSERT_TRUE(type && type->create);
+    EXPECT_TRUE(type->IsA(*ComponentRegistry::Find("SceneMenuManager")));
+    EXPECT_TRUE(type->FindOp("ToggleSound") && type->FindOp("ShowPopUpDialogCustomMessageText"));
+    EXPECT_EQ(type->FindOp("ShowStartInterstitial") != nullptr, c.interstitialOps);
+    EXPECT_EQ(type->FindOp("ShowExitInterstitial") != nullptr, c.interstitialOps);
+    EXPECT_EQ(type->FindOp("OpenPrivacyPolicy") != nullptr, c.privacyPolicy);
   }
   EXPECT_FALSE(ComponentRegistry::Find("SceneMenuManager")->create) << "the base is not placed in scenes";
 }
 
-TEST_F(SceneMenuManagerTest, MembersDifferInVoiceOffMarkMessageLabelAndConfetti) {
+TEST_F(SceneMenuManagerTest, MembersDifferInVoiceMessageLabelAndConfetti) {
   const std::string header = "AnimationHolder/Body/ContentHolder/TextBG/TextHeader";
   const std::string message = "AnimationHolder/Body/ContentHolder/TextBG/TextMessage";
   struct Case {
@@ -84,17 +83,16 @@ TEST_F(SceneMenuManagerTest, MembersDifferInVoiceOffMarkMessageLabelAndConfetti)
     const char* scene;
     const char* voice;  // "" for none
     double delay;
-    const char* offMark;
     std::string textLabel;
   } cases[] = {
-      {"BrideDressUpMenuManager", "GirlChoose", "pickYourGirlVoice", 1.2, "OffMark", header},
-      {"BrideDressUpMenuManager", "MapScene", "chooseYourSalonVoice", 1.2, "OffMark", header},
-      {"BrideDressUpMenuManager", "BrideDressUp", "dressUpSalonVoice", 1.2, "OffMark", header},
-      {"BrideDressUpMenuManager", "GroomChoose", "", 1.2, "OffMark", header},
-      {"CakeMakerMenuManager", "CakeMaker", "", 1.2, "OffMark", header},
-      {"GroomDressUpMenuManager", "GroomDressUp", "helpme", 1.0, "OffMark", header},
-      {"SpaSalonMenuManager", "SpaSalon", "makeMyFaceVoice", 1.2, "OffMark", message},
-      {"WeddingDayMenuManager", "WeddingDay", "", 1.2, "SecondMark", message},
+      {"BrideDressUpMenuManager", "GirlChoose", "pickYourGirlVoice", 1.2, header},
+      {"BrideDressUpMenuManager", "MapScene", "chooseYourSalonVoice", 1.2, header},
+      {"BrideDressUpMenuManager", "BrideDressUp", "dressUpSalonVoice", 1.2, header},
+      {"BrideDressUpMenuManager", "GroomChoose", "", 1.2, header},
+      {"CakeMakerMenuManager", "CakeMaker", "", 1.2, header},
+      {"GroomDressUpMenuManager", "GroomDressUp", "helpme", 1.0, header},
+      {"SpaSalonMenuManager", "SpaSalon", "makeMyFaceVoice", 1.2, message},
+      {"WeddingDayMenuManager", "WeddingDay", "", 1.2, message},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.member) + " in " + c.scene);
@@ -104,7 +102,7 @@ TEST_F(SceneMenuManagerTest, MembersDifferInVoiceOffMarkMessageLabelAndConfetti)
     Seconds(0.1);
     EXPECT_EQ(Voices(), *c.voice ? std::vector<std::string>{c.voice} : std::vector<std::string>{});
 
-    Node* mark = At(std::string("Canvas/ButtonSound/") + c.offMark);
+    Node* mark = At("Canvas/ButtonSound/OffMark");
     Node* confetti = At(std::string("Canvas/") + kConfetti);
     EXPECT_FALSE(mark->activeSelf());
     menu.ToggleSound();
@@ -126,11 +124,18 @@ TEST_F(SceneMenuManagerTest, MembersDifferInVoiceOffMarkMessageLabelAndConfetti)
   }
 }
 
-TEST_F(SceneMenuManagerTest, TheOffMarkShowsAtStartWhenSoundIsOff) {
+TEST_F(SceneMenuManagerTest, TheSceneChoosesTheOffMarkThatShowsAtStartAndFlips) {
+  // As the ceremony's scene does: the sound button's second child is its mark.
+  scenes["WeddingDay"] = MenuScene("WeddingDayMenuManager", "", ConfettiNodes(), "",
+                                   R"J("SoundButton": { "offMark": "./SecondMark" },)J");
   SoundManager::Instance()->ToogleSound();
-  Open("CakeMakerMenuManager", "CakeMaker");
-  EXPECT_TRUE(At("Canvas/ButtonSound/OffMark")->activeSelf());
+  Load("WeddingDay");
+  EXPECT_TRUE(At("Canvas/ButtonSound/SecondMark")->activeSelf()) << "sound is off at start";
+  EXPECT_FALSE(At("Canvas/ButtonSound/OffMark")->activeSelf());
+  At("Canvas/ButtonSound")->GetComponent<Button>()->Click();
+  EXPECT_EQ(SoundManager::soundOn, 1);
   EXPECT_FALSE(At("Canvas/ButtonSound/SecondMark")->activeSelf());
+  EXPECT_FALSE(At("Canvas/ButtonSound/OffMark")->activeSelf());
 }
 
 TEST_F(SceneMenuManagerTest, MessageAndDialogTextsGoToTheirLabels) {
@@ -211,7 +216,8 @@ TEST_F(SceneMenuManagerTest, StartLoadingShowsTheLoadingScreenArriving) {
 }
 
 TEST_F(SceneMenuManagerTest, TheNoInternetPopUpShowsOnceAndARetryClosesIt2sAfterTheConnectionIsBack) {
-  SceneMenuManager& menu = Open("CakeMakerMenuManager", "CakeMaker");
+  Open("CakeMakerMenuManager", "CakeMaker");
+  const InternetWatch& watch = *At("Canvas/PopUps")->GetComponent<InternetWatch>();
   Node* popUp = At("Canvas/PopUps/PopUpNoInternet");
   Button* retry = At(kRetry)->GetComponent<Button>();
   Node* loading = At("Canvas/PopUps/PopUpNoInternet/AnimationHolder/Body/Loading");
@@ -222,7 +228,7 @@ TEST_F(SceneMenuManagerTest, TheNoInternetPopUpShowsOnceAndARetryClosesIt2sAfter
   EXPECT_TRUE(popUp->activeSelf());
   EXPECT_TRUE(IsOpen("Canvas/PopUps/PopUpNoInternet"));
   EXPECT_EQ(log.Count("Showiing Menu"), 1) << "shown once";
-  EXPECT_FALSE(menu.canShowInternetPanel);
+  EXPECT_FALSE(watch.canShowInternetPanel);
 
   retry->Click();  // still offline
   EXPECT_FALSE(retry->interactable);
@@ -240,7 +246,7 @@ TEST_F(SceneMenuManagerTest, TheNoInternetPopUpShowsOnceAndARetryClosesIt2sAfter
   Seconds(0.1);
   EXPECT_FALSE(IsOpen("Canvas/PopUps/PopUpNoInternet")) << "closed 2 s after the retry";
   EXPECT_EQ(log.Count("no ad settings service is configured"), fetches + 1) << "the ad settings are fetched again";
-  EXPECT_TRUE(menu.canShowInternetPanel);
+  EXPECT_TRUE(watch.canShowInternetPanel);
   Seconds(1.25);
   EXPECT_FALSE(popUp->activeSelf());
 

@@ -1,9 +1,9 @@
 #pragma once
 #include <optional>
 
-#include "dressup/Hair.h"
+#include "common/Hair.h"
 #include "common/OptionalField.h"
-#include "dressup/Shoes.h"
+#include "common/Shoes.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/Texture.h"
 #include "platform/scene/TypeInfo.h"

@@ -1,4 +1,4 @@
-#include "menus/RewardedRequest.h"
+#include "ads/RewardedRequest.h"
 
 #include <utility>
 
