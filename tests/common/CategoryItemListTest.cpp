@@ -91,8 +91,11 @@ TEST_F(CategoryItemListTest, OpeningTwiceGivesOneRemoveButtonAndOneNodePerItemIn
   EXPECT_FALSE(LockShown(4));
   EXPECT_TRUE(LockShown(5));
   EXPECT_EQ(list.ItemNode(category, 1, 1), Item(5));
+  // The second "Open" bounces the list once the slide has brought it into place.
   Step(world);
-  EXPECT_EQ(scroll->currentState(), "Pop");  // the second "Open"
+  EXPECT_EQ(scroll->currentState(), "Opening");
+  Step(world, 30);
+  EXPECT_EQ(scroll->currentState(), "Pop");
 }
 
 TEST_F(CategoryItemListTest, ClearingLeavesTheRemoveButtonAtTheStart) {
@@ -168,6 +171,21 @@ TEST_F(CategoryItemListTest, ARewardOutsideTheOpenListStillUnlocks) {
   list.Reward(category, 4, 0);
   EXPECT_TRUE(log.Has("no item 7 to reward"));
   EXPECT_EQ(CommittedInt("GroomBowTie"), -1);
+}
+
+// A list without a key (the cake's decorations of one tier): nothing is locked and
+// nothing reaches the store, neither from an item nor from the first entry.
+TEST_F(CategoryItemListTest, AListWithoutAKeyLocksNothingAndStoresNothing) {
+  ItemCategory free{"decoration", {Source(bowTies, "", "deco")}, category.wearDefault};
+  Prefs::SetInt("Uncommitted", 1);
+  list.Open(free, *game);
+  EXPECT_FALSE(LockShown(2));  // bow tie 1 is locked in the lists with keys
+  ClickItem(2);
+  content->child(0)->GetComponent<Button>()->Click();
+  EXPECT_EQ(calls, (std::vector<std::string>{"wear deco1 fx", "default fx"}));
+  EXPECT_FALSE(At("Canvas/PopUps/PopUpDialog")->activeSelf());
+  EXPECT_EQ(CommittedInt("Uncommitted"), -1);
+  EXPECT_FALSE(Prefs::HasKey(""));
 }
 
 TEST_F(CategoryItemListTest, HandlersDoNothingOnceTheOwnerIsGone) {

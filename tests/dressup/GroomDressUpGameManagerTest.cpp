@@ -4,6 +4,7 @@
 #include "dressup/GroomDressUpGameManager.h"
 
 #include "SceneScriptCommands.h"
+#include "platform/core/Scene.h"
 
 namespace wd::test {
 namespace {
@@ -11,6 +12,23 @@ namespace {
 class GroomDressUpGameManagerTest : public SceneScriptTest {
  protected:
   std::string Play(const std::string& script) { return Run(script, "groom_dressup.wds"); }
+
+  // `reward OPERATION N`: the scene controller's named reward operation for item N,
+  // as a Yes of the unlock dialog calls it.
+  void AddCommands(ScriptRunner& runner) override {
+    runner.AddCommand("reward", [](ScriptRunner& r, const ScriptCommand& c) {
+      using M = GroomDressUpGameManager;
+      Node* canvas = Scene::Root("Canvas");
+      M* groom = canvas ? canvas->GetComponent<M>() : nullptr;
+      const auto position = c.Int(1);
+      if (!groom || c.argCount() != 2 || !position) return r.Usage(c, "reward OPERATION N in GroomDressUp");
+      const std::string& op = c.arg(0).text;
+      if (op == "TiesCategoryRewarded") groom->TiesCategoryRewarded(*position);
+      else if (op == "BowTiesCategoryRewarded") groom->BowTiesCategoryRewarded(*position);
+      else return r.Error(c, "no reward operation " + op);
+      return ScriptRunner::Step::Next;
+    });
+  }
 };
 
 TEST_F(GroomDressUpGameManagerTest, EveryVisitStartsFromTheChosenGroomsDefaultLook) {
@@ -166,6 +184,38 @@ click @ButtonYes
 expect log Rewarded Video is not available...
 expect pref GroomJacket absent
 expect pref GroomJacketsUnlocked absent
+)"),
+            "");
+}
+
+// The two lists of the ties category reward through one row: each under its own key,
+// each taking the other off, and neither without an earned reward.
+TEST_F(GroomDressUpGameManagerTest, TheTiesRowRewardsEachListOnlyWhenTheVideoWasWatched) {
+  EXPECT_EQ(Play(R"(
+set pref SelectedGroom 1
+load GroomDressUp
+frames 1
+# No ad is ready: the request ends at once without the reward.
+reward BowTiesCategoryRewarded 5
+expect log Not Rewarded
+expect pref GroomBowTie absent
+expect sprite @Groom/Tie tie01
+expect active Canvas/MainMenu/AnimationHolder/Groom/BowTie false
+ad network
+reward BowTiesCategoryRewarded 5
+ad earn
+expect pref GroomBowTie 5
+expect sprite @Groom/BowTie bowtie05
+expect active Canvas/MainMenu/AnimationHolder/Groom/Tie false
+expect committed GroomBowtiesUnlocked "0,1,3,4,5,"
+expect committed GroomTiesUnlocked "0,1,3,4,"
+reward TiesCategoryRewarded 2
+ad earn
+expect pref GroomTie 2
+expect pref GroomBowTie 5
+expect sprite @Groom/Tie tie02
+expect active Canvas/MainMenu/AnimationHolder/Groom/BowTie false
+expect committed GroomTiesUnlocked "0,1,2,3,4,"
 )"),
             "");
 }
