@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "menus/RewardedRequest.h"
+#include "ads/RewardedRequest.h"
 #include "platform/core/Component.h"
 #include "platform/render/Image.h"
 #include "platform/core/Log.h"
