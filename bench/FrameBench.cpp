@@ -16,6 +16,7 @@
 #include "engine/scene/SceneBuilder.h"
 #include "engine/core/World.h"
 #include "platform/assets/Assets.h"
+#include "platform/core/Canvas.h"
 #include "platform/scene/Json.h"
 #include "platform/core/Node.h"
 #include "platform/render/Sprite.h"
@@ -113,7 +114,7 @@ BENCHMARK(BM_WorldFrameAndDrawList)->Unit(benchmark::kMicrosecond);
 // The peer: what drawing those quads costs SDL alone.
 void BM_PeerRenderCopyLoop(benchmark::State& state) {
   UseAssets();
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 720, 1280, 32, SDL_PIXELFORMAT_RGBA32);
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, Canvas::kWidth, Canvas::kHeight, 32, SDL_PIXELFORMAT_RGBA32);
   SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(surface);
   std::vector<SDL_Texture*> textures;
   std::vector<SDL_Rect> sizes;

@@ -7,18 +7,19 @@ namespace wd {
 
 Letterbox::Letterbox(int outputWidth, int outputHeight)
     : outputWidth_(std::max(outputWidth, 1)), outputHeight_(std::max(outputHeight, 1)) {
-  scale_ = std::min(static_cast<float>(outputWidth_) / kCanvasWidth, static_cast<float>(outputHeight_) / kCanvasHeight);
-  offset_ = {(static_cast<float>(outputWidth_) - kCanvasWidth * scale_) * 0.5f,
-             (static_cast<float>(outputHeight_) - kCanvasHeight * scale_) * 0.5f};
-  canvasArea_ = ToPixelRect({0, 0, kCanvasWidth, kCanvasHeight});
+  const Vec2 canvas = Canvas::kSize;
+  scale_ = std::min(static_cast<float>(outputWidth_) / canvas.x, static_cast<float>(outputHeight_) / canvas.y);
+  offset_ = {(static_cast<float>(outputWidth_) - canvas.x * scale_) * 0.5f,
+             (static_cast<float>(outputHeight_) - canvas.y * scale_) * 0.5f};
+  canvasArea_ = ToPixelRect({0, 0, canvas.x, canvas.y});
 }
 
 Vec2 Letterbox::ToPixels(Vec2 canvas) const {
-  return {offset_.x + canvas.x * scale_, offset_.y + (kCanvasHeight - canvas.y) * scale_};
+  return {offset_.x + canvas.x * scale_, offset_.y + (Canvas::kSize.y - canvas.y) * scale_};
 }
 
 Vec2 Letterbox::ToCanvas(Vec2 pixels) const {
-  return {(pixels.x - offset_.x) / scale_, kCanvasHeight - (pixels.y - offset_.y) / scale_};
+  return {(pixels.x - offset_.x) / scale_, Canvas::kSize.y - (pixels.y - offset_.y) / scale_};
 }
 
 IntRect Letterbox::ToPixelRect(const Rect& canvas) const {

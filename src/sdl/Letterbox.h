@@ -1,15 +1,13 @@
 #pragma once
+#include "platform/core/Canvas.h"
 #include "platform/core/Math.h"
 
 namespace wd {
 
-// Where the 720 x 1280 canvas (x right, y up) sits in an output of pixels (x right,
+// Where the canvas (x right, y up) sits in an output of pixels (x right,
 // y down): scaled uniformly to fit and centred, with bars on the two spare sides.
 class Letterbox {
  public:
-  static constexpr float kCanvasWidth = 720;
-  static constexpr float kCanvasHeight = 1280;
-
   Letterbox(int outputWidth, int outputHeight);
 
   int outputWidth() const { return outputWidth_; }

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include "engine/core/World.h"
+#include "platform/core/Canvas.h"
 #include "platform/core/Log.h"
 #include "sdl/SdlRenderer.h"
 
@@ -11,7 +12,7 @@ namespace wd {
 SdlHeadlessTarget::SdlHeadlessTarget() {
   // The software renderer needs no SDL subsystem: it draws into plain memory. The
   // picture has the textures' own format, for SDL's fastest blending copies.
-  surface_ = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_RGBA32);
+  surface_ = SDL_CreateRGBSurfaceWithFormat(0, Canvas::kWidth, Canvas::kHeight, 32, SDL_PIXELFORMAT_RGBA32);
   if (!surface_) {
     Log::Error(std::string("The off-screen picture cannot be made: ") + SDL_GetError());
     return;

@@ -13,14 +13,12 @@ namespace wd {
 class SdlRenderer;
 class World;
 
-// An off-screen 720 x 1280 picture drawn by SDL's software renderer: no window,
-// no display and no audio device are needed. Headless runs take their
-// screenshots through it (FrameCapture), tests and benchmarks draw into it.
+// An off-screen picture of the canvas, one pixel a canvas unit, drawn by SDL's
+// software renderer: no window, no display and no audio device are needed.
+// Headless runs take their screenshots through it (FrameCapture), tests and
+// benchmarks draw into it.
 class SdlHeadlessTarget : public FrameCapture {
  public:
-  static constexpr int kWidth = 720;
-  static constexpr int kHeight = 1280;
-
   SdlHeadlessTarget();
   ~SdlHeadlessTarget() override;
   SdlHeadlessTarget(const SdlHeadlessTarget&) = delete;

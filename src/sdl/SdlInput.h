@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 
+#include "platform/core/Canvas.h"
 #include "platform/core/Math.h"
 #include "sdl/Letterbox.h"
 
@@ -40,7 +41,7 @@ class SdlInput {
   void SetPaused(bool paused);
 
   World& world_;
-  Letterbox box_{static_cast<int>(Letterbox::kCanvasWidth), static_cast<int>(Letterbox::kCanvasHeight)};
+  Letterbox box_{Canvas::kWidth, Canvas::kHeight};
   Vec2 pixelsPerPoint_{1, 1};
   enum class Holder { None, Mouse, Finger };
   Holder holder_ = Holder::None;

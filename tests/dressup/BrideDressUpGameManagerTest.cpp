@@ -145,7 +145,7 @@ click @Content/#3
 wait 0.5
 click @ButtonNo
 wait 1.5
-drag @Content/#2 by -520 0
+drag @Content/#3 by -520 0
 wait 1
 click @Content/#6
 wait 0.5
@@ -166,7 +166,7 @@ load BrideDressUp
 expect active $F/BackHair1 true
 click @ButtonHair
 wait 0.5
-drag @Content/#2 by -520 0
+drag @Content/#3 by -520 0
 wait 1
 click @Content/#7
 expect sprite $HEAD/HairFront hair06_front

@@ -82,14 +82,13 @@ set pref SelectedGroom 1
 load GroomDressUp
 frames 1
 click @ButtonTies
-click @ButtonTies
 wait 0.5
 # One remove button, the six ties, then the six bow ties.
 expect children @Content 13
 expect sprite @Content/#1/Thumbnail tie00
 expect sprite @Content/#7/Thumbnail bowtie00
-# The list scrolled to its end shows the last bow ties.
-drag @Content/#2 by -2000 0
+# The list flicked to its end shows the last bow ties.
+drag @Content/#3 by -560 0 seconds 0.1
 wait 1
 click @Content/#10
 expect active @Groom/BowTie true
@@ -97,7 +96,7 @@ expect sprite @Groom/BowTie bowtie03
 expect active Canvas/MainMenu/AnimationHolder/Groom/Tie false
 expect pref GroomBowTie 3
 expect committed GroomBowTie 3
-drag @Content/#10 by 2000 0
+drag @Content/#9 by 560 0 seconds 0.1
 wait 1
 click @Content/#1
 expect sprite @Groom/Tie tie00
@@ -140,7 +139,7 @@ expect committed GroomTiesUnlocked "0,1,2,3,4,"
 expect committed GroomBowtiesUnlocked "0,1,3,4,"
 # A locked bow tie is stored under its own key, with its position among the bow ties.
 wait 1.3
-drag @Content/#2 by -2000 0
+drag @Content/#3 by -560 0 seconds 0.1
 wait 1
 click @Content/#12
 wait 0.5

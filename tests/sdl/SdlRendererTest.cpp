@@ -8,6 +8,7 @@
 
 #include "engine/assets/AssetCache.h"
 #include "LogCapture.h"
+#include "platform/core/Canvas.h"
 #include "platform/render/Font.h"
 #include "sdl/SdlHeadlessTarget.h"
 
@@ -38,7 +39,7 @@ class SdlRendererTest : public ::testing::Test {
   // The output pixel under a canvas point (y up).
   Rgba8 At(float x, float y) const {
     return picture_->GetPixel(static_cast<int>(std::floor(x)),
-                              static_cast<int>(std::floor(Letterbox::kCanvasHeight - y)));
+                              static_cast<int>(std::floor(Canvas::kHeight - y)));
   }
   static void ExpectNear(Rgba8 actual, Rgba8 expected, int tolerance = 3) {
     EXPECT_NEAR(actual.r, expected.r, tolerance);

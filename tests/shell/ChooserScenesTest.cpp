@@ -150,6 +150,8 @@ TEST_F(ChooserScenesTest, ALockedGirlStaysLockedWithoutAReward) {
 ad network
 load GirlChoose
 frames 1
+# The right arrow held until she is in view.
+drag @ButtonNext by 0 0 seconds 4
 click @ButtonGirl4
 ad skip
 expect nolog Rewarded

@@ -5,6 +5,7 @@
 #include <unordered_map>
 
 #include "engine/core/World.h"
+#include "platform/core/Canvas.h"
 #include "platform/core/Component.h"
 #include "platform/core/Log.h"
 #include "platform/scene/TypeInfo.h"
@@ -12,7 +13,6 @@
 namespace wd {
 namespace {
 
-constexpr Vec2 kCanvasSize{720, 1280};
 
 bool ParseChildIndex(std::string_view segment, int& index) {
   if (segment.size() < 2 || segment[0] != '#') return false;
@@ -213,7 +213,7 @@ Node* Node::Find(std::string_view path) const {
 }
 
 Affine2D Node::ParentMatrix() const { return parent_ ? parent_->worldMatrix() : Affine2D{}; }
-Vec2 Node::ParentSize() const { return parent_ ? parent_->size() : kCanvasSize; }
+Vec2 Node::ParentSize() const { return parent_ ? parent_->size() : Canvas::kSize; }
 Vec2 Node::ParentMin() const {
   if (!parent_) return {0, 0};
   const Rect r = parent_->localRect();

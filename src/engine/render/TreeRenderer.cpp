@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/render/DrawList.h"
+#include "platform/core/Canvas.h"
 #include "platform/render/Graphic.h"
 #include "platform/physics/MeshCollider.h"
 #include "platform/core/Node.h"
@@ -11,8 +12,6 @@
 
 namespace wd {
 namespace {
-
-constexpr Vec2 kCanvasSize{720, 1280};
 
 Rect Bounds(const Affine2D& world, const Rect& r) {
   const Vec2 corners[4] = {world.Apply({r.x, r.y}), world.Apply({r.x + r.w, r.y}),
@@ -62,7 +61,7 @@ std::vector<TreeRenderer::Entry> TreeRenderer::Order(const std::vector<std::uniq
   std::vector<Entry> entries;
   entries.reserve(256);
   Walk walk{entries};
-  for (const auto& root : roots) walk.Visit(*root, Affine2D{}, {0, 0}, kCanvasSize, 0, false, {});
+  for (const auto& root : roots) walk.Visit(*root, Affine2D{}, {0, 0}, Canvas::kSize, 0, false, {});
   std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.order < b.order; });
   return entries;
 }

@@ -16,8 +16,11 @@ using Step = ScriptRunner::Step;
 constexpr double kDefaultSceneTimeout = 10;
 
 Step Wait(ScriptRunner& r, const ScriptCommand& c) {
-  const std::optional<double> seconds = c.Number(0);
-  if (c.argCount() != 1 || !seconds || *seconds < 0) return r.Usage(c, "wait SECONDS");
+  const char* usage = "wait SECONDS";
+  if (c.argCount() != 1) return r.Usage(c, usage);
+  Step error = Step::Error;
+  const std::optional<double> seconds = r.Seconds(c, 0, usage, error);
+  if (!seconds) return error;
   r.RunFrames(ScriptRunner::FramesFor(*seconds));
   return Step::Next;
 }
@@ -36,11 +39,16 @@ std::string Seconds(double seconds) {
 }
 
 Step WaitScene(ScriptRunner& r, const ScriptCommand& c) {
+  const char* usage = "wait_scene NAME [timeout SECONDS]";
   double timeout = kDefaultSceneTimeout;
-  if (c.argCount() == 3 && c.arg(1).text == "timeout" && c.Number(2) && *c.Number(2) >= 0)
-    timeout = *c.Number(2);
-  else if (c.argCount() != 1)
-    return r.Usage(c, "wait_scene NAME [timeout SECONDS]");
+  if (c.argCount() == 3 && c.arg(1).text == "timeout") {
+    Step error = Step::Error;
+    const std::optional<double> seconds = r.Seconds(c, 2, usage, error);
+    if (!seconds) return error;
+    timeout = *seconds;
+  } else if (c.argCount() != 1) {
+    return r.Usage(c, usage);
+  }
   const std::string& name = c.arg(0).text;
   const int limit = ScriptRunner::FramesFor(timeout);
   for (int frame = 0; r.world().sceneName() != name; ++frame) {

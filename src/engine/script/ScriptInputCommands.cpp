@@ -11,6 +11,7 @@
 #include "engine/script/ScriptRunner.h"
 #include "engine/render/TreeRenderer.h"
 #include "engine/core/World.h"
+#include "platform/core/Canvas.h"
 #include "platform/core/Node.h"
 
 namespace wd {
@@ -34,6 +35,20 @@ Vec2 WorldPoint(const Node& node, float fx, float fy) {
   return node.worldMatrix().Apply({r.x + fx * r.w, r.y + fy * r.h});
 }
 Vec2 Centre(const Node& node) { return WorldPoint(node, 0.5f, 0.5f); }
+std::string CentreOf(const Node& node) { return "the centre of \"" + node.Path() + "\""; }
+
+// A script touches only what a player can reach: every point of a press, move or
+// release lies on the canvas. False with `step` set to an error naming `what` and the point.
+bool OnCanvas(ScriptRunner& r, const ScriptCommand& c, const std::vector<Vec2>& points, const std::string& what,
+              Step& step) {
+  for (const Vec2& p : points) {
+    if (Canvas::Contains(p)) continue;
+    step = r.Error(c, what + " " + Describe(p) + " lies outside the " + std::to_string(Canvas::kWidth) + " x " +
+                          std::to_string(Canvas::kHeight) + " canvas, where no player can touch");
+    return false;
+  }
+  return true;
+}
 
 // The active node at argument i, or null with `step` set to the error.
 Node* TargetNode(ScriptRunner& r, const ScriptCommand& c, std::size_t i, Step& step) {
@@ -52,12 +67,17 @@ Node* TargetNode(ScriptRunner& r, const ScriptCommand& c, std::size_t i, Step& s
   return node;
 }
 
-// The optional trailing "seconds S" at argument i; false when malformed.
-bool ReadSeconds(const ScriptCommand& c, std::size_t i, double& seconds) {
+// The optional trailing "seconds S" at argument i; false with `step` set when it is malformed.
+bool ReadSeconds(ScriptRunner& r, const ScriptCommand& c, std::size_t i, const char* usage, double& seconds,
+                 Step& step) {
   if (c.argCount() == i) return true;
-  if (c.argCount() != i + 2 || c.arg(i).text != "seconds" || !c.Number(i + 1) || *c.Number(i + 1) < 0) return false;
-  seconds = *c.Number(i + 1);
-  return true;
+  if (c.argCount() != i + 2 || c.arg(i).text != "seconds") {
+    step = r.Usage(c, usage);
+    return false;
+  }
+  const std::optional<double> value = r.Seconds(c, i + 1, usage, step);
+  if (value) seconds = *value;
+  return value.has_value();
 }
 
 std::optional<Vec2> PointArg(const ScriptCommand& c, std::size_t i) {
@@ -115,6 +135,7 @@ Step Click(ScriptRunner& r, const ScriptCommand& c) {
   Node* node = TargetNode(r, c, 0, error);
   if (!node) return error;
   const Vec2 at = Centre(*node);
+  if (!OnCanvas(r, c, {at}, CentreOf(*node), error)) return error;
   NoteWhatIsHit(r, c, *node, at);
   if (Press(r, at)) Release(r, at);
   return Step::Next;
@@ -124,15 +145,21 @@ Step Drag(ScriptRunner& r, const ScriptCommand& c) {
   const char* usage = "drag PATH to PATH [seconds S] | drag PATH by DX DY [seconds S]";
   const bool to = c.argCount() >= 3 && c.arg(1).text == "to";
   const std::optional<Vec2> by = c.argCount() >= 4 && c.arg(1).text == "by" ? PointArg(c, 2) : std::nullopt;
+  if (!to && !by) return r.Usage(c, usage);
   double seconds = kDefaultDragSeconds;
-  if (!(to && ReadSeconds(c, 3, seconds)) && !(by && ReadSeconds(c, 4, seconds))) return r.Usage(c, usage);
   Step error = Step::Error;
+  if (!ReadSeconds(r, c, to ? 3 : 4, usage, seconds, error)) return error;
   Node* start = TargetNode(r, c, 0, error);
   if (!start) return error;
   const Vec2 from = Centre(*start);
+  if (!OnCanvas(r, c, {from}, CentreOf(*start), error)) return error;
   Node* target = to ? TargetNode(r, c, 2, error) : nullptr;
   if (to && !target) return error;
-  Stroke(r, {from, target ? Centre(*target) : from + *by}, seconds);
+  const Vec2 end = target ? Centre(*target) : from + *by;
+  if (!OnCanvas(r, c, {end}, target ? CentreOf(*target) : "the end of the drag from \"" + start->Path() + "\"",
+                error))
+    return error;
+  Stroke(r, {from, end}, seconds);
   return Step::Next;
 }
 
@@ -150,18 +177,24 @@ std::vector<Vec2> RubPath(const Node& node, double seconds) {
 }
 
 Step Rub(ScriptRunner& r, const ScriptCommand& c) {
+  const char* usage = "rub PATH [seconds S]";
+  if (c.argCount() < 1) return r.Usage(c, usage);
   double seconds = kDefaultRubSeconds;
-  if (c.argCount() < 1 || !ReadSeconds(c, 1, seconds)) return r.Usage(c, "rub PATH [seconds S]");
   Step error = Step::Error;
+  if (!ReadSeconds(r, c, 1, usage, seconds, error)) return error;
   Node* node = TargetNode(r, c, 0, error);
   if (!node) return error;
-  Stroke(r, RubPath(*node, seconds), seconds);
+  const std::vector<Vec2> path = RubPath(*node, seconds);
+  if (!OnCanvas(r, c, path, "the rub over \"" + node->Path() + "\" reaches", error)) return error;
+  Stroke(r, path, seconds);
   return Step::Next;
 }
 
 Step Pointer(ScriptRunner& r, const ScriptCommand& c, const char* usage, bool (*send)(ScriptRunner&, Vec2)) {
   std::optional<Vec2> at = c.argCount() == 2 ? PointArg(c, 0) : std::nullopt;
   if (!at) return r.Usage(c, usage);
+  Step error = Step::Error;
+  if (!OnCanvas(r, c, {*at}, "the point", error)) return error;
   send(r, *at);
   return Step::Next;
 }

@@ -14,7 +14,8 @@ class ScriptRunner;
 //   pointer down X Y | move X Y | up [X Y]   one event, then a frame (canvas units);
 //   key escape                    the back key, then a frame.
 // A node's centre is the centre of its rectangle in canvas space. Clicking,
-// dragging or rubbing a missing or inactive node is a script error.
+// dragging or rubbing a missing or inactive node is a script error, and so is any
+// press, move or release outside the canvas, where no player can touch.
 class ScriptInputCommands {
  public:
   static void Register(ScriptRunner& runner);

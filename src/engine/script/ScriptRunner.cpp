@@ -1,5 +1,6 @@
 #include "engine/script/ScriptRunner.h"
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <iostream>
@@ -148,7 +149,23 @@ bool ScriptRunner::RunFrames(int count) {
 }
 
 int ScriptRunner::FramesFor(double seconds) {
-  return seconds <= 0 ? 0 : static_cast<int>(std::llround(seconds / kFrameTime));
+  const double frames = std::round(seconds / kFrameTime);
+  return frames <= 0 ? 0 : static_cast<int>(std::min(frames, static_cast<double>(std::numeric_limits<int>::max())));
+}
+
+std::optional<double> ScriptRunner::Seconds(const ScriptCommand& command, std::size_t i, const std::string& usage,
+                                            Step& step) {
+  const std::optional<double> seconds = command.Number(i);
+  if (!seconds || *seconds < 0) {
+    step = Usage(command, usage);
+    return std::nullopt;
+  }
+  if (*seconds > kMaxSeconds) {
+    step = Error(command, command.arg(i).text + " s is longer than a script time may be (at most " +
+                              std::to_string(static_cast<long>(kMaxSeconds)) + " s)");
+    return std::nullopt;
+  }
+  return seconds;
 }
 
 void ScriptRunner::QuitApp() { engine_.reset(); }

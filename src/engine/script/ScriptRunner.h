@@ -1,7 +1,9 @@
 #pragma once
 #include <functional>
+#include <limits>
 #include <map>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -42,6 +44,8 @@ class ScriptRunner {
   static constexpr int kFailed = 1;
   static constexpr int kScriptError = 2;
   static constexpr double kFrameTime = 1.0 / 60;
+  // The longest time a script may name: its frames still fit an int (about 414 days).
+  static constexpr double kMaxSeconds = std::numeric_limits<int>::max() * kFrameTime;
 
   // What a command tells the runner: go on, end the script (passed), or what
   // Fail() and Error() return.
@@ -71,8 +75,13 @@ class ScriptRunner {
   ScriptLog& log() { return *log_; }
   // Runs frames; false when the app quit on the way (it has then ended).
   bool RunFrames(int count);
-  // Whole frames of kFrameTime covering `seconds` (rounded to the nearest frame).
+  // Whole frames of kFrameTime covering `seconds` (rounded to the nearest frame),
+  // at most the int maximum.
   static int FramesFor(double seconds);
+  // Argument i of the command as a time in seconds, from 0 to kMaxSeconds. Else
+  // nullopt with `step` set: to the usage error when it is no such number, to an
+  // error that names the limit when it is longer.
+  std::optional<double> Seconds(const ScriptCommand& command, std::size_t i, const std::string& usage, Step& step);
   // Ends the app as the platform quits: the world goes, the store is committed.
   void QuitApp();
   // Quits and starts a new run of the app on the same data folder; false (with a

@@ -7,7 +7,7 @@ namespace wd {
 template <class C>
 class ClassBinder;
 
-// The view onto the world. The world is the 720 x 1280 canvas and the front end
+// The view onto the world. The world is the canvas (Canvas.h) and the front end
 // turns window pixels into canvas units, so screen and world points are the same
 // in x and y; z passes through (a screen point's z is its depth in front of the camera).
 class Camera : public Component {

@@ -126,6 +126,11 @@ class ComponentRegistry {
  public:
   // Registers C under `name`. A type derived from an already registered type passes
   // that base: the base's fields, operations and required paths apply to it too.
+  // Registering the same type under the same name again (a second engine in one
+  // process) returns the first registration. A broken registry is a programming
+  // error that every start would meet alike, so these log a message naming the
+  // types and abort: a base that is not registered yet, a name taken by another
+  // type, a type already registered under another name.
   template <class C, class Base = void>
   static const TypeInfo& Register(std::string name);
 
@@ -135,6 +140,7 @@ class ComponentRegistry {
 
  private:
   static TypeInfo& Add(std::unique_ptr<TypeInfo> info);
+  static const TypeInfo& RegisteredBase(std::type_index base, const std::string& derived);
 };
 
 template <class C>
@@ -153,24 +159,22 @@ const TypeInfo& ComponentRegistry::Register(std::string name) {
       return std::unique_ptr<Component>(std::make_unique<C>(static_cast<const C&>(c)));
     };
   if constexpr (!std::is_void_v<Base>) {
-    const TypeInfo* base = FindByType(typeid(Base));
-    info->base = base;
-    if (base) {
-      // Base members work on C through a pointer adjusted to Base.
-      for (const FieldInfo& f : base->fields)
-        info->fields.push_back({f.name, f.kind,
-                                [read = f.read](void* self, const Json& v, FieldReader& r) {
-                                  read(static_cast<Base*>(static_cast<C*>(self)), v, r);
-                                },
-                                [remap = f.remap](void* self, const RefRemap& m) {
-                                  remap(static_cast<Base*>(static_cast<C*>(self)), m);
-                                }});
-      for (const OpInfo& op : base->ops)
-        info->ops.push_back({op.name, op.arg, [invoke = op.invoke](void* self, const BoundArg& a) {
-                               invoke(static_cast<Base*>(static_cast<C*>(self)), a);
-                             }});
-      info->requiredPaths = base->requiredPaths;
-    }
+    const TypeInfo& base = RegisteredBase(typeid(Base), info->name);
+    info->base = &base;
+    // Base members work on C through a pointer adjusted to Base.
+    for (const FieldInfo& f : base.fields)
+      info->fields.push_back({f.name, f.kind,
+                              [read = f.read](void* self, const Json& v, FieldReader& r) {
+                                read(static_cast<Base*>(static_cast<C*>(self)), v, r);
+                              },
+                              [remap = f.remap](void* self, const RefRemap& m) {
+                                remap(static_cast<Base*>(static_cast<C*>(self)), m);
+                              }});
+    for (const OpInfo& op : base.ops)
+      info->ops.push_back({op.name, op.arg, [invoke = op.invoke](void* self, const BoundArg& a) {
+                             invoke(static_cast<Base*>(static_cast<C*>(self)), a);
+                           }});
+    info->requiredPaths = base.requiredPaths;
   }
   if constexpr (HasClassBind<C>) {
     ClassBinder<C> binder(*info);

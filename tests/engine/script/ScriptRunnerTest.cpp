@@ -3,6 +3,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <sstream>
 
 #include "engine/StorageTestSupport.h"
@@ -90,7 +91,10 @@ constexpr const char* kMainScene = R"J({"nodes": [{"name": "Canvas", "anchor": "
     {"name": "Pic", "pos": [0, -500], "Image": {"sprite": "art/white.png"}},
     {"name": "Pop Up", "active": false, "children": [
       {"name": "Label", "Text": {"text": "Hello  there"}}, {"name": "Twin"}]},
-    {"name": "Box", "children": [{"name": "Deep", "children": [{"name": "Twin", "Text": {"text": "active twin"}}]}]},
+    {"name": "Box", "children": [{"name": "Deep", "children": [{"name": "Twin", "Text": {"text": "active twin"}}]},
+      {"name": "Below", "pos": [0, -700], "size": [100, 100], "Image": {},
+       "Button": {"onClick": ["Canvas:ScriptProbe.Say(clicked below)"]}},
+      {"name": "Edge", "pos": [300, 0], "size": [200, 100], "Image": {}}]},
     {"name": "Sound", "AudioSource": {"clip": "audio/pop.ogg"}},
     {"name": "PlaySound", "pos": [200, 0], "Image": {}, "Button": {"onClick": ["Canvas/Sound:AudioSource.Play"]}},
     {"name": "Last", "Text": {"text": "the last"}}
@@ -254,6 +258,26 @@ TEST_F(ScriptRunnerTest, DragsMoveADragHandlerFromStartToEnd) {
   EXPECT_EQ(Run("rub Canvas/Piece seconds"), 2);
 }
 
+// No player can touch outside the canvas, so neither can a script: the press,
+// every move and the release lie on it (edges included), or nothing is sent.
+TEST_F(ScriptRunnerTest, PointsOutsideTheCanvasAreScriptErrors) {
+  const char* outside = " lies outside the 720 x 1280 canvas, where no player can touch";
+  RunCases({
+      {"expect at Canvas/Box/Below 360 -60\nexpect at Canvas/Box/Edge 660 640", 0, ""},
+      {"click Canvas/Box/Below", 2, "test.wds:1: error: the centre of \"Canvas/Box/Below\" (360, -60)"},
+      {"drag Canvas/Box/Below by 0 300", 2, "the centre of \"Canvas/Box/Below\" (360, -60)"},
+      {"drag Canvas/Piece by -200 0", 2, "the end of the drag from \"Canvas/Piece\" (-40, 340)"},
+      {"drag Canvas/Piece to Canvas/Box/Below", 2, "the centre of \"Canvas/Box/Below\" (360, -60)"},
+      {"rub Canvas/Box/Edge", 2, "the rub over \"Canvas/Box/Edge\" reaches (730, 675)"},
+      {"pointer down 721 10", 2, "the point (721, 10)"},
+      {"pointer down 10 10\npointer move 10 -1", 2, "test.wds:2: error: the point (10, -1)"},
+      {"pointer down 10 10\npointer up 10 1280.5", 2, "the point (10, 1280.5)"},
+      {"pointer down 0 0\npointer move 720 1280\npointer up", 0, ""},
+  });
+  EXPECT_EQ(Run("click Canvas/Box/Below"), 2);
+  EXPECT_NE(message.find(outside), std::string::npos) << message;
+}
+
 TEST_F(ScriptRunnerTest, WaitsRunWholeFramesOfASixtiethOfASecond) {
   EXPECT_EQ(Run("expect frame 0\nwait 0.5\nexpect frame 30\nwait 0.01\nexpect frame 31\nwait 0.008\n"
                 "expect frame 31\nframes 3\nexpect frame 34\nclick Canvas/Ok\nexpect frame 36"),
@@ -261,6 +285,22 @@ TEST_F(ScriptRunnerTest, WaitsRunWholeFramesOfASixtiethOfASecond) {
       << message;
   EXPECT_EQ(Run("wait -1"), 2);
   EXPECT_EQ(Run("frames 1.5"), 2);
+}
+
+// A time whose frames do not fit an int would wrap round to no frames (or to a
+// time-out at once): it is a script error, whichever command names it.
+TEST_F(ScriptRunnerTest, ATimeLongerThanAScriptCanCountIsAScriptError) {
+  RunCases({
+      {"wait 40000000", 2, "test.wds:1: error: 40000000 s is longer than a script time may be (at most 35791394 s)"},
+      {"wait 1e300", 2, "1e300 s is longer than a script time may be"},
+      {"wait_scene Second timeout 1e10", 2, "1e10 s is longer than a script time may be"},
+      {"drag Canvas/Piece by 10 0 seconds 1e300", 2, "1e300 s is longer"},
+      {"rub Canvas/Piece seconds 4e7", 2, "4e7 s is longer"},
+      {"wait 1e400", 2, "usage: wait SECONDS"},
+  });
+  EXPECT_EQ(ScriptRunner::FramesFor(1e300), std::numeric_limits<int>::max());
+  EXPECT_EQ(ScriptRunner::FramesFor(ScriptRunner::kMaxSeconds), std::numeric_limits<int>::max());
+  EXPECT_EQ(ScriptRunner::FramesFor(-1), 0);
 }
 
 TEST_F(ScriptRunnerTest, WaitSceneRunsUntilTheSceneIsLoadedOrTimesOut) {
