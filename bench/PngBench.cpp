@@ -1,6 +1,8 @@
 // PNG encode and decode of a painted 512 x 512 picture: Png (libspng) beside
 // libpng at its default settings, plus a sweep of libspng's zlib level and
-// filter choice from which Png::kDefaultEncodeSettings was picked.
+// filter choice from which Png::kDefaultEncodeSettings was picked. Then every
+// picture of the game's art decoded as the asset cache decodes it, beside libpng's
+// simplified API decoding the same files to RGBA.
 #include <benchmark/benchmark.h>
 #include <png.h>
 
@@ -8,6 +10,9 @@
 #include <cmath>
 #include <csetjmp>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <memory>
 
 #include "platform/assets/Png.h"
 
@@ -246,6 +251,82 @@ void BM_DecodeLibpng(benchmark::State& state) {
   state.counters["png_bytes"] = static_cast<double>(file.size());
 }
 
+// Every PNG file under the asset folder, read into memory once.
+const std::vector<Bytes>& BundledArt() {
+  static const std::vector<Bytes> files = [] {
+    std::vector<Bytes> out;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(WD_ASSET_DIR)) {
+      if (entry.path().extension() != ".png") continue;
+      std::ifstream in(entry.path(), std::ios::binary);
+      out.emplace_back(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    return out;
+  }();
+  return files;
+}
+
+std::size_t ArtPixels(const std::vector<Bytes>& files) {
+  std::size_t pixels = 0;
+  for (const Bytes& file : files) {
+    const TexturePtr t = Png::Decode(file, nullptr, Png::Origin::Bundled);
+    if (t) pixels += t->pixels().size();
+  }
+  return pixels;
+}
+
+void ReportArt(benchmark::State& state, const std::vector<Bytes>& files) {
+  static const std::size_t pixels = ArtPixels(files);
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * pixels * sizeof(Rgba8)));
+  state.counters["files"] = static_cast<double>(files.size());
+  state.counters["megapixels"] = static_cast<double>(pixels) / 1e6;
+}
+
+// What a worker does for each picture of the asset cache: decode, then look for transparency.
+void BM_DecodeBundledArt(benchmark::State& state) {
+  const std::vector<Bytes>& files = BundledArt();
+  for (auto _ : state) {
+    for (const Bytes& file : files) {
+      TexturePtr texture = Png::Decode(file, nullptr, Png::Origin::Bundled);
+      benchmark::DoNotOptimize(texture && texture->opaque());
+    }
+  }
+  ReportArt(state, files);
+}
+
+// libpng's simplified API into a buffer of its own size, the same pixels as ours.
+std::unique_ptr<png_byte[]> LibpngSimplifiedDecode(const Bytes& file) {
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  if (!png_image_begin_read_from_memory(&image, file.data(), file.size())) return nullptr;
+  image.format = PNG_FORMAT_RGBA;
+  std::unique_ptr<png_byte[]> pixels(new png_byte[PNG_IMAGE_SIZE(image)]);
+  if (!png_image_finish_read(&image, nullptr, pixels.get(), 0, nullptr)) {
+    png_image_free(&image);
+    return nullptr;
+  }
+  return pixels;
+}
+
+void BM_DecodeBundledArt_Libpng(benchmark::State& state) {
+  const std::vector<Bytes>& files = BundledArt();
+  for (const Bytes& file : files) {
+    const TexturePtr ours = Png::Decode(file, nullptr, Png::Origin::Bundled);
+    const std::unique_ptr<png_byte[]> theirs = LibpngSimplifiedDecode(file);
+    if (!ours || !theirs ||
+        std::memcmp(ours->pixels().data(), theirs.get(), ours->pixels().size_bytes()) != 0) {
+      state.SkipWithError("the decoders disagree");
+      return;
+    }
+  }
+  for (auto _ : state) {
+    for (const Bytes& file : files) {
+      std::unique_ptr<png_byte[]> pixels = LibpngSimplifiedDecode(file);
+      benchmark::DoNotOptimize(pixels.get());
+    }
+  }
+  ReportArt(state, files);
+}
+
 }  // namespace
 
 BENCHMARK(BM_EncodeOurs)->Unit(benchmark::kMillisecond);
@@ -256,5 +337,7 @@ BENCHMARK(BM_EncodeSpngSetting)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DecodeOurs)->Arg(0)->Arg(1)->ArgName("libpng_file")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DecodeLibpng)->Arg(0)->Arg(1)->ArgName("libpng_file")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DecodeBundledArt)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DecodeBundledArt_Libpng)->Unit(benchmark::kMillisecond);
 
 }  // namespace wd

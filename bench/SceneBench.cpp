@@ -1,6 +1,7 @@
 // The real scenes, each started in a fresh engine as a cold start of the app is
 // (empty asset cache, new data folder): the load (scene build and the controllers'
-// first work) and the first frame drawn headless. Then the steady frame of each
+// first work) and the first frame drawn headless, beside the same start with every
+// picture decoded on the main thread before the first frame. Then the steady frame of each
 // scene (world update, draw list, software rendering) beside its peer, the same
 // draw list replayed through bare SDL calls.
 //
@@ -20,6 +21,7 @@
 #include <vector>
 
 #include "GameRegistration.h"
+#include "engine/assets/BackgroundDecoder.h"
 #include "engine/core/Engine.h"
 #include "engine/render/DrawList.h"
 #include "platform/core/Log.h"
@@ -86,8 +88,12 @@ void DrawFrame(Engine& engine, SdlHeadlessTarget& target) {
   engine.EndFrame();
 }
 
-void BM_ColdStart(benchmark::State& state, const std::string& scene) {
+// Ours decodes on first need and on the worker threads; the peer (`eager`) decodes
+// every picture the scene loads on the main thread before its first frame.
+void ColdStart(benchmark::State& state, const std::string& scene, bool eager) {
   Registered();
+  const int workers = BackgroundDecoder::WorkerCount();
+  if (eager) BackgroundDecoder::SetWorkerCount(0);
   double loadMs = 0, frameMs = 0;
   for (auto _ : state) {
     state.PauseTiming();
@@ -100,6 +106,7 @@ void BM_ColdStart(benchmark::State& state, const std::string& scene) {
       state.SkipWithError("the scene does not load");
       return;
     }
+    if (eager) BackgroundDecoder::FinishQueued();
     loadMs += MillisecondsSince(start);
     const Clock::time_point frame = Clock::now();
     DrawFrame(*engine, *target);
@@ -110,9 +117,13 @@ void BM_ColdStart(benchmark::State& state, const std::string& scene) {
     data.reset();
     state.ResumeTiming();
   }
+  if (eager) BackgroundDecoder::SetWorkerCount(workers);
   state.counters["load_ms"] = loadMs / static_cast<double>(state.iterations());
   state.counters["first_frame_ms"] = frameMs / static_cast<double>(state.iterations());
 }
+
+void BM_ColdStart(benchmark::State& state, const std::string& scene) { ColdStart(state, scene, false); }
+void BM_ColdStart_Peer(benchmark::State& state, const std::string& scene) { ColdStart(state, scene, true); }
 
 // A running scene a few frames after its start.
 struct RunningScene {
@@ -238,6 +249,9 @@ void BM_SteadyFrame_Peer(benchmark::State& state, const std::string& scene) {
 const bool kRegistered = [] {
   for (const char* scene : kScenes) {
     benchmark::RegisterBenchmark((std::string("BM_ColdStart/") + scene).c_str(), BM_ColdStart, scene)
+        ->Unit(benchmark::kMillisecond)
+        ->ComputeStatistics("min", Fastest);
+    benchmark::RegisterBenchmark((std::string("BM_ColdStart_Peer/") + scene).c_str(), BM_ColdStart_Peer, scene)
         ->Unit(benchmark::kMillisecond)
         ->ComputeStatistics("min", Fastest);
   }

@@ -74,6 +74,7 @@ Letterbox SdlRenderer::letterbox() const {
 
 void SdlRenderer::Render(const DrawList& list) {
   const Letterbox box = letterbox();
+  HurryPictures(list);
   Clear(box);
   for (const DrawCommand& command : list.commands()) {
     if (!ApplyClip(command, box)) continue;
@@ -83,6 +84,13 @@ void SdlRenderer::Render(const DrawList& list) {
   SDL_RenderSetClipRect(renderer_, nullptr);
   textures_.Sweep();
   texts_.EndFrame();
+}
+
+void SdlRenderer::HurryPictures(const DrawList& list) {
+  // Last first, so that the first picture drawn is the first decoded.
+  const auto& commands = list.commands();
+  for (auto it = commands.rbegin(); it != commands.rend(); ++it)
+    if (it->texture && it->texture->pending()) it->texture->RequestPixels();
 }
 
 void SdlRenderer::Clear(const Letterbox& box) {

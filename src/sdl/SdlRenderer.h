@@ -44,6 +44,8 @@ class SdlRenderer {
   std::size_t cachedTexts() const { return texts_.textCount(); }
 
  private:
+  // Pictures still being decoded are wanted now: they go to the front of the decoders' queue.
+  static void HurryPictures(const DrawList& list);
   void Clear(const Letterbox& box);
   // Sets the clip of `command` (always inside the canvas); false when nothing of it can show.
   bool ApplyClip(const DrawCommand& command, const Letterbox& box);

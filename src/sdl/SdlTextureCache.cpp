@@ -26,7 +26,10 @@ SDL_Texture* SdlTextureCache::Get(const TexturePtr& texture, Rgba8 mod) {
   lastId_ = texture->id();
   last_ = entry;
   if (!entry->sdl) return nullptr;
-  if (texture->dirty()) Upload(*entry, *texture, texture->TakeDirty());
+  if (texture->dirty()) {
+    Upload(*entry, *texture, texture->TakeDirty());
+    entry->opaque = texture->opaque();
+  }
   SetMod(*entry, mod);
   return entry->sdl;
 }
@@ -45,6 +48,7 @@ SdlTextureCache::Entry* SdlTextureCache::Create(const TexturePtr& texture) {
   }
   SDL_SetTextureBlendMode(entry.sdl, SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(entry.sdl, SDL_ScaleModeLinear);
+  entry.opaque = texture->opaque();
   texture->TakeDirty();
   Upload(entry, *texture, {0, 0, texture->width(), texture->height()});
   return &entry;
@@ -71,6 +75,7 @@ SDL_Texture* SdlTextureCache::White(Rgba8 mod) {
     const Rgba8 white{255, 255, 255, 255};
     SDL_UpdateTexture(white_.sdl, nullptr, &white, sizeof white);
     SDL_SetTextureBlendMode(white_.sdl, SDL_BLENDMODE_BLEND);
+    white_.opaque = true;
   }
   SetMod(white_, mod);
   return white_.sdl;
@@ -81,6 +86,12 @@ void SdlTextureCache::SetMod(Entry& entry, Rgba8 mod) {
     SDL_SetTextureColorMod(entry.sdl, mod.r, mod.g, mod.b);
   if (entry.mod.a != mod.a) SDL_SetTextureAlphaMod(entry.sdl, mod.a);
   entry.mod = mod;
+  // An opaque picture drawn with full alpha looks the same unblended, and SDL then copies it plainly.
+  const bool blended = !entry.opaque || mod.a != 255;
+  if (blended != entry.blended) {
+    SDL_SetTextureBlendMode(entry.sdl, blended ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+    entry.blended = blended;
+  }
 }
 
 void SdlTextureCache::Sweep() {

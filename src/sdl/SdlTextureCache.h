@@ -22,8 +22,9 @@ class SdlTextureCache {
   SdlTextureCache(const SdlTextureCache&) = delete;
   SdlTextureCache& operator=(const SdlTextureCache&) = delete;
 
-  // The up-to-date SDL copy of `texture`, blend mode BLEND; null (logged once) when
-  // it cannot be made. Colour and alpha modulation are set to `mod`.
+  // The up-to-date SDL copy of `texture`, blend mode BLEND (NONE when the texture
+  // is opaque and `mod` has full alpha); null (logged once) when it cannot be made.
+  // Colour and alpha modulation are set to `mod`.
   SDL_Texture* Get(const TexturePtr& texture, Rgba8 mod);
   // A 1 x 1 white texture for solid quads that SDL cannot fill directly (rotated ones).
   SDL_Texture* White(Rgba8 mod);
@@ -39,6 +40,8 @@ class SdlTextureCache {
     SDL_Texture* sdl = nullptr;
     std::weak_ptr<Texture> owner;
     Rgba8 mod{255, 255, 255, 255};
+    bool opaque = false;   // the texture's pixels are all opaque
+    bool blended = true;   // the SDL texture's blend mode is BLEND (else NONE)
   };
   Entry* Create(const TexturePtr& texture);
   void Upload(Entry& entry, const Texture& texture, IntRect area);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/assets/AssetCache.h"
+#include "engine/assets/BackgroundDecoder.h"
 #include "engine/scene/SceneBuilder.h"
 #include "engine/storage/AtomicFile.h"
 #include "platform/scene/JsonLimits.h"
@@ -138,8 +139,15 @@ TexturePtr Assets::LoadTexture(const std::string& path) {
     Log::Error("Asset path \"" + path + "\" is not a relative path inside the asset folder");
     return nullptr;
   }
-  TexturePtr texture = Png::LoadFile(FullPath(path));
-  if (!texture) return nullptr;
+  // The size now, the pixels from a worker thread or when first needed.
+  const std::string full = FullPath(path);
+  int width = 0, height = 0;
+  std::string error;
+  if (!Png::ReadSize(full, width, height, error)) {
+    Log::Error("Png: cannot load " + full + ": " + error);
+    return nullptr;
+  }
+  auto texture = std::make_shared<Texture>(width, height, BackgroundDecoder::Queue(full));
   texture->SetName(path);
   c.textures[path] = texture;
   return texture;

@@ -1,9 +1,13 @@
 #include "platform/assets/Png.h"
 
+#include <png.h>
 #include <spng.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <optional>
 #include <system_error>
@@ -81,8 +85,79 @@ SpngContext NewDecoder(std::span<const std::uint8_t> bytes) {
   return ctx;
 }
 
-Decoded DecodeBytes(std::span<const std::uint8_t> bytes) {
+// The game's own art goes through libpng: its row filters are vectorised where
+// libspng's are byte by byte, and it can skip the checksums. The same limits hold.
+struct BundledRead {
+  std::span<const std::uint8_t> bytes;
+  std::size_t at = 0;
+  std::string error;
+  std::vector<Rgba8> pixels;
+  std::vector<png_bytep> rows;
+  png_uint_32 width = 0, height = 0;
+};
+
+void OnLibpngError(png_structp png, png_const_charp message) {
+  static_cast<BundledRead*>(png_get_error_ptr(png))->error = message;
+  png_longjmp(png, 1);
+}
+
+void OnLibpngWarning(png_structp, png_const_charp) {}
+
+void ReadBundledBytes(png_structp png, png_bytep data, png_size_t size) {
+  auto* read = static_cast<BundledRead*>(png_get_io_ptr(png));
+  if (read->bytes.size() - read->at < size) png_error(png, "file is truncated");
+  std::memcpy(data, read->bytes.data() + read->at, size);
+  read->at += size;
+}
+
+// Fills read.pixels; libpng leaves by longjmp on failure, so nothing here owns memory.
+void ReadBundledPicture(png_structp png, png_infop info, BundledRead& read) {
+  png_set_crc_action(png, PNG_CRC_QUIET_USE, PNG_CRC_QUIET_USE);
+  png_set_option(png, PNG_IGNORE_ADLER32, PNG_OPTION_ON);
+  png_set_user_limits(png, Png::kMaxSide, Png::kMaxSide);
+  png_set_chunk_malloc_max(png, kMaxChunkBytes);
+  png_set_chunk_cache_max(png, 64);
+  png_set_read_fn(png, &read, ReadBundledBytes);
+  png_read_info(png, info);
+  png_set_expand(png);
+  png_set_strip_16(png);
+  png_set_gray_to_rgb(png);
+  png_set_add_alpha(png, 0xFF, PNG_FILLER_AFTER);
+  png_set_interlace_handling(png);
+  png_read_update_info(png, info);
+  read.width = png_get_image_width(png, info);
+  read.height = png_get_image_height(png, info);
+  if (png_get_rowbytes(png, info) != read.width * sizeof(Rgba8)) png_error(png, "unexpected row size");
+  read.pixels.resize(std::size_t{read.width} * read.height);
+  read.rows.resize(read.height);
+  for (png_uint_32 y = 0; y < read.height; ++y)
+    read.rows[y] = reinterpret_cast<png_bytep>(read.pixels.data() + std::size_t{y} * read.width);
+  png_read_image(png, read.rows.data());
+}
+
+Decoded DecodeBundled(std::span<const std::uint8_t> bytes) {
+  const auto read = std::make_unique<BundledRead>();
+  read->bytes = bytes;
+  png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, read.get(), OnLibpngError, OnLibpngWarning);
+  png_infop info = png ? png_create_info_struct(png) : nullptr;
+  if (!info) {
+    png_destroy_read_struct(&png, nullptr, nullptr);
+    return {nullptr, "out of memory"};
+  }
+  if (setjmp(png_jmpbuf(png))) {
+    png_destroy_read_struct(&png, &info, nullptr);
+    return {nullptr, read->error};
+  }
+  ReadBundledPicture(png, info, *read);
+  png_destroy_read_struct(&png, &info, nullptr);
+  return {std::make_shared<Texture>(static_cast<int>(read->width), static_cast<int>(read->height),
+                                    std::move(read->pixels)),
+          {}};
+}
+
+Decoded DecodeBytes(std::span<const std::uint8_t> bytes, Png::Origin origin) {
   if (bytes.empty()) return {nullptr, "no data"};
+  if (origin == Png::Origin::Bundled) return DecodeBundled(bytes);
   SpngContext ctx = NewDecoder(bytes);
   if (!ctx) return {nullptr, "out of memory"};
   spng_ihdr ihdr{};
@@ -146,8 +221,8 @@ std::string ReadWholeFile(const std::filesystem::path& path, std::vector<std::ui
 
 }  // namespace
 
-TexturePtr Png::Decode(std::span<const std::uint8_t> bytes, std::string* error) {
-  Decoded decoded = DecodeBytes(bytes);
+TexturePtr Png::Decode(std::span<const std::uint8_t> bytes, std::string* error, Origin origin) {
+  Decoded decoded = DecodeBytes(bytes, origin);
   if (!decoded.texture) Log::Error("Png: cannot decode picture: " + decoded.error);
   if (error) *error = decoded.error;
   return decoded.texture;
@@ -179,16 +254,51 @@ std::vector<std::uint8_t> Png::Encode(const Texture& texture, EncodeSettings set
   return {begin, begin + length};
 }
 
-TexturePtr Png::LoadFile(const std::filesystem::path& path) {
+TexturePtr Png::LoadFile(const std::filesystem::path& path, Origin origin) {
+  std::string error;
+  TexturePtr texture = LoadFileQuietly(path, origin, error);
+  if (!texture) Log::Error("Png: cannot load " + path.string() + ": " + error);
+  return texture;
+}
+
+TexturePtr Png::LoadFileQuietly(const std::filesystem::path& path, Origin origin, std::string& error) {
   std::vector<std::uint8_t> bytes;
-  std::string error = ReadWholeFile(path, bytes);
-  Decoded decoded = error.empty() ? DecodeBytes(bytes) : Decoded{nullptr, error};
+  error = ReadWholeFile(path, bytes);
+  Decoded decoded = error.empty() ? DecodeBytes(bytes, origin) : Decoded{nullptr, error};
   if (!decoded.texture) {
-    Log::Error("Png: cannot load " + path.string() + ": " + decoded.error);
+    error = decoded.error;
     return nullptr;
   }
   decoded.texture->SetName(path.filename().string());
   return decoded.texture;
+}
+
+bool Png::ReadSize(const std::filesystem::path& path, int& width, int& height, std::string& error) {
+  // The signature, then the header chunk: length 13, "IHDR", width and height.
+  constexpr std::uint8_t kStart[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R'};
+  std::uint8_t head[sizeof kStart + 8] = {};
+  std::FILE* file = std::fopen(path.c_str(), "rb");
+  if (!file) {
+    error = std::error_code(errno, std::generic_category()).message();
+    return false;
+  }
+  const std::size_t got = std::fread(head, 1, sizeof head, file);
+  std::fclose(file);
+  if (got < sizeof head || !std::equal(std::begin(kStart), std::end(kStart), head)) {
+    error = "not a PNG file";
+    return false;
+  }
+  const std::span<const std::uint8_t> bytes(head, sizeof head);
+  const std::uint32_t w = BigEndian32(bytes, sizeof kStart), h = BigEndian32(bytes, sizeof kStart + 4);
+  if (w == 0 || h == 0 || w > kMaxSide || h > kMaxSide) {
+    error = w == 0 || h == 0 ? "picture without pixels"
+                             : "picture of " + std::to_string(w) + " x " + std::to_string(h) +
+                                   " pixels exceeds the limit of " + std::to_string(kMaxSide) + " pixels a side";
+    return false;
+  }
+  width = static_cast<int>(w);
+  height = static_cast<int>(h);
+  return true;
 }
 
 bool Png::SaveFile(const Texture& texture, const std::filesystem::path& path) {

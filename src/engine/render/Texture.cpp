@@ -114,18 +114,71 @@ Texture::Texture(int width, int height, std::vector<Rgba8> pixels)
       pixels_(SizedPixels(std::move(pixels), width_, height_)),
       id_(NextTextureId()) {}
 
+Texture::Texture(int width, int height, std::shared_ptr<PendingPixels> pending)
+    : width_(SanitizedSide(width, "width")),
+      height_(SanitizedSide(height, "height")),
+      pending_(std::move(pending)),
+      id_(NextTextureId()) {}
+
+void Texture::TakePending() const {
+  const std::shared_ptr<PendingPixels> pending = std::move(pending_);
+  pending_.reset();
+  TexturePtr made = pending->Take();
+  if (made && made->width_ == width_ && made->height_ == height_) {
+    made->Resolve();
+    pixels_ = std::move(made->pixels_);
+    opacity_ = made->opacity_;
+    return;
+  }
+  if (made) {
+    Log::Error("Texture '" + name_ + "': the picture came as " + std::to_string(made->width_) + " x " +
+               std::to_string(made->height_) + " instead of " + std::to_string(width_) + " x " +
+               std::to_string(height_) + "; it shows transparent");
+  }
+  pixels_.assign(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), Rgba8{});
+  opacity_ = Opacity::Translucent;
+}
+
+void Texture::RequestPixels() const {
+  if (pending_) pending_->Hurry();
+}
+
+std::span<Rgba8> Texture::MutablePixels() {
+  Resolve();
+  Written();
+  return pixels_;
+}
+
+void Texture::Written() {
+  opacity_ = Opacity::Translucent;
+  ++version_;
+}
+
+bool Texture::opaque() const {
+  Resolve();
+  if (opacity_ == Opacity::Unknown) {
+    const bool all = std::all_of(pixels_.begin(), pixels_.end(), [](Rgba8 p) { return p.a == 255; });
+    opacity_ = all ? Opacity::Opaque : Opacity::Translucent;
+  }
+  return opacity_ == Opacity::Opaque;
+}
+
 Rgba8 Texture::GetPixel(int x, int y) const {
   if (x < 0 || y < 0 || x >= width_ || y >= height_) return {};
+  Resolve();
   return pixels_[static_cast<std::size_t>(y) * width_ + x];
 }
 
 void Texture::SetPixel(int x, int y, Rgba8 pixel) {
   if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
+  Resolve();
+  Written();
   pixels_[static_cast<std::size_t>(y) * width_ + x] = pixel;
   MarkDirty({x, y, 1, 1});
 }
 
 void Texture::SetPixels(std::span<const Rgba8> pixels) {
+  Resolve();
   if (pixels.size() != pixels_.size()) {
     Log::Error("Texture '" + name_ + "': SetPixels got " + std::to_string(pixels.size()) +
                " pixels for a " + std::to_string(width_) + " x " + std::to_string(height_) +
@@ -133,10 +186,14 @@ void Texture::SetPixels(std::span<const Rgba8> pixels) {
     return;
   }
   std::copy(pixels.begin(), pixels.end(), pixels_.begin());
+  Written();
   MarkAllDirty();
 }
 
-void Texture::MarkDirty(IntRect area) { dirty_ = Union(dirty_, ClippedTo(area, width_, height_)); }
+void Texture::MarkDirty(IntRect area) {
+  dirty_ = Union(dirty_, ClippedTo(area, width_, height_));
+  ++version_;
+}
 
 void Texture::MarkAllDirty() { MarkDirty({0, 0, width_, height_}); }
 
@@ -147,6 +204,7 @@ IntRect Texture::TakeDirty() {
 }
 
 TexturePtr Texture::Clone() const {
+  Resolve();
   auto copy = std::make_shared<Texture>(width_, height_, pixels_);
   copy->SetName(name_);
   return copy;
@@ -156,6 +214,7 @@ TexturePtr Texture::ResizedBilinear(int width, int height) const {
   auto resized = std::make_shared<Texture>(width, height);
   resized->SetName(name_);
   if (width_ == 0 || height_ == 0) return resized;
+  Resolve();
   std::vector<SampleAxis> columns = SampleAxes(resized->width_, width_);
   std::vector<SampleAxis> rows = SampleAxes(resized->height_, height_);
   Rgba8* out = resized->pixels_.data();

@@ -12,6 +12,18 @@ namespace wd {
 class Texture;
 using TexturePtr = std::shared_ptr<Texture>;
 
+// Pixels that arrive later, such as a picture file decoded in the background. A
+// texture made from one knows its size at once and takes the pixels the first time
+// they are needed, waiting for them when they are still being made.
+class PendingPixels {
+ public:
+  virtual ~PendingPixels() = default;
+  // The finished picture; null when it cannot be made (the source logs why).
+  virtual TexturePtr Take() = 0;
+  // The pixels are wanted soon: make them before other pending pictures.
+  virtual void Hurry() = 0;
+};
+
 // An RGBA8 picture held in memory. Pixel (0, 0) is the top-left corner and rows run
 // downwards, the order PNG files store them in. Every change of pixels widens the
 // dirty rectangle, so that the renderer uploads only the part that changed.
@@ -19,6 +31,8 @@ class Texture {
  public:
   Texture(int width, int height, Rgba8 fill = {});
   Texture(int width, int height, std::vector<Rgba8> pixels);
+  // Pixels from `pending` on first need; a picture that fails or has another size is transparent.
+  Texture(int width, int height, std::shared_ptr<PendingPixels> pending);
   // A copy would share the id and so the renderer's cached upload; use Clone().
   Texture(const Texture&) = delete;
   Texture& operator=(const Texture&) = delete;
@@ -32,10 +46,22 @@ class Texture {
 
   Rgba8 GetPixel(int x, int y) const;          // outside the picture: transparent black
   void SetPixel(int x, int y, Rgba8 pixel);    // outside the picture: ignored
-  std::span<const Rgba8> pixels() const { return pixels_; }
+  std::span<const Rgba8> pixels() const {
+    Resolve();
+    return pixels_;
+  }
   // Direct write access; the caller reports what it changed with MarkDirty.
-  std::span<Rgba8> MutablePixels() { return pixels_; }
+  std::span<Rgba8> MutablePixels();
   void SetPixels(std::span<const Rgba8> pixels);  // size must match, else logged and ignored
+  // Whether the pixels are still to come (see PendingPixels); RequestPixels hurries them.
+  bool pending() const { return pending_ != nullptr; }
+  void RequestPixels() const;
+
+  // Every pixel has full alpha. Found once by looking at the pixels; a texture whose
+  // pixels were written since counts as not opaque.
+  bool opaque() const;
+  // Counts the changes of pixels, so that copies made from them can tell they are stale.
+  std::uint64_t version() const { return version_; }
 
   void MarkDirty(IntRect area);
   void MarkAllDirty();
@@ -48,9 +74,20 @@ class Texture {
   TexturePtr ResizedBilinear(int width, int height) const;
 
  private:
+  enum class Opacity : std::uint8_t { Unknown, Opaque, Translucent };
+  void Resolve() const {
+    if (pending_) TakePending();
+  }
+  void TakePending() const;
+  void Written();
+
   int width_;
   int height_;
-  std::vector<Rgba8> pixels_;
+  // Filled from pending_ on first need, hence mutable.
+  mutable std::vector<Rgba8> pixels_;
+  mutable std::shared_ptr<PendingPixels> pending_;
+  mutable Opacity opacity_ = Opacity::Unknown;
+  std::uint64_t version_ = 0;
   std::string name_;
   std::uint64_t id_;
   IntRect dirty_;

@@ -168,6 +168,33 @@ TEST(PngTest, CorruptInputIsRefusedWithOneErrorLine) {
   }
 }
 
+TEST(PngTest, BundledArtSkipsChecksumsThatOutsideFilesMustPass) {
+  const Texture original = Varied(16, 16);
+  const Bytes valid = Png::Encode(original);
+  const std::size_t idatData = ChunkDataAt(valid, "IDAT");
+  ASSERT_GT(idatData, 0u);
+  const std::size_t idatLength = (std::size_t{valid[idatData - 8]} << 24) | (std::size_t{valid[idatData - 7]} << 16) |
+                                 (std::size_t{valid[idatData - 6]} << 8) | valid[idatData - 5];
+  struct Case {
+    const char* name;
+    Bytes bytes;
+  };
+  const Case cases[] = {
+      {"header CRC", Flipped(valid, 29)},
+      {"zlib checksum", Flipped(valid, idatData + idatLength - 1)},
+  };
+  for (const Case& c : cases) {
+    test::CapturedLog errors;
+    EXPECT_EQ(Png::Decode(c.bytes), nullptr) << c.name;
+    const TexturePtr bundled = Png::Decode(c.bytes, nullptr, Png::Origin::Bundled);
+    ASSERT_NE(bundled, nullptr) << c.name;
+    EXPECT_TRUE(SamePixels(*bundled, original)) << c.name;
+  }
+  // The size limit holds for bundled art too.
+  test::CapturedLog errors;
+  EXPECT_EQ(Png::Decode(HeaderClaiming(100000, 100000), nullptr, Png::Origin::Bundled), nullptr);
+}
+
 TEST(PngTest, SideLimitRefusesWidePictures) {
   test::CapturedLog errors;
   std::string reason;
@@ -291,6 +318,28 @@ TEST_F(PngFileTest, UnreadableFilesGiveNullAndNameThePath) {
     EXPECT_EQ(Png::LoadFile(path), nullptr) << path;
     ASSERT_EQ(errors.Errors().size(), 1u) << path;
     EXPECT_NE(errors.Errors()[0].find(path.string()), std::string::npos) << errors.Errors()[0];
+  }
+}
+
+TEST_F(PngFileTest, SizeIsReadFromTheHeaderAlone) {
+  const std::filesystem::path picture = folder_ / "veil.png";
+  ASSERT_TRUE(Png::SaveFile(Varied(7, 3), picture));
+  int width = 0, height = 0;
+  std::string error;
+  ASSERT_TRUE(Png::ReadSize(picture, width, height, error)) << error;
+  EXPECT_EQ(width, 7);
+  EXPECT_EQ(height, 3);
+
+  const std::filesystem::path garbage = folder_ / "garbage.png", huge = folder_ / "huge.png",
+                              empty = folder_ / "empty.png";
+  std::ofstream(garbage, std::ios::binary) << "not a picture at all, not at all";
+  const Bytes hugeHeader = HeaderClaiming(100000, 10), emptyHeader = HeaderClaiming(0, 10);
+  std::ofstream(huge, std::ios::binary).write(reinterpret_cast<const char*>(hugeHeader.data()), hugeHeader.size());
+  std::ofstream(empty, std::ios::binary).write(reinterpret_cast<const char*>(emptyHeader.data()), emptyHeader.size());
+  for (const std::filesystem::path& path : {folder_ / "absent.png", garbage, huge, empty}) {
+    error.clear();
+    EXPECT_FALSE(Png::ReadSize(path, width, height, error)) << path;
+    EXPECT_FALSE(error.empty()) << path;
   }
 }
 

@@ -188,5 +188,69 @@ TEST(TextureTest, BilinearOfNothingGivesClearPixels) {
   EXPECT_FALSE(errors.Errors().empty());
 }
 
+// Pixels that come from a picture made when first asked for, counting the asks.
+class FakePending : public PendingPixels {
+ public:
+  explicit FakePending(TexturePtr made) : made_(std::move(made)) {}
+  TexturePtr Take() override {
+    ++takes;
+    return made_;
+  }
+  void Hurry() override { ++hurries; }
+  int takes = 0;
+  int hurries = 0;
+
+ private:
+  TexturePtr made_;
+};
+
+TEST(TextureTest, PendingPixelsAreTakenOnceOnFirstNeed) {
+  auto pending = std::make_shared<FakePending>(std::make_shared<Texture>(2, 2, kRed));
+  Texture texture(2, 2, pending);
+  EXPECT_TRUE(texture.pending());
+  EXPECT_EQ(texture.width(), 2);
+  texture.RequestPixels();
+  EXPECT_EQ(pending->hurries, 1);
+  EXPECT_EQ(pending->takes, 0);
+  EXPECT_EQ(texture.GetPixel(1, 1), kRed);
+  EXPECT_EQ(texture.pixels().size(), 4u);
+  EXPECT_TRUE(texture.opaque());
+  EXPECT_FALSE(texture.pending());
+  EXPECT_EQ(pending->takes, 1);
+}
+
+TEST(TextureTest, PendingPixelsThatFailOrMismatchShowTransparent) {
+  struct Case {
+    const char* name;
+    TexturePtr made;
+    int errors;
+  };
+  const Case cases[] = {
+      {"failed (the source logs)", nullptr, 0},
+      {"other size", std::make_shared<Texture>(3, 1, kRed), 1},
+  };
+  for (const Case& c : cases) {
+    test::CapturedLog log;
+    Texture texture(2, 2, std::make_shared<FakePending>(c.made));
+    ASSERT_EQ(texture.pixels().size(), 4u) << c.name;
+    for (Rgba8 pixel : texture.pixels()) EXPECT_EQ(pixel, kClear) << c.name;
+    EXPECT_FALSE(texture.opaque()) << c.name;
+    EXPECT_EQ(log.Errors().size(), static_cast<std::size_t>(c.errors)) << c.name;
+  }
+}
+
+TEST(TextureTest, OpaqueUntilItsPixelsAreWritten) {
+  std::vector<Rgba8> pixels(4, kRed);
+  EXPECT_TRUE(Texture(2, 2, pixels).opaque());
+  pixels[3].a = 254;
+  EXPECT_FALSE(Texture(2, 2, pixels).opaque());
+
+  Texture painted(2, 2, kRed);
+  const std::uint64_t before = painted.version();
+  painted.MutablePixels()[0] = kRed;  // a write counts even when nothing changed
+  EXPECT_FALSE(painted.opaque());
+  EXPECT_GT(painted.version(), before);
+}
+
 }  // namespace
 }  // namespace wd

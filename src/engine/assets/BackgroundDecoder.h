@@ -1,0 +1,25 @@
+#pragma once
+#include <filesystem>
+#include <memory>
+
+#include "platform/render/Texture.h"
+
+namespace wd {
+
+// Decodes the game's PNG art on worker threads. Queue() hands back the pending
+// pixels of one file; a texture made from them takes the picture when it first
+// needs it: at once when a worker has finished it, after waiting when a worker is
+// on it, or by decoding it on the spot when none has started. Each file is decoded
+// once. Pictures whose textures are gone before their turn are never decoded.
+// Decoding failures are logged by the thread that takes the picture.
+class BackgroundDecoder {
+ public:
+  static std::shared_ptr<PendingPixels> Queue(const std::filesystem::path& path);
+  // How many worker threads decode (0: pictures are decoded only when first needed).
+  static void SetWorkerCount(int count);
+  static int WorkerCount();
+  // Decodes every queued picture now, on this thread and the workers.
+  static void FinishQueued();
+};
+
+}  // namespace wd
