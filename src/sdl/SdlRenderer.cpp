@@ -139,15 +139,22 @@ void SdlRenderer::DrawQuad(const DrawCommand& c, const Letterbox& box) {
     return;
   }
   if (c.source.Empty()) return;
+  const bool rotated = IsRotated(c.rotation);
+  const SDL_Rect dest = ToSdl(box.ToPixelRect(CanvasRect(c)));
+  if (!rotated && (dest.w != c.source.w || dest.h != c.source.h || c.flipX || c.flipY)) {
+    if (SDL_Texture* finished = textures_.Finished(c.texture, c.source, dest.w, dest.h, c.flipX, c.flipY, color)) {
+      SDL_RenderCopy(renderer_, finished, nullptr, &dest);
+      return;
+    }
+  }
   SDL_Texture* texture = textures_.Get(c.texture, color);
   if (!texture) return;
   const SDL_Rect source = ToSdl(c.source);
-  if (IsRotated(c.rotation)) {
-    const SDL_FRect dest = PixelRectF(c, box);
-    SDL_RenderCopyExF(renderer_, texture, &source, &dest, -c.rotation, nullptr, FlipOf(c));
+  if (rotated) {
+    const SDL_FRect turned = PixelRectF(c, box);
+    SDL_RenderCopyExF(renderer_, texture, &source, &turned, -c.rotation, nullptr, FlipOf(c));
     return;
   }
-  const SDL_Rect dest = ToSdl(box.ToPixelRect(CanvasRect(c)));
   if (c.flipX || c.flipY) SDL_RenderCopyEx(renderer_, texture, &source, &dest, 0, nullptr, FlipOf(c));
   else SDL_RenderCopy(renderer_, texture, &source, &dest);
 }

@@ -15,9 +15,11 @@ namespace wd {
 
 // Draws a frame's DrawList with an SDL renderer (a window's or a software one).
 // The canvas is letterboxed into the output: scaled to fit, centred, the spare
-// sides filled with kBarColor and nothing drawn over them. Quads drawn at their
-// texture's size and unrotated go through SDL's plain copy with whole-pixel
-// rectangles; only rotated or mirrored ones take the transforming copy.
+// sides filled with kBarColor and nothing drawn over them. Unrotated quads go
+// through SDL's plain copy with whole-pixel rectangles: drawn at their source's
+// size from the texture itself, otherwise (scaled or mirrored) from a finished
+// copy once they are drawn the same way two frames running (SDL scales them until
+// then). Only rotated quads take SDL's transforming copy.
 class SdlRenderer {
  public:
   static constexpr Rgba8 kBarColor{0xF4, 0xE9, 0xF1, 0xFF};
@@ -41,6 +43,8 @@ class SdlRenderer {
   // Texels uploaded to SDL so far: first uploads whole, later ones by dirty rectangle.
   std::uint64_t uploadedTexels() const { return textures_.uploadedTexels(); }
   std::size_t cachedTextures() const { return textures_.size(); }
+  // Copies kept at the size and mirroring they are drawn at (see SdlTextureCache).
+  std::size_t finishedCopies() const { return textures_.finishedCount(); }
   std::size_t cachedTexts() const { return texts_.textCount(); }
 
  private:

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+
 #include "platform/core/Log.h"
 
 namespace wd {
@@ -10,6 +12,8 @@ SdlTextureCache::SdlTextureCache(SDL_Renderer* renderer) : renderer_(renderer) {
 
 SdlTextureCache::~SdlTextureCache() {
   for (auto& [id, entry] : entries_)
+    if (entry.sdl) SDL_DestroyTexture(entry.sdl);
+  for (auto& [key, entry] : finished_)
     if (entry.sdl) SDL_DestroyTexture(entry.sdl);
   if (white_.sdl) SDL_DestroyTexture(white_.sdl);
 }
@@ -94,6 +98,77 @@ void SdlTextureCache::SetMod(Entry& entry, Rgba8 mod) {
   }
 }
 
+std::size_t SdlTextureCache::FinishedKeyHash::operator()(const FinishedKey& k) const {
+  std::size_t h = std::hash<std::uint64_t>()(k.id);
+  for (int v : {k.source.x, k.source.y, k.source.w, k.source.h, k.w, k.h, k.flipX * 2 + k.flipY})
+    h = h * 1000003u ^ std::hash<int>()(v);
+  return h;
+}
+
+SDL_Texture* SdlTextureCache::Finished(const TexturePtr& texture, IntRect source, int w, int h, bool flipX,
+                                       bool flipY, Rgba8 mod) {
+  if (w <= 0 || h <= 0 || static_cast<long long>(w) * h > kMaxFinishedPixels || source.x < 0 || source.y < 0 ||
+      source.x + source.w > texture->width() || source.y + source.h > texture->height())
+    return nullptr;
+  const FinishedKey key{texture->id(), source, w, h, flipX, flipY};
+  auto [it, added] = finished_.try_emplace(key);
+  Entry& entry = it->second;
+  const bool steady = !added && entry.version == texture->version() && entry.lastFrame + 1 >= frame_;
+  if (!steady && entry.sdl) {
+    SDL_DestroyTexture(entry.sdl);
+    entry.sdl = nullptr;
+  }
+  entry.owner = texture;
+  entry.version = texture->version();
+  entry.lastFrame = frame_;
+  if (!steady) return nullptr;
+  if (!entry.sdl && !MakeFinished(entry, *texture, key)) return nullptr;
+  SetMod(entry, mod);
+  return entry.sdl;
+}
+
+bool SdlTextureCache::MakeFinished(Entry& entry, const Texture& texture, const FinishedKey& key) {
+  // SDL's own linear stretch, the one its software renderer uses for scaled copies.
+  const Rgba8* first = texture.pixels().data() + static_cast<std::size_t>(key.source.y) * texture.width() + key.source.x;
+  SDL_Surface* part = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Rgba8*>(first), key.source.w, key.source.h, 32,
+                                                         texture.width() * static_cast<int>(sizeof(Rgba8)),
+                                                         SDL_PIXELFORMAT_RGBA32);
+  SDL_Surface* sized = SDL_CreateRGBSurfaceWithFormat(0, key.w, key.h, 32, SDL_PIXELFORMAT_RGBA32);
+  bool made = part && sized &&
+              (key.source.w == key.w && key.source.h == key.h ? SDL_BlitSurface(part, nullptr, sized, nullptr)
+                                                              : SDL_SoftStretchLinear(part, nullptr, sized, nullptr)) == 0;
+  if (made) {
+    auto* pixels = static_cast<Rgba8*>(sized->pixels);
+    const int stride = sized->pitch / static_cast<int>(sizeof(Rgba8));
+    if (key.flipX)
+      for (int y = 0; y < key.h; ++y) std::reverse(pixels + y * stride, pixels + y * stride + key.w);
+    if (key.flipY)
+      for (int y = 0; y < key.h / 2; ++y)
+        std::swap_ranges(pixels + y * stride, pixels + y * stride + key.w, pixels + (key.h - 1 - y) * stride);
+    entry.sdl = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, key.w, key.h);
+    made = entry.sdl && SDL_UpdateTexture(entry.sdl, nullptr, sized->pixels, sized->pitch) == 0;
+  }
+  if (part) SDL_FreeSurface(part);
+  if (sized) SDL_FreeSurface(sized);
+  if (!made) {
+    // Not logged: the quad is drawn by SDL's own scaling instead, as before the copy was asked for.
+    if (entry.sdl) SDL_DestroyTexture(entry.sdl);
+    entry.sdl = nullptr;
+    return false;
+  }
+  uploadedTexels_ += static_cast<std::uint64_t>(key.w) * key.h;
+  SDL_SetTextureBlendMode(entry.sdl, SDL_BLENDMODE_BLEND);
+  entry.mod = {255, 255, 255, 255};
+  entry.blended = true;
+  entry.opaque = texture.opaque();
+  return true;
+}
+
+std::size_t SdlTextureCache::finishedCount() const {
+  return static_cast<std::size_t>(
+      std::count_if(finished_.begin(), finished_.end(), [](const auto& item) { return item.second.sdl != nullptr; }));
+}
+
 void SdlTextureCache::Sweep() {
   last_ = nullptr;
   std::erase_if(entries_, [](const auto& item) {
@@ -102,6 +177,13 @@ void SdlTextureCache::Sweep() {
     if (entry.sdl) SDL_DestroyTexture(entry.sdl);
     return true;
   });
+  std::erase_if(finished_, [this](const auto& item) {
+    const Entry& entry = item.second;
+    if (!entry.owner.expired() && entry.lastFrame + kKeepFrames > frame_) return false;
+    if (entry.sdl) SDL_DestroyTexture(entry.sdl);
+    return true;
+  });
+  ++frame_;
 }
 
 }  // namespace wd

@@ -15,6 +15,13 @@ namespace wd {
 // uploaded whole the first time it is drawn and afterwards only by the rectangle
 // that changed (Texture::TakeDirty). Copies of textures that no longer exist are
 // freed by Sweep.
+//
+// It also keeps finished copies of parts of textures at the size (and mirroring)
+// they are drawn at, for quads drawn unrotated at a steady size other than their
+// source's: SDL's software renderer then blends them with a plain copy instead of
+// stretching into a temporary picture every time. Such a copy is made when a quad
+// is drawn the same way in two frames running, dropped when its texture's pixels
+// change, and freed when its texture is gone or it was not drawn for kKeepFrames.
 class SdlTextureCache {
  public:
   explicit SdlTextureCache(SDL_Renderer* renderer);
@@ -26,12 +33,22 @@ class SdlTextureCache {
   // is opaque and `mod` has full alpha); null (logged once) when it cannot be made.
   // Colour and alpha modulation are set to `mod`.
   SDL_Texture* Get(const TexturePtr& texture, Rgba8 mod);
+  // The finished copy of `source` of `texture` at `w` x `h` pixels, mirrored as asked,
+  // with modulation `mod`; null when SDL is to scale it this time (not steady yet,
+  // or too big to keep).
+  SDL_Texture* Finished(const TexturePtr& texture, IntRect source, int w, int h, bool flipX, bool flipY,
+                        Rgba8 mod);
   // A 1 x 1 white texture for solid quads that SDL cannot fill directly (rotated ones).
   SDL_Texture* White(Rgba8 mod);
-  // Frees the copies whose texture is gone.
+  // Ends a frame: frees the copies whose texture is gone and the finished copies not drawn lately.
   void Sweep();
 
+  static constexpr int kKeepFrames = 60;
+  // Finished copies larger than this are not kept (SDL scales those each time).
+  static constexpr int kMaxFinishedPixels = 2048 * 2048;
+
   std::size_t size() const { return entries_.size(); }
+  std::size_t finishedCount() const;
   // Texels sent to SDL since the cache was made.
   std::uint64_t uploadedTexels() const { return uploadedTexels_; }
 
@@ -42,13 +59,28 @@ class SdlTextureCache {
     Rgba8 mod{255, 255, 255, 255};
     bool opaque = false;   // the texture's pixels are all opaque
     bool blended = true;   // the SDL texture's blend mode is BLEND (else NONE)
+    std::uint64_t version = 0;    // finished copies: the texture version they were made from
+    std::uint64_t lastFrame = 0;  // finished copies: the frame they were last asked for
   };
+  struct FinishedKey {
+    std::uint64_t id;
+    IntRect source;
+    int w, h;
+    bool flipX, flipY;
+    friend bool operator==(const FinishedKey&, const FinishedKey&) = default;
+  };
+  struct FinishedKeyHash {
+    std::size_t operator()(const FinishedKey& k) const;
+  };
+  bool MakeFinished(Entry& entry, const Texture& texture, const FinishedKey& key);
   Entry* Create(const TexturePtr& texture);
   void Upload(Entry& entry, const Texture& texture, IntRect area);
   static void SetMod(Entry& entry, Rgba8 mod);
 
   SDL_Renderer* renderer_;
   std::unordered_map<std::uint64_t, Entry> entries_;
+  std::unordered_map<FinishedKey, Entry, FinishedKeyHash> finished_;
+  std::uint64_t frame_ = 1;
   std::uint64_t lastId_ = 0;
   Entry* last_ = nullptr;  // the previous lookup: runs of quads often share a texture
   Entry white_;

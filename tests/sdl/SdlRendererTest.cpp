@@ -3,11 +3,13 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
 #include "engine/assets/AssetCache.h"
 #include "LogCapture.h"
+#include "platform/assets/Assets.h"
 #include "platform/core/Canvas.h"
 #include "platform/render/Font.h"
 #include "sdl/SdlHeadlessTarget.h"
@@ -154,6 +156,61 @@ TEST_F(SdlRendererTest, UploadsOfTexturesThatAreGoneAreFreed) {
   texture.reset();
   Render();
   EXPECT_EQ(renderer().cachedTextures(), 0u);
+}
+
+// The largest difference of any channel between two pictures of the same size.
+int LargestDifference(const Texture& a, const Texture& b) {
+  int largest = 0;
+  for (std::size_t i = 0; i < a.pixels().size(); ++i) {
+    const Rgba8 p = a.pixels()[i], q = b.pixels()[i];
+    largest = std::max({largest, std::abs(p.r - q.r), std::abs(p.g - q.g), std::abs(p.b - q.b), std::abs(p.a - q.a)});
+  }
+  return largest;
+}
+
+// (Clipped quads are left out: SDL's own scaling re-samples what a clip leaves of a
+// quad, a finished copy is cut exactly.)
+TEST_F(SdlRendererTest, FinishedCopiesLookLikeSdlsOwnScalingAndMirroring) {
+  AssetCache::SetRoot(WD_ASSET_DIR);
+  const TexturePtr heart = Assets::LoadTexture("art/fx/heart.png");
+  const TexturePtr soft = Assets::LoadTexture("art/fx/circle_soft.png");
+  ASSERT_TRUE(heart && soft);
+  auto gradient = std::make_shared<Texture>(16, 8);
+  for (int y = 0; y < 8; ++y)
+    for (int x = 0; x < 16; ++x)
+      gradient->SetPixel(x, y, {static_cast<std::uint8_t>(x * 16), static_cast<std::uint8_t>(y * 32), 90, 255});
+  Quad(gradient, {360, 640}, {720, 1280});                               // opaque, stretched over all
+  Quad(heart, {200, 300}, {301, 157});                                   // grown, uneven
+  Quad(heart, {500, 300}, {41, 37}).flipX = true;                        // shrunk and mirrored
+  Quad(soft, {360, 900}, {250, 250}, 0, {1, 0.5f, 0.5f, 0.6f});          // tinted, translucent
+  Quad(gradient, {150, 1100}, {200, 100}, 0, {1, 1, 1, 0.5f}).flipY = true;  // opaque at half alpha
+  Quad(soft, {600, 600}, {static_cast<float>(soft->width()), static_cast<float>(soft->height())});               // its own size
+
+  Render();  // SDL scales everything the first time
+  const TexturePtr scaledBySdl = picture_;
+  EXPECT_EQ(renderer().finishedCopies(), 0u);
+  Render();
+  Render();
+  EXPECT_EQ(renderer().finishedCopies(), 5u);
+  EXPECT_LE(LargestDifference(*scaledBySdl, *picture_), 3) << "within the filter's rounding";
+}
+
+TEST_F(SdlRendererTest, FinishedCopiesFollowTheirTextureAndAreFreedWhenUnused) {
+  auto texture = Filled(4, 4, kRed);
+  Quad(texture, {100, 100}, {40, 40});
+  Render();
+  Render();
+  ASSERT_EQ(renderer().finishedCopies(), 1u);
+  texture->SetPixel(0, 0, kGreen);  // the top-left texel: the quad's top-left tenth
+  Render();
+  EXPECT_EQ(At(82, 118), kGreen);
+  Render();
+  EXPECT_EQ(At(82, 118), kGreen);
+  EXPECT_EQ(renderer().finishedCopies(), 1u);
+
+  list_.Clear();
+  for (int frame = 0; frame < SdlTextureCache::kKeepFrames; ++frame) Render();
+  EXPECT_EQ(renderer().finishedCopies(), 0u);
 }
 
 TEST(SdlRendererLetterbox, WideOutputGetsBarsAndTheCanvasCentred) {
