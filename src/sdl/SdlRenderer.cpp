@@ -147,16 +147,33 @@ void SdlRenderer::DrawQuad(const DrawCommand& c, const Letterbox& box) {
       return;
     }
   }
+  if (rotated) {
+    DrawTurned(c, box, color);
+    return;
+  }
   SDL_Texture* texture = textures_.Get(c.texture, color);
   if (!texture) return;
   const SDL_Rect source = ToSdl(c.source);
-  if (rotated) {
-    const SDL_FRect turned = PixelRectF(c, box);
-    SDL_RenderCopyExF(renderer_, texture, &source, &turned, -c.rotation, nullptr, FlipOf(c));
-    return;
-  }
   if (c.flipX || c.flipY) SDL_RenderCopyEx(renderer_, texture, &source, &dest, 0, nullptr, FlipOf(c));
   else SDL_RenderCopy(renderer_, texture, &source, &dest);
+}
+
+void SdlRenderer::DrawTurned(const DrawCommand& c, const Letterbox& box, Rgba8 color) {
+  const SDL_FRect turned = PixelRectF(c, box);
+  // SDL scales a turned quad into a temporary picture before turning it; a finished
+  // copy at the drawn size (a particle keeps its size) spares that step.
+  // (SDL's software renderer cuts the turned rectangle's size to whole pixels.)
+  const int w = static_cast<int>(turned.w), h = static_cast<int>(turned.h);
+  if (w != c.source.w || h != c.source.h) {
+    if (SDL_Texture* finished = textures_.Finished(c.texture, c.source, w, h, false, false, color)) {
+      SDL_RenderCopyExF(renderer_, finished, nullptr, &turned, -c.rotation, nullptr, FlipOf(c));
+      return;
+    }
+  }
+  SDL_Texture* texture = textures_.Get(c.texture, color);
+  if (!texture) return;
+  const SDL_Rect source = ToSdl(c.source);
+  SDL_RenderCopyExF(renderer_, texture, &source, &turned, -c.rotation, nullptr, FlipOf(c));
 }
 
 void SdlRenderer::DrawSolid(const DrawCommand& c, const Letterbox& box, Rgba8 color) {

@@ -54,6 +54,7 @@ class SdlRenderer {
   // Sets the clip of `command` (always inside the canvas); false when nothing of it can show.
   bool ApplyClip(const DrawCommand& command, const Letterbox& box);
   void DrawQuad(const DrawCommand& command, const Letterbox& box);
+  void DrawTurned(const DrawCommand& command, const Letterbox& box, Rgba8 color);
   void DrawSolid(const DrawCommand& command, const Letterbox& box, Rgba8 color);
   void DrawText(const DrawCommand& command, const Letterbox& box);
   void SetDrawColor(Rgba8 color);

@@ -158,6 +158,7 @@ bool SdlTextureCache::MakeFinished(Entry& entry, const Texture& texture, const F
   }
   uploadedTexels_ += static_cast<std::uint64_t>(key.w) * key.h;
   SDL_SetTextureBlendMode(entry.sdl, SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(entry.sdl, SDL_ScaleModeLinear);  // turned copies are still filtered
   entry.mod = {255, 255, 255, 255};
   entry.blended = true;
   entry.opaque = texture.opaque();
