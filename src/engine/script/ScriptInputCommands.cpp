@@ -193,7 +193,7 @@ Step Rub(ScriptRunner& r, const ScriptCommand& c) {
 // `pointer down|move X Y` or `pointer down|move PATH` (the node's centre).
 Step Pointer(ScriptRunner& r, const ScriptCommand& c, const char* usage, bool (*send)(ScriptRunner&, Vec2)) {
   std::optional<Vec2> at = c.argCount() == 2 ? PointArg(c, 0) : std::nullopt;
-  if (c.argCount() == 1) {
+  if (c.argCount() == 1 && !c.Number(0)) {
     Step error = Step::Error;
     Node* node = TargetNode(r, c, 0, error);
     if (!node) return error;
