@@ -4,6 +4,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/storage/Prefs.h"
+#include "shell/StoredChoice.h"
 #include "shell/UnlockList.h"
 
 namespace wd {
@@ -23,16 +24,8 @@ void BrideDressUpData::LoadDataFromPrefs() {
 }
 
 void BrideDressUpData::LoadSelectedGirl() {
-  if (!Prefs::HasKey(PrefKeys::kSelectedGirl)) return;
-  // -1 also stands for a key that holds text instead of a number.
-  const int stored = Prefs::GetInt(PrefKeys::kSelectedGirl, -1);
-  if (stored >= 0 && stored < static_cast<int>(characters.size())) {
-    selectedGirlIndex = stored;
-    return;
-  }
-  Log::Error("BrideDressUpData: \"" + std::string(PrefKeys::kSelectedGirl) + "\" holds " + std::to_string(stored) +
-             ", which is not one of the " + std::to_string(characters.size()) + " girls; girl " +
-             std::to_string(selectedGirlIndex) + " is shown");
+  StoredChoice::Load(PrefKeys::kSelectedGirl, static_cast<int>(characters.size()), selectedGirlIndex,
+                     {kCatalogueName, "girl", "girls"});
 }
 
 void BrideDressUpData::SaveUnlockedDataToPrefs() const {

@@ -4,6 +4,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/storage/Prefs.h"
+#include "shell/StoredChoice.h"
 #include "shell/UnlockList.h"
 
 namespace wd {
@@ -23,16 +24,8 @@ void GroomDressUpData::LoadDataFromPrefs() {
 }
 
 void GroomDressUpData::LoadSelectedGroom() {
-  if (!Prefs::HasKey(PrefKeys::kSelectedGroom)) return;
-  // -1 also stands for a key that holds text instead of a number.
-  const int stored = Prefs::GetInt(PrefKeys::kSelectedGroom, -1);
-  if (stored >= 0 && stored < static_cast<int>(characters.size())) {
-    selectedGroomIndex = stored;
-    return;
-  }
-  Log::Error("GroomDressUpData: \"" + std::string(PrefKeys::kSelectedGroom) + "\" holds " + std::to_string(stored) +
-             ", which is not one of the " + std::to_string(characters.size()) + " grooms; groom " +
-             std::to_string(selectedGroomIndex) + " is shown");
+  StoredChoice::Load(PrefKeys::kSelectedGroom, static_cast<int>(characters.size()), selectedGroomIndex,
+                     {kCatalogueName, "groom", "grooms"});
 }
 
 void GroomDressUpData::SaveUnlockedDataToPrefs() const {

@@ -22,4 +22,13 @@ Vec2 Input::pointerPosition() {
   return w ? w->pointer().position() : Vec2{};
 }
 
+void Input::SetMultiTouchEnabled(bool enabled) {
+  if (World* w = World::Current()) w->SetMultiTouch(enabled);
+}
+
+bool Input::multiTouchEnabled() {
+  World* w = World::Current();
+  return !w || w->multiTouch();
+}
+
 }  // namespace wd

@@ -87,6 +87,8 @@ class World {
   // Keys pressed since the previous frame, delivered at step 3.
   void QueueKeyDown(const std::string& key);
   bool KeyDownThisFrame(const std::string& key) const;
+  void SetMultiTouch(bool enabled) { multiTouch_ = enabled; }
+  bool multiTouch() const { return multiTouch_; }
 
   // Collects the draw commands of the whole tree in draw order.
   void Draw(DrawList& list) const;
@@ -128,6 +130,7 @@ class World {
   float deltaTime_ = 1.0f / 60;
   long frame_ = 0;
   bool inFixedStep_ = false;
+  bool multiTouch_ = true;
   World* previous_ = nullptr;
 };
 

@@ -111,6 +111,12 @@ void PaintSurface::ShowCopy() {
     Log::Error("PaintSurface on '" + node().Path() + "' has no RawImage to show the painted picture");
 }
 
+bool PaintSurface::painted() const {
+  if (!texture_ || !original_) return false;
+  const auto copy = texture_->pixels(), handed = original_->pixels();
+  return !std::equal(copy.begin(), copy.end(), handed.begin(), handed.end());
+}
+
 void PaintSurface::SetDrawing(bool on) {
   drawingEnabled = on;
   if (!on) EndStroke();

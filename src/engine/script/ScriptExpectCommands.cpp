@@ -11,6 +11,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/render/Image.h"
+#include "platform/paint/PaintSurface.h"
 #include "platform/core/Node.h"
 #include "platform/storage/Prefs.h"
 #include "platform/render/Sprite.h"
@@ -160,6 +161,16 @@ Step ExpectPlaying(ScriptRunner& r, const ScriptCommand& c) {
   return source->isPlaying() == *playing ? Step::Next : r.Fail(c, expected, Word(source->isPlaying()));
 }
 
+Step ExpectPainted(ScriptRunner& r, const ScriptCommand& c) {
+  const std::optional<bool> painted = c.Bool(1);
+  if (c.argCount() != 2 || !painted) return r.Usage(c, "expect painted PATH true|false");
+  const std::string expected = Quoted(c.arg(0).text) + " painted " + Word(*painted);
+  Step step = Step::Error;
+  const PaintSurface* surface = ComponentAt<PaintSurface>(r, c, "PaintSurface", expected, step);
+  if (!surface) return step;
+  return surface->painted() == *painted ? Step::Next : r.Fail(c, expected, Word(surface->painted()));
+}
+
 }  // namespace
 
 void ScriptExpectCommands::Register(ScriptRunner& runner) {
@@ -177,6 +188,7 @@ void ScriptExpectCommands::Register(ScriptRunner& runner) {
   runner.AddCommand("expect sprite", ExpectSprite);
   runner.AddCommand("expect text", ExpectText);
   runner.AddCommand("expect playing", ExpectPlaying);
+  runner.AddCommand("expect painted", ExpectPainted);
 }
 
 }  // namespace wd

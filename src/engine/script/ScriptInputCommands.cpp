@@ -190,8 +190,15 @@ Step Rub(ScriptRunner& r, const ScriptCommand& c) {
   return Step::Next;
 }
 
+// `pointer down|move X Y` or `pointer down|move PATH` (the node's centre).
 Step Pointer(ScriptRunner& r, const ScriptCommand& c, const char* usage, bool (*send)(ScriptRunner&, Vec2)) {
   std::optional<Vec2> at = c.argCount() == 2 ? PointArg(c, 0) : std::nullopt;
+  if (c.argCount() == 1 && !c.Number(0)) {
+    Step error = Step::Error;
+    Node* node = TargetNode(r, c, 0, error);
+    if (!node) return error;
+    at = Centre(*node);
+  }
   if (!at) return r.Usage(c, usage);
   Step error = Step::Error;
   if (!OnCanvas(r, c, {*at}, "the point", error)) return error;
@@ -224,9 +231,9 @@ void ScriptInputCommands::Register(ScriptRunner& runner) {
   runner.AddCommand("drag", Drag);
   runner.AddCommand("rub", Rub);
   runner.AddCommand("pointer down",
-                    [](ScriptRunner& r, const ScriptCommand& c) { return Pointer(r, c, "pointer down X Y", Press); });
+                    [](ScriptRunner& r, const ScriptCommand& c) { return Pointer(r, c, "pointer down X Y | pointer down PATH", Press); });
   runner.AddCommand("pointer move",
-                    [](ScriptRunner& r, const ScriptCommand& c) { return Pointer(r, c, "pointer move X Y", MoveTo); });
+                    [](ScriptRunner& r, const ScriptCommand& c) { return Pointer(r, c, "pointer move X Y | pointer move PATH", MoveTo); });
   runner.AddCommand("pointer up", PointerUp);
   runner.AddCommand("key", Key);
 }

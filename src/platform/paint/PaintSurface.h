@@ -134,6 +134,9 @@ class PaintSurface : public Component {
   void SetTexture(TexturePtr picture);
   // The painted copy; null before SetTexture.
   const TexturePtr& texture() const { return texture_; }
+  // Whether any pixel of the painted copy differs from the picture it was handed
+  // (false before SetTexture).
+  bool painted() const;
 
   void SetDrawing(bool on);
   void SetMask(TexturePtr m) { mask = std::move(m); }

@@ -80,12 +80,14 @@ TEST_F(PaintSurfaceTest, PaintsIntoItsOwnCopyShownByTheRawImageAndMarksOnlyTheSt
   const TexturePtr copy = surface->texture();
   ASSERT_NE(copy, nullptr);
   EXPECT_NE(copy, picture);
+  EXPECT_FALSE(surface->painted());
   EXPECT_EQ(surface->GetComponent<RawImage>()->texture, copy);
   EXPECT_EQ(copy->width(), 8);
   EXPECT_EQ(copy->height(), 6);
 
   ColorBrush(*surface, 3, kRed);
   surface->StampAt(3, 2);
+  EXPECT_TRUE(surface->painted());
   EXPECT_EQ(copy->TakeDirty(), (IntRect{2, 1, 3, 3}));
   EXPECT_EQ(copy->GetPixel(3, 2), kRed);
   EXPECT_EQ(Art(*picture, kWhite), std::vector<std::string>(6, "########"));

@@ -230,6 +230,8 @@ TEST_F(ScriptRunnerTest, ClicksAndPointerEventsReachTheNodeUnderThePointer) {
       {"pointer down 360 640\npointer up\nexpect log clicked ok", 0, ""},
       {"pointer down 360 640\npointer move 360 700\npointer up 360 640\nexpect log clicked ok", 0, ""},
       {"pointer down 10 10\npointer up\nexpect nolog clicked", 0, ""},
+      {"pointer down @Ok\npointer move @Ok\npointer up\nexpect log clicked ok", 0, ""},
+      {"pointer move Canvas/Hidden", 2, "no active node at \"Canvas/Hidden\""},
       {"click Canvas/Hidden", 2, "test.wds:1: error: no active node at \"Canvas/Hidden\" (it is inactive"},
       {"click Canvas/Nowhere", 2, "no node at \"Canvas/Nowhere\""},
       {"click @Hidden", 2, "no node at \"@Hidden\""},

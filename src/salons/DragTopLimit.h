@@ -1,0 +1,24 @@
+#pragma once
+#include <string_view>
+
+#include "platform/core/Math.h"
+
+namespace wd {
+
+class Node;
+
+// The highest point a dragged salon item may reach: the world height of the node
+// "TopLimit" under the root "Canvas". Items follow the finger sideways at any
+// height but never rise above it.
+class DragTopLimit {
+ public:
+  static constexpr std::string_view kPath = "TopLimit";
+
+  // The limit node of the running scene (logged when missing: no limit then).
+  static Node* Find();
+  // The world point under a screen point (the main camera's view), its height
+  // clamped to `limit`'s world height when there is a limit; z is 0.
+  static Vec3 WorldPoint(Vec2 screen, const Node* limit);
+};
+
+}  // namespace wd

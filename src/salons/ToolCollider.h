@@ -1,0 +1,31 @@
+#pragma once
+#include <string_view>
+
+#include "platform/core/Component.h"
+
+namespace wd {
+
+template <class C>
+class ClassBinder;
+
+// The contact piece of the tweezers, the pimple popper and the steamer (the tool's
+// body, with a 2D contact area). By the Tool above it: the steamer softens a pimple
+// (shows its child 0), the popper pops it (hides it), the tweezers pluck a stray brow
+// hair with their animation, falling hairs and a snip. The other node's parent tells
+// what was touched ("PimplesTarget", "FuzzyBrowHolder").
+class ToolCollider : public Component {
+ public:
+  static constexpr std::string_view kPimples = "PimplesTarget";
+  static constexpr std::string_view kBrowHairs = "FuzzyBrowHolder";
+  static constexpr std::string_view kFallingHairs = "ParticlesHolder/FallingEyebrows";
+
+  static void Bind(ClassBinder<ToolCollider>& b) {}
+
+  void OnContactEnter(ContactArea2D& other) override;
+  void OnContactExit(ContactArea2D& other) override;
+
+ private:
+  void Pluck(Node& hair);
+};
+
+}  // namespace wd

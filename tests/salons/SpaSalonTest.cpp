@@ -1,0 +1,308 @@
+// The spa salon as the player meets it: the real scene played in-process by the script
+// runner with the shared scene commands (ads, occasions) and a few of its own for what a
+// script cannot see: the app going to the background, where a node is, how far a node is
+// turned, the painted pixels and whether a particle effect plays.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <optional>
+
+#include "SceneScriptCommands.h"
+#include "engine/core/World.h"
+#include "engine/script/ScriptPath.h"
+#include "engine/script/ScriptRunner.h"
+#include "platform/assets/Assets.h"
+#include "platform/paint/PaintSurface.h"
+#include "platform/physics/MeshCollider.h"
+#include "platform/render/ParticleEffect.h"
+
+namespace wd::test {
+namespace {
+
+using Step = ScriptRunner::Step;
+
+constexpr float kSlack = 0.5f;
+
+// Frequent paths of the scene.
+const std::string kHead = "Canvas/GirlHolder/PrincessFinal/AnimationHolder/Legs/Body/Neck/Head";
+const std::string kNeck = "Canvas/GirlHolder/PrincessFinal/AnimationHolder/Legs/Body/Neck";
+
+std::string Expand(std::string script) {
+  for (const auto& [key, value] : {std::pair{std::string("$HEAD"), kHead}, std::pair{std::string("$NECK"), kNeck}})
+    for (std::size_t at; (at = script.find(key)) != std::string::npos;) script.replace(at, key.size(), value);
+  return script;
+}
+
+class SpaSalonTest : public SceneScriptTest {
+ protected:
+  std::string Run(const std::string& script) { return SceneScriptTest::Run(Expand(script), "spa.wds"); }
+
+  //   app pause | app resume               the app goes to the background or comes back, then a frame
+  //   expect world PATH X Y                the node's pivot is at canvas point (X, Y)
+  //   expect rotation PATH DEGREES         the node's own rotation
+  //   expect particles PATH true|false     the node's ParticleEffect is playing
+  //   expect ink PATH X Y changed|same     the painted copy of the surface at PATH, at the pixel under
+  //                                        canvas point (X, Y), differs from the picture it was handed
+  //   show PATH                            makes the node active (to set up a rule's other case)
+  void AddCommands(ScriptRunner& runner) override {
+    runner.AddCommand("app pause", [](ScriptRunner& r, const ScriptCommand&) { return Pause(r, true); });
+    runner.AddCommand("app resume", [](ScriptRunner& r, const ScriptCommand&) { return Pause(r, false); });
+    runner.AddCommand("expect world", [](ScriptRunner& r, const ScriptCommand& c) {
+      Node* node = At(c);
+      const auto x = c.Number(1), y = c.Number(2);
+      if (!node || !x || !y) return r.Usage(c, "expect world PATH X Y");
+      const Vec2 at = node->position().xy();
+      if (std::abs(at.x - *x) <= kSlack && std::abs(at.y - *y) <= kSlack) return Step::Next;
+      return r.Fail(c, c.RestFrom(1), std::to_string(at.x) + " " + std::to_string(at.y));
+    });
+    runner.AddCommand("expect rotation", [](ScriptRunner& r, const ScriptCommand& c) {
+      Node* node = At(c);
+      if (!node || !c.Number(1)) return r.Usage(c, "expect rotation PATH DEGREES");
+      const float turned = node->rect().rotationZ;
+      return std::abs(turned - *c.Number(1)) <= kSlack ? Step::Next : r.Fail(c, c.arg(1).text, std::to_string(turned));
+    });
+    runner.AddCommand("expect particles", [](ScriptRunner& r, const ScriptCommand& c) {
+      Node* node = At(c);
+      auto* effect = node ? node->GetComponent<ParticleEffect>() : nullptr;
+      if (!effect || !c.Bool(1)) return r.Usage(c, "expect particles PATH true|false");
+      return effect->isPlaying() == *c.Bool(1) ? Step::Next : r.Fail(c, c.arg(1).text, effect->isPlaying() ? "playing" : "stopped");
+    });
+    runner.AddCommand("expect ink", [](ScriptRunner& r, const ScriptCommand& c) {
+      Node* node = At(c);
+      auto* surface = node ? node->GetComponent<PaintSurface>() : nullptr;
+      const auto x = c.Number(1), y = c.Number(2);
+      if (!surface || !surface->texture() || !x || !y || c.argCount() != 4)
+        return r.Usage(c, "expect ink PATH X Y changed|same");
+      const std::optional<bool> changed = Changed(*surface, {static_cast<float>(*x), static_cast<float>(*y)});
+      if (!changed) return r.Error(c, "the point is not on the surface");
+      const bool want = c.arg(3).text == "changed";
+      return *changed == want ? Step::Next : r.Fail(c, c.arg(3).text, *changed ? "changed" : "same");
+    });
+    runner.AddCommand("show", [](ScriptRunner& r, const ScriptCommand& c) {
+      Node* node = At(c);
+      if (!node) return r.Usage(c, "show PATH");
+      node->SetActive(true);
+      return Step::Next;
+    });
+  }
+
+  static Step Pause(ScriptRunner& r, bool paused) {
+    r.world().SetPaused(paused);
+    r.RunFrames(1);
+    return Step::Next;
+  }
+  static Node* At(const ScriptCommand& c) {
+    const auto path = c.argCount() > 0 ? ScriptPath::Parse(c.arg(0).text, nullptr) : std::nullopt;
+    return path ? path->Resolve() : nullptr;
+  }
+  // Whether the painted pixel under a canvas point differs from the handed picture's.
+  static std::optional<bool> Changed(const PaintSurface& surface, Vec2 point) {
+    const auto* collider = surface.GetComponent<MeshCollider>();
+    if (!collider || !surface.node().ContainsWorldPoint(point)) return std::nullopt;
+    const Texture& painted = *surface.texture();
+    const TexturePtr handed = Assets::LoadTexture(painted.name());
+    if (!handed) return std::nullopt;
+    const Vec2 uv = collider->LocalUV(point);
+    const int x = std::clamp(static_cast<int>(uv.x * painted.width()), 0, painted.width() - 1);
+    const int y = std::clamp(static_cast<int>((1 - uv.y) * painted.height()), 0, painted.height() - 1);
+    return painted.GetPixel(x, y) != handed->GetPixel(x, y);
+  }
+};
+
+TEST_F(SpaSalonTest, TheSpongeLathersWhereItPassesWithEyesClosedAndTheTowelAndRemoverWipe) {
+  EXPECT_EQ(Run(R"(
+load SpaSalon
+frames 2
+pointer down @ToolSponge
+pointer move 200 500
+pointer move 250 640
+pointer move 300 640
+pointer move 350 640
+expect active @EyeHolderLeft/EyeClosedLeft true
+pointer up
+expect ink $HEAD/SoapTarget 300 640 changed
+expect ink $HEAD/SoapTarget 470 640 same
+expect ink $HEAD/SoapTarget 300 900 same
+# The towel wipes foam and dirt away where it passes.
+expect ink $HEAD/SoapTarget 490 657 same
+pointer down @ToolTowel
+pointer move 450 657
+pointer move 490 657
+expect active @EyeHolderLeft/EyeClosedLeft true
+pointer up
+expect ink $HEAD/SoapTarget 490 657 changed
+# The eye-circle remover paints at its tip, keeps the eyes open and clears the circle.
+pointer down @ToolEyeCircleRemover
+expect ink $HEAD/CircleLeft 266 711 same
+pointer move 250 731
+pointer move 300 731
+pointer move 320 731
+expect active @EyeHolderLeft/EyeOpenLeft true
+expect ink $HEAD/CircleLeft 266 711 changed
+pointer up
+expect ink $HEAD/CircleRight 454 711 same
+)"), "");
+}
+
+TEST_F(SpaSalonTest, TheTanningCreamTintsOnlyTheSkinAndItsBaseTurnsBackAtTheDrop) {
+  // The brush's tip hangs 38 units below the finger.
+  EXPECT_EQ(Run(R"(
+load SpaSalon
+frames 2
+expect rotation @ToolTanningCream/TanningCream/CreamBase 0
+pointer down @ToolTanningCream
+pointer move 200 817
+expect rotation @ToolTanningCream/TanningCream/CreamBase -145
+pointer move 230 817
+pointer move 266 817
+pointer move 300 817
+pointer move 238 713
+pointer move 220 713
+pointer up
+expect rotation @ToolTanningCream/TanningCream/CreamBase 0
+expect ink $HEAD/TanningTarget 238 675 changed
+expect ink $HEAD/TanningTarget 266 779 same
+expect active @EyeHolderLeft/EyeOpenLeft true
+)"), "");
+}
+
+TEST_F(SpaSalonTest, TheCucumberTakesSliceOneThenTwoAndRestsOnTheEyeUntilAToolNeedsTheFace) {
+  EXPECT_EQ(Run(R"(
+load SpaSalon
+frames 2
+pointer down @ToolCucumber
+pointer move @ToolBandage
+expect active @ToolCucumber/Body/Slice1 true
+expect active @ToolCucumber/Body/Slice2 false
+expect active @EyeHolderLeft/EyeClosedLeft true
+pointer move @EyeHolderLeft
+frames 3
+expect active $NECK/CucumberLeft true
+expect active $NECK/CucumberRight false
+expect active @ToolCucumber/Body/Slice1 false
+expect active @EyeHolderLeft/EyeOpenLeft true
+pointer up
+# With slice 1 showing, the next drag takes slice 2.
+show @ToolCucumber/Body/Slice1
+pointer down @ToolCucumber
+pointer move @ToolBandage
+expect active @ToolCucumber/Body/Slice2 true
+pointer move 500 300
+pointer up
+expect active @ToolCucumber/Body/Slice2 false
+expect active $NECK/CucumberRight false
+# The sponge leaves the cucumber on the eye; the popper takes it off.
+drag @ToolSponge by 0 200
+expect active $NECK/CucumberLeft true
+drag @ToolPimplePopper by 0 200
+expect active $NECK/CucumberLeft false
+)"), "");
+}
+
+TEST_F(SpaSalonTest, ADraggedToolStaysBelowTheTopLimitWhileFollowingTheFingerSideways) {
+  EXPECT_EQ(Run(R"(
+load SpaSalon
+frames 2
+pointer down @ToolSponge
+pointer move 120 1200
+expect world @ToolSponge/Body 120 1060
+pointer move 600 1250
+expect world @ToolSponge/Body 600 1060
+pointer move 500 700
+expect world @ToolSponge/Body 500 700
+pointer up
+expect world @ToolSponge/Body 85 250
+)"), "");
+}
+
+TEST_F(SpaSalonTest, PausingMidDragEndsTheDragAsADropDoes) {
+  EXPECT_EQ(Run(R"(
+load SpaSalon
+frames 2
+pointer down @ToolShower
+pointer move 300 700
+pointer move 320 700
+expect playing SoundManager/showerSound true
+expect particles @ToolShower/Body/Water true
+expect active @EyeHolderLeft/EyeClosedLeft true
+# The shower rinses where its water lands, below the shower head, not under the finger.
+expect ink $HEAD/SoapTarget 310 590 changed
+expect ink $HEAD/SoapTarget 310 700 same
+app pause
+expect playing SoundManager/showerSound false
+expect particles @ToolShower/Body/Water false
+expect active @EyeHolderLeft/EyeOpenLeft true
+expect world @ToolShower/Body 195 250
+app resume
+pointer move 400 700
+expect world @ToolShower/Body 195 250
+pointer up
+expect active @EyeHolderLeft/EyeOpenLeft true
+# Blinking goes on: the eyes close again within a blink's time.
+wait 2.6
+expect active @EyeHolderLeft/EyeClosedLeft true
+)"), "");
+}
+
+TEST_F(SpaSalonTest, TheLockedFaceMaskAsksForAVideoAtOnceAndUnlocksForThisVisitOnly) {
+  EXPECT_EQ(Run(R"(
+load SpaSalon
+frames 2
+expect active @ToolFaceMask/Lock true
+click @ToolFaceMask
+expect log Not Rewarded
+expect active @ToolFaceMask/Lock true
+expect active @PopUpDialog false
+drag @ToolFaceMask by 0 300
+expect nolog POCEO DRAG
+ad network
+click @ToolFaceMask
+ad earn
+expect log Rewarded
+expect nolog Not Rewarded
+expect active @ToolFaceMask/Lock false
+pointer down @ToolFaceMask
+pointer move 300 700
+expect active @ToolFaceMask/Body/Carried true
+pointer move 360 700
+pointer up
+expect active @ToolFaceMask/Body/Carried false
+expect playing SoundManager/naturalMaskVoice true
+expect painted $HEAD/SoapTarget true
+load SpaSalon
+frames 2
+expect active @ToolFaceMask/Lock true
+# With adverts switched off a click does nothing.
+ad disable
+click @ToolFaceMask
+expect nolog Rewarded
+)"), "");
+}
+
+TEST_F(SpaSalonTest, LeavingCountsTwoOccasionsOnwardsOneToTheMapAndNoneHome) {
+  EXPECT_EQ(Run(R"(
+load SpaSalon
+frames 2
+click @ButtonNext
+expect occasions 1
+wait 0.8
+expect occasions 2
+expect log SHow Intertial
+load SpaSalon
+frames 2
+ad threshold 100
+click @ButtonHome
+wait_scene HomeScene
+expect occasions 2
+load SpaSalon
+frames 2
+click @ButtonMap
+wait_scene MapScene
+expect log SHow Intertial
+expect mapcount 2
+expect occasions 3
+)"), "");
+}
+
+}  // namespace
+}  // namespace wd::test
