@@ -24,6 +24,7 @@
 #include "engine/assets/BackgroundDecoder.h"
 #include "engine/core/Engine.h"
 #include "engine/render/DrawList.h"
+#include "platform/core/Canvas.h"
 #include "platform/core/Log.h"
 #include "sdl/SdlHeadlessTarget.h"
 #include "sdl/SdlRenderer.h"
@@ -227,7 +228,7 @@ class BareSdlReplay {
   }
 
   SDL_Renderer* sdl_;
-  Letterbox box_{SdlHeadlessTarget::kWidth, SdlHeadlessTarget::kHeight};
+  Letterbox box_{Canvas::kWidth, Canvas::kHeight};
   SdlTextCache texts_;
   std::map<std::uint64_t, SDL_Texture*> textures_;
 };
