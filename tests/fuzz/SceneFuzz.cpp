@@ -1,15 +1,5 @@
-#include "FuzzSupport.h"
-#include "GameRegistration.h"
-#include "engine/scene/SceneChecker.h"
+#include "SceneFileFuzz.h"
 
-// The input is a scene file beside the game's own prefabs and pictures, read as
-// --check-scenes reads it (which builds it as a scene load does).
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  wd::fuzz::QuietLog();
-  static const bool registered = (wd::RegisterGameComponents(), true);
-  (void)registered;
-  wd::fuzz::UseFuzzAssetFolder();
-  wd::fuzz::WriteFile(wd::fuzz::Scratch() / "assets/fuzz/Scene.json", data, size);
-  wd::SceneChecker::CheckOne("fuzz/Scene.json", /*scene=*/true);
-  return 0;
+  return wd::fuzz::CheckSceneFile(data, size, "fuzz/Scene.json", /*scene=*/true);
 }
