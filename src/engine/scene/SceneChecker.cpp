@@ -70,6 +70,12 @@ SceneChecker::Report SceneChecker::Check(const std::string& assetDir) {
   return report;
 }
 
+SceneChecker::Report SceneChecker::CheckOne(const std::string& relativePath, bool scene) {
+  Report report;
+  SceneChecker(report).CheckFile(relativePath, scene);
+  return report;
+}
+
 int SceneChecker::Run(const std::string& assetDir, std::ostream& out) {
   const Report report = Check(assetDir);
   for (const std::string& problem : report.problems) out << problem << "\n";

@@ -29,6 +29,8 @@ class SceneChecker {
 
   // Sets the asset folder as the asset root and checks every file.
   static Report Check(const std::string& assetDir);
+  // Checks one scene or prefab file of the current asset folder, as Check() does.
+  static Report CheckOne(const std::string& relativePath, bool scene);
   // Prints each problem and a summary; 0 when there are none, 1 otherwise.
   static int Run(const std::string& assetDir, std::ostream& out);
 

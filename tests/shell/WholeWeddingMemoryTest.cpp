@@ -1,0 +1,82 @@
+// Memory over whole weddings: twenty weddings through every scene that exists,
+// played in one process as a player would, the resident set sampled at each
+// return home. The sanitizer job runs it with leak checking.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iostream>
+
+#include "SceneScriptCommands.h"
+
+namespace wd::test {
+namespace {
+
+// One wedding from the home screen back to it: a girl, the map, the bride's
+// dress-up, a groom, his dress-up, home. Salons, cake and ceremony join here
+// as they are built.
+constexpr const char* kOneWedding = R"(
+click @ButtonPlay
+wait_scene GirlChoose
+frames 1
+click @ButtonGirl0
+wait_scene MapScene
+frames 1
+click @ButtonBrideDressUp
+wait_scene BrideDressUp
+frames 1
+click @ButtonDress
+wait 1
+click @ButtonNext
+wait_scene GroomChoose
+frames 1
+click @ButtonGroom0
+wait_scene GroomDressUp
+frames 1
+click @ButtonJackets
+wait 1
+click @ButtonHome
+wait_scene HomeScene
+wait 3
+sample rss
+)";
+
+constexpr int kWeddings = 20;
+
+// The resident set of this process in kilobytes.
+long ResidentKb() {
+  std::ifstream statm("/proc/self/statm");
+  long pages = 0, resident = 0;
+  statm >> pages >> resident;
+  return resident * (::sysconf(_SC_PAGESIZE) / 1024);
+}
+
+class WholeWeddingMemoryTest : public SceneScriptTest {
+ protected:
+  void AddCommands(ScriptRunner& runner) override {
+    runner.AddCommand("sample rss", [this](ScriptRunner&, const ScriptCommand&) {
+      samples.push_back(ResidentKb());
+      return ScriptRunner::Step::Next;
+    });
+  }
+  std::vector<long> samples;
+};
+
+TEST_F(WholeWeddingMemoryTest, TwentyWeddingsInOneProcessKeepTheResidentSetFlat) {
+  std::string script = "load HomeScene\nframes 1\n";
+  for (int i = 0; i < kWeddings; ++i) script += kOneWedding;
+  ASSERT_EQ(Run(script, "weddings.wds"), "");
+  ASSERT_EQ(samples.size(), static_cast<std::size_t>(kWeddings));
+  std::string figures;
+  for (long kb : samples) figures += " " + std::to_string(kb / 1024) + "." + std::to_string(kb % 1024 / 103);
+  std::cout << "resident set at each return home (MB):" << figures << "\n";
+#if !defined(__SANITIZE_ADDRESS__)
+  // The first weddings fill the caches (pictures, prefabs, catalogues); from
+  // then on a wedding leaves nothing behind. The allowance is for allocator
+  // noise, far below one wedding's pictures.
+  const long warm = samples[4];
+  EXPECT_LT(samples.back() - warm, 8 * 1024) << figures;
+#endif
+}
+
+}  // namespace
+}  // namespace wd::test
