@@ -9,6 +9,12 @@
 #include "salons/SpaSalonGameManager.h"
 #include "salons/Tool.h"
 #include "salons/ToolCollider.h"
+#include "salons/ItemDrag.h"
+#include "salons/TargetConditionBase.h"
+#include "salons/TargetCondition_DragToPlace.h"
+#include "salons/TargetCondition_Fade.h"
+#include "salons/TargetCondition_FinishAfterPeriodOfTime.h"
+#include "salons/TargetCondition_RightAmountOfTime.h"
 
 namespace wd {
 
@@ -22,6 +28,16 @@ void RegisterSalonComponents() {
   ComponentRegistry::Register<CucumberController>("CucumberController");
   ComponentRegistry::Register<NoseBandageController>("NoseBandageController");
   ComponentRegistry::Register<DragBlocker>("DragBlocker");
+  ComponentRegistry::Register<ItemDrag>("ItemDrag");
+  ComponentRegistry::Register<TargetConditionBase>("TargetConditionBase");
+  ComponentRegistry::Register<TargetCondition_DragToPlace, TargetConditionBase>("TargetCondition_DragToPlace");
+  ComponentRegistry::Register<TargetCondition_Fade, TargetConditionBase>("TargetCondition_Fade");
+  ComponentRegistry::Register<TargetCondition_FadeIn, TargetCondition_Fade>("TargetCondition_FadeIn");
+  ComponentRegistry::Register<TargetCondition_FadeOut, TargetCondition_Fade>("TargetCondition_FadeOut");
+  ComponentRegistry::Register<TargetCondition_FinishAfterPeriodOfTime, TargetConditionBase>(
+      "TargetCondition_FinishAfterPeriodOfTime");
+  ComponentRegistry::Register<TargetCondition_RightAmountOfTime, TargetConditionBase>(
+      "TargetCondition_RightAmountOfTime");
 }
 
 }  // namespace wd
