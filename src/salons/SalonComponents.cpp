@@ -9,7 +9,12 @@
 #include "salons/SpaSalonGameManager.h"
 #include "salons/Tool.h"
 #include "salons/ToolCollider.h"
+#include "salons/BasicEffects_AnimatorStateManager.h"
+#include "salons/BasicEffects_ItemGroupManager.h"
 #include "salons/ItemDrag.h"
+#include "salons/MakeUpSalonGameManager.h"
+#include "salons/OtherBasicEffects.h"
+#include "salons/PaintEffects.h"
 #include "salons/TargetConditionBase.h"
 #include "salons/TargetCondition_DragToPlace.h"
 #include "salons/TargetCondition_Fade.h"
@@ -28,6 +33,8 @@ void RegisterSalonComponents() {
   ComponentRegistry::Register<CucumberController>("CucumberController");
   ComponentRegistry::Register<NoseBandageController>("NoseBandageController");
   ComponentRegistry::Register<DragBlocker>("DragBlocker");
+  static const bool makeUpOnce = (AppStatic::OnNewRun([] { MakeUpSalonGameManager::ResetStatics(); }), true);
+  (void)makeUpOnce;
   ComponentRegistry::Register<ItemDrag>("ItemDrag");
   ComponentRegistry::Register<TargetConditionBase>("TargetConditionBase");
   ComponentRegistry::Register<TargetCondition_DragToPlace, TargetConditionBase>("TargetCondition_DragToPlace");
@@ -38,6 +45,11 @@ void RegisterSalonComponents() {
       "TargetCondition_FinishAfterPeriodOfTime");
   ComponentRegistry::Register<TargetCondition_RightAmountOfTime, TargetConditionBase>(
       "TargetCondition_RightAmountOfTime");
+  ComponentRegistry::Register<MakeUpSalonGameManager>("MakeUpSalonGameManager");
+  ComponentRegistry::Register<PaintEffects>("PaintEffects");
+  ComponentRegistry::Register<OtherBasicEffects>("OtherBasicEffects");
+  ComponentRegistry::Register<BasicEffects_AnimatorStateManager>("BasicEffects_AnimatorStateManager");
+  ComponentRegistry::Register<BasicEffects_ItemGroupManager>("BasicEffects_ItemGroupManager");
 }
 
 }  // namespace wd
