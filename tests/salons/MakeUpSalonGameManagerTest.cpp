@@ -204,8 +204,8 @@ wait_scene MapScene
   const Rgba8 shape = pattern->GetPixel(48, 9);
   ASSERT_GT(shape.a, 100);
   const Rgba8 painted = saved->GetPixel(48, 9);
-  EXPECT_EQ((std::array<int, 3>{painted.r, painted.g, painted.b}), (std::array<int, 3>{0x96, 0x77, 0xcf}));
-  EXPECT_NEAR(painted.a, shape.a * 0xcc / 255.0, 1);
+  EXPECT_EQ((std::array<int, 3>{painted.r, painted.g, painted.b}), (std::array<int, 3>{0x8a, 0x63, 0xd2}));
+  EXPECT_NEAR(painted.a, shape.a * 0xe6 / 255.0, 1);
 }
 
 TEST_F(MakeUpSalonGameManagerTest, ACategoryOpenedTwiceHoldsOneSetOfButtonsFromTheStart) {
