@@ -254,8 +254,8 @@ TEST_F(MakeUpSalonGameManagerTest, TheBackKeySavesAndLeavesForTheMap) {
   EXPECT_EQ(Play(R"(
 load MakeUpSalon
 key escape
-expect file /LipStick.png exists
 wait_scene MapScene
+expect file /LipStick.png exists
 )"),
             "");
 }
