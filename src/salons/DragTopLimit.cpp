@@ -9,10 +9,10 @@
 
 namespace wd {
 
-Node* DragTopLimit::Find() {
+Node* DragTopLimit::Find(std::string_view missing) {
   Node* canvas = Scene::Root("Canvas");
   Node* limit = canvas ? canvas->FindOrNull(kPath) : nullptr;
-  if (!limit) Log::Error("DragTopLimit: no \"Canvas/" + std::string(kPath) + "\"; dragged items may go anywhere");
+  if (!limit) Log::Error(missing);
   return limit;
 }
 

@@ -14,8 +14,9 @@ class DragTopLimit {
  public:
   static constexpr std::string_view kPath = "TopLimit";
 
-  // The limit node of the running scene (logged when missing: no limit then).
-  static Node* Find();
+  // The limit node of the running scene; when it is missing, `missing` is logged as an
+  // error (no limit then).
+  static Node* Find(std::string_view missing = "DragTopLimit: no \"Canvas/TopLimit\"; dragged items may go anywhere");
   // The world point under a screen point (the main camera's view), its height
   // clamped to `limit`'s world height when there is a limit; z is 0.
   static Vec3 WorldPoint(Vec2 screen, const Node* limit);

@@ -16,9 +16,9 @@ void LogNotSaved(std::string_view name, const std::string& why) {
   Log::Error("Make-up file " + std::string(name) + " not saved: " + why + "; the previous file stays");
 }
 
-// The picture a file is saved from: a raw image's texture, or (for the eyeball) an
-// image's sprite copied into a texture of its own.
-TexturePtr SourcePicture(const Node& canvas, const MakeUpFiles::File& file) {
+}  // namespace
+
+TexturePtr MakeUpFiles::SourcePicture(const Node& canvas, const File& file) {
   const std::string path = std::string(MakeUpFiles::kSourcePrefix) + std::string(file.source);
   const Node* node = canvas.FindOrNull(path);
   if (!node) {
@@ -34,8 +34,6 @@ TexturePtr SourcePicture(const Node& canvas, const MakeUpFiles::File& file) {
   LogNotSaved(file.name, "\"" + path + "\" shows no picture");
   return nullptr;
 }
-
-}  // namespace
 
 TexturePtr MakeUpFiles::Read(std::string_view name) {
   if (!DataFolder::Exists(name)) return nullptr;

@@ -76,6 +76,10 @@ class MakeUpFiles {
   // Replaces the file `name` with `texture` encoded as PNG. The write is atomic: a
   // failure (logged, false) or a crash keeps the previous file.
   static bool Write(std::string_view name, const Texture& texture);
+  // The picture `file` is saved from, below the make-up salon's `canvas`: a raw
+  // image's texture, or the eyeball's sprite copied into a texture of its own. A
+  // node that is missing or shows no picture is logged (its file is kept): null.
+  static TexturePtr SourcePicture(const Node& canvas, const File& file);
   // Writes every file from its node below the make-up salon's `canvas`. A node that
   // is missing or shows no picture is logged and its file kept; false when any was.
   static bool SaveFrom(const Node& canvas);

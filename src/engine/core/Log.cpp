@@ -13,7 +13,14 @@ LogState& State() {
   static LogState state;
   return state;
 }
-void Write(LogLevel level, std::string_view line) {
+
+thread_local std::vector<Log::Line>* tHeld = nullptr;
+
+void WriteLine(LogLevel level, std::string_view line) {
+  if (tHeld) {
+    tHeld->push_back({level, std::string(line)});
+    return;
+  }
   LogState& s = State();
   if (!s.enabled) return;
   if (s.echo) {
@@ -24,11 +31,14 @@ void Write(LogLevel level, std::string_view line) {
 }
 }  // namespace
 
-void Log::Info(std::string_view line) { Write(LogLevel::Info, line); }
-void Log::Error(std::string_view line) { Write(LogLevel::Error, line); }
+void Log::Info(std::string_view line) { WriteLine(LogLevel::Info, line); }
+void Log::Error(std::string_view line) { WriteLine(LogLevel::Error, line); }
 void Log::SetEnabled(bool enabled) { State().enabled = enabled; }
 bool Log::Enabled() { return State().enabled; }
 void Log::SetEcho(bool echo) { State().echo = echo; }
+void Log::HoldLinesOfThisThread(std::vector<Line>* lines) { tHeld = lines; }
+void Log::Write(const Line& line) { WriteLine(line.level, line.text); }
+
 Log::Sink Log::SetSink(Sink sink) {
   Sink previous = std::move(State().sink);
   State().sink = std::move(sink);

@@ -2,6 +2,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace wd {
 
@@ -23,6 +24,17 @@ class Log {
   static void SetEcho(bool echo);
   // Returns the previous sink so that a scoped capture can restore it.
   static Sink SetSink(Sink sink);
+
+  // Background work never writes to the log itself: its thread holds its lines,
+  // and the main thread writes them later, in order, with Write.
+  struct Line {
+    LogLevel level;
+    std::string text;
+  };
+  // From now on, lines logged by the calling thread are appended to `lines` instead
+  // of written; null writes them again.
+  static void HoldLinesOfThisThread(std::vector<Line>* lines);
+  static void Write(const Line& line);
 };
 
 }  // namespace wd

@@ -1,0 +1,30 @@
+#pragma once
+#include <array>
+
+#include "shell/MakeUpFiles.h"
+
+namespace wd {
+
+class Node;
+
+// Saving the make-up salon's painted face as the thirteen make-up files without
+// stalling the frames of the leave: Start copies the pictures on the main thread
+// (so painting cannot change them under the encoder), then a worker thread encodes
+// and writes them (atomically, through the data folder) while the transition plays.
+// Before the components of the next scene start, the save is joined and its log
+// lines are written in file order, so the next scene reads the new files and the
+// log reads as if the save had run at once.
+class MakeUpSave {
+ public:
+  // The files in the salon's order of reading, writing and deleting.
+  static const std::array<MakeUpFiles::File, 13>& Files();
+
+  // Starts saving every file from its node below the salon's `canvas` (joining an
+  // earlier save first). A node without a picture is logged at once; its file stays.
+  static void Start(const Node& canvas);
+  // Waits for the running save, if any, then writes its log lines.
+  static void Join();
+  static bool Running();
+};
+
+}  // namespace wd
