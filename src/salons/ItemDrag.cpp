@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "ads/AdsManager.h"
-#include "menus/RewardedRequest.h"
+#include "ads/RewardedRequest.h"
 #include "platform/core/Input.h"
 #include "platform/core/Log.h"
 #include "platform/core/Node.h"

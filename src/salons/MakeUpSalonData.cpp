@@ -1,7 +1,7 @@
 #include "salons/MakeUpSalonData.h"
 
-#include "platform/storage/Prefs.h"
 #include "shell/PrefKeys.h"
+#include "shell/StoredChoice.h"
 
 namespace wd {
 
@@ -15,7 +15,8 @@ void MakeUpSalonData::Bind(FieldBinder<MakeUpSalonData>& b) {
 }
 
 void MakeUpSalonData::LoadDataFromPrefs() {
-  if (Prefs::HasKey(PrefKeys::kSelectedGirl)) selectedGirlIndex = Prefs::GetInt(PrefKeys::kSelectedGirl);
+  StoredChoice::Load(PrefKeys::kSelectedGirl, static_cast<int>(characters.size()), selectedGirlIndex,
+                     {kCatalogueName, "girl", "girls"});
 }
 
 const MakeUpGirl* MakeUpSalonData::ChosenGirl() const {

@@ -32,7 +32,8 @@ struct MakeUpSalonData {
 
   static void Bind(FieldBinder<MakeUpSalonData>& b);
 
-  // Takes the chosen girl from the store ("SelectedGirl") when one is stored.
+  // Takes the chosen girl from the store ("SelectedGirl") when one is stored and is one
+  // of `characters` (any other value is logged and ignored).
   void LoadDataFromPrefs();
   // The girl at `selectedGirlIndex`; null when there is none at that position.
   const MakeUpGirl* ChosenGirl() const;
