@@ -3,9 +3,10 @@
 // software draw into the 720 x 1280 off-screen target), beside its peer: the same
 // frame with the shower held and moving but its surface's drawing off. Each reports
 // its share of the 16.7 ms frame budget ("of_budget"). Then the scene's load: the
-// build from its files, its first frame and the end-of-frame hand-over of the four
-// surface pictures (each copied once), with a cold asset cache (every picture decoded
-// once, goal: under 100 ms) and a warm one.
+// build from its files, its first frame drawn and the end-of-frame hand-over of the
+// four surface pictures (each copied once), with a cold asset cache (every picture
+// decoded once, goal: under 100 ms) and a warm one, in wall time (pictures decode on
+// worker threads).
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
@@ -84,6 +85,9 @@ class SpaRun {
   // One frame of the sweep, drawn and uploaded.
   void SweepFrame(SdlRenderer& renderer, DrawList& list, bool right) {
     world().pointer().QueueMove(right ? kSweepRight : kSweepLeft);
+    DrawnFrame(renderer, list);
+  }
+  void DrawnFrame(SdlRenderer& renderer, DrawList& list) {
     engine_->Frame(kFrame);
     list.Clear();
     world().Draw(list);
@@ -134,10 +138,12 @@ BENCHMARK(BM_SpaShowerFrame_PaintingOff)->Unit(benchmark::kMicrosecond)->Compute
 
 void SceneLoad(benchmark::State& state, bool cold) {
   SpaRun run;
-  if (!run.ready()) {
+  SdlHeadlessTarget target;
+  if (!run.ready() || !target.ready()) {
     state.SkipWithError("the spa salon did not load");
     return;
   }
+  DrawList list;
   for (auto _ : state) {
     if (cold) {
       state.PauseTiming();
@@ -145,16 +151,18 @@ void SceneLoad(benchmark::State& state, bool cold) {
       state.ResumeTiming();
     }
     run.world().LoadNow("SpaSalon");
-    run.Frames(1);  // Start, then the hand-over at the end of the frame
+    // Start, the first frame drawn (every picture decoded and uploaded), then the
+    // hand-over of the surface pictures at the end of the frame.
+    run.DrawnFrame(*target.renderer(), list);
   }
   state.counters["surfaces_ready"] = run.Soap() && run.Soap()->texture() ? 1 : 0;
 }
 
 void BM_SpaSceneLoadCold(benchmark::State& state) { SceneLoad(state, true); }
-BENCHMARK(BM_SpaSceneLoadCold)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", Fastest);
+BENCHMARK(BM_SpaSceneLoadCold)->Unit(benchmark::kMillisecond)->UseRealTime()->ComputeStatistics("min", Fastest);
 
 void BM_SpaSceneLoadWarm(benchmark::State& state) { SceneLoad(state, false); }
-BENCHMARK(BM_SpaSceneLoadWarm)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SpaSceneLoadWarm)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 }  // namespace wd
