@@ -98,7 +98,9 @@ void MakeUpSalonGameManager::Awake() {
   Instance = this;
 }
 
+// The scene goes (a load, or the app quitting): a save still running finishes first.
 void MakeUpSalonGameManager::OnDestroy() {
+  MakeUpSave::Join();
   if (Instance.get() == this) Instance = nullptr;
 }
 
