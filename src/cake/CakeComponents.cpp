@@ -1,9 +1,12 @@
 #include "cake/CakeComponents.h"
 
+#include "cake/CakeMakerGameManager.h"
 #include "platform/scene/TypeInfo.h"
 
 namespace wd {
 
-void RegisterCakeComponents() {}
+void RegisterCakeComponents() {
+  ComponentRegistry::Register<CakeMakerGameManager, Wardrobe>("CakeMakerGameManager");
+}
 
 }  // namespace wd

@@ -130,8 +130,34 @@ bool SpriteMatches(const std::string& spriteName, const std::string& asset) {
   return path.filename() == asset || path.stem() == asset;
 }
 
+// What `image` shows, for messages.
+std::string SpriteSummary(const Image& image) {
+  if (!image.sprite) return "no sprite";
+  const IntRect& rect = image.sprite->rect;
+  return "sprite " + Quoted(image.sprite->name) + " (" + std::to_string(rect.x) + ", " + std::to_string(rect.y) +
+         ", " + std::to_string(rect.w) + " x " + std::to_string(rect.h) + ")";
+}
+
+// `expect sprite PATH as PATH2`: both images show one picture, cut out alike.
+Step ExpectSameSprite(ScriptRunner& r, const ScriptCommand& c) {
+  const std::string expected = "the sprite of " + Quoted(c.arg(2).text) + " on " + Quoted(c.arg(0).text);
+  Step step = Step::Error;
+  const Image* image = ComponentAt<Image>(r, c, "Image", expected, step);
+  if (!image) return step;
+  const std::optional<Node*> other = NodeAt(r, c, 2, step);
+  if (!other) return step;
+  if (!*other) return r.Fail(c, expected, "no node at " + Quoted(c.arg(2).text));
+  const Image* model = (*other)->GetComponent<Image>();
+  if (!model) return r.Error(c, "node " + Quoted((*other)->Path()) + " has no Image");
+  if (!model->sprite) return r.Fail(c, expected, Quoted(c.arg(2).text) + " shows no sprite");
+  const bool same = image->sprite && image->sprite->texture == model->sprite->texture &&
+                    image->sprite->rect == model->sprite->rect;
+  return same ? Step::Next : r.Fail(c, expected + ", " + SpriteSummary(*model), SpriteSummary(*image));
+}
+
 Step ExpectSprite(ScriptRunner& r, const ScriptCommand& c) {
-  if (c.argCount() != 2) return r.Usage(c, "expect sprite PATH ASSET");
+  if (c.argCount() == 3 && c.arg(1).text == "as" && !c.arg(1).quoted) return ExpectSameSprite(r, c);
+  if (c.argCount() != 2) return r.Usage(c, "expect sprite PATH ASSET | expect sprite PATH as PATH2");
   const std::string& asset = c.arg(1).text;
   const std::string expected = "sprite " + Quoted(asset) + " on " + Quoted(c.arg(0).text);
   Step step = Step::Error;

@@ -89,6 +89,8 @@ constexpr const char* kMainScene = R"J({"nodes": [{"name": "Canvas", "anchor": "
     {"name": "Piece", "pos": [-200, -300], "size": [80, 80], "Image": {}, "DragFollower": {}},
     {"name": "Target", "pos": [200, 300], "size": [50, 50]},
     {"name": "Pic", "pos": [0, -500], "Image": {"sprite": "art/white.png"}},
+    {"name": "PicToo", "pos": [0, -500], "Image": {"sprite": "art/white.png"}},
+    {"name": "Lookalike", "pos": [0, -500], "Image": {"sprite": "art/white_copy.png"}},
     {"name": "Pop Up", "active": false, "children": [
       {"name": "Label", "Text": {"text": "Hello  there"}}, {"name": "Twin"}]},
     {"name": "Box", "children": [{"name": "Deep", "children": [{"name": "Twin", "Text": {"text": "active twin"}}]},
@@ -119,6 +121,7 @@ class ScriptRunnerTest : public ::testing::Test {
     fs::create_directories(assets.Path() / "art");
     fs::create_directories(assets.Path() / "audio");
     fs::copy_file(fs::path(WD_ASSET_DIR) / "art/ui/white.png", assets.Path() / "art/white.png");
+    fs::copy_file(fs::path(WD_ASSET_DIR) / "art/ui/white.png", assets.Path() / "art/white_copy.png");
     fs::copy_file(fs::path(WD_ASSET_DIR) / "audio/pop.ogg", assets.Path() / "audio/pop.ogg");  // 0.12 s
     Write("settings.json", R"J({"firstScene": "Main"})J");
     Write("scenes/Main.json", kMainScene);
@@ -194,13 +197,21 @@ TEST_F(ScriptRunnerTest, ExpectationsOfTheTreeHoldOrFailWithTheLineAndWhatWasFou
       {"expect text Canvas/Nowhere x", 1, "found no node at \"Canvas/Nowhere\""},
       {"expect text Canvas/Ok x", 2, "node \"Canvas/Ok\" has no Text"},
       // @Name finds the first active node of that name, breadth-first; #N selects a child.
-      {"expect text @Twin active twin\nexpect text Canvas/#-1 the last\nexpect text #0/#9 the last", 0, ""},
+      {"expect text @Twin active twin\nexpect text Canvas/#-1 the last\nexpect text #0/#11 the last", 0, ""},
       {"expect active @Label false\nexpect exists Canvas/#0/#5 false", 0, ""},
       {"expect sprite Canvas/Pic art/white.png\nexpect sprite Canvas/Pic white.png\nexpect sprite Canvas/Pic white", 0,
        ""},
       {"expect sprite Canvas/Pic panel", 1,
        "expected sprite \"panel\" on \"Canvas/Pic\", found sprite \"art/white.png\""},
       {"expect sprite Canvas/Ok white", 1, "found no sprite"},
+      // "as": the same picture (not an equal one) on both nodes.
+      {"expect sprite Canvas/Pic as Canvas/PicToo", 0, ""},
+      {"expect sprite Canvas/Pic as Canvas/Lookalike", 1,
+       "expected the sprite of \"Canvas/Lookalike\" on \"Canvas/Pic\", sprite \"art/white_copy.png\""},
+      {"expect sprite Canvas/Ok as Canvas/Pic", 1, "found no sprite"},
+      {"expect sprite Canvas/Pic as Canvas/Ok", 1, "\"Canvas/Ok\" shows no sprite"},
+      {"expect sprite Canvas/Pic as Canvas/Nowhere", 1, "found no node at \"Canvas/Nowhere\""},
+      {"expect sprite Canvas/Pic as Canvas/Sound", 2, "node \"Canvas/Sound\" has no Image"},
       {"expect playing Canvas/Sound false\nclick Canvas/PlaySound\nexpect playing Canvas/Sound true\nwait 0.2\n"
        "expect playing Canvas/Sound false",
        0, ""},

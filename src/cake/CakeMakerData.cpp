@@ -1,0 +1,33 @@
+#include "cake/CakeMakerData.h"
+
+#include "shell/UnlockList.h"
+
+namespace wd {
+
+void CakeMakerData::Bind(FieldBinder<CakeMakerData>& b) {
+  using D = CakeMakerData;
+  b.Field("defaultCakeLayerSprite", &D::defaultCakeLayerSprite)
+      .Field("defaultCakeBaseSprite", &D::defaultCakeBaseSprite);
+  b.Field("defaultCake1stLayerDecorationSprite", &D::defaultCake1stLayerDecorationSprite)
+      .Field("defaultCake2ndLayerDecorationSprite", &D::defaultCake2ndLayerDecorationSprite)
+      .Field("defaultCake3rdLayerDecorationSprite", &D::defaultCake3rdLayerDecorationSprite);
+  b.Field("defaultCakeFlowersSprite", &D::defaultCakeFlowersSprite)
+      .Field("defaultCakeRingSprite", &D::defaultCakeRingSprite)
+      .Field("defaultFiguresSprite", &D::defaultFiguresSprite)
+      .Field("defaultCakeRibbonSprite", &D::defaultCakeRibbonSprite)
+      .Field("defaultCakeToppingSprite", &D::defaultCakeToppingSprite);
+  b.Field("cakeLayers", &D::cakeLayers).Field("cakeBases", &D::cakeBases);
+  b.Field("cakeDecorations", &D::cakeDecorations).Field("cakeRings", &D::cakeRings);
+  b.Field("cakeFigures", &D::cakeFigures).Field("cakeFlowers", &D::cakeFlowers);
+  b.Field("cakeRibbons", &D::cakeRibbons).Field("cakeToppings", &D::cakeToppings);
+}
+
+void CakeMakerData::LoadDataFromPrefs() {
+  ForEachUnlockList(*this, [](auto& list, std::string_view key) { UnlockList::Restore(list, key); });
+}
+
+void CakeMakerData::SaveUnlockedDataToPrefs() const {
+  ForEachUnlockList(*this, [](const auto& list, std::string_view key) { UnlockList::Store(list, key); });
+}
+
+}  // namespace wd
