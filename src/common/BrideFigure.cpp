@@ -1,104 +1,111 @@
 #include "common/BrideFigure.h"
 
+#include <array>
 #include <string>
 
 #include "common/BrideGirl.h"
-#include "platform/render/Image.h"
 #include "platform/core/Log.h"
 #include "platform/core/Node.h"
-#include "platform/render/RawImage.h"
 #include "platform/core/Scene.h"
+#include "platform/scene/TypeInfo.h"
 #include "shell/MakeUpFiles.h"
 
 namespace wd {
+namespace {
 
-const std::array<BrideFigure::SavedPicture, 6> BrideFigure::kSavedEyes = {{
-    {"AnimationHolder/Legs/Body/Neck/Head/EyesHolder/EyeHolderLeft/EyeShadow", MakeUpFiles::kEyeShadowLeft},
-    {"AnimationHolder/Legs/Body/Neck/Head/EyesHolder/EyeHolderRight/EyeShadow", MakeUpFiles::kEyeShadowRight},
-    {"AnimationHolder/Legs/Body/Neck/Head/EyesHolder/EyeHolderRight/EyeLashesAndLiner/EyeLash",
-     MakeUpFiles::kEyeLashRight},
-    {"AnimationHolder/Legs/Body/Neck/Head/EyesHolder/EyeHolderLeft/EyeOpenLeft/EyeLashesAndLiner/EyeLash",
-     MakeUpFiles::kEyeLashLeft},
-    {"AnimationHolder/Legs/Body/Neck/Head/EyesHolder/EyeHolderLeft/EyeOpenLeft/EyeLashesAndLiner/Eyeliner",
-     MakeUpFiles::kEyeLinerLeft},
-    {"AnimationHolder/Legs/Body/Neck/Head/EyesHolder/EyeHolderRight/EyeLashesAndLiner/Eyeliner",
-     MakeUpFiles::kEyeLinerRight},
+using F = BrideFigure;
+
+// A painted part of the face and the make-up file it shows again.
+struct Saved {
+  Ref<RawImage> F::*part;
+  std::string_view file;
+};
+const std::array<Saved, 6> kSavedEyes = {{
+    {&F::eyeShadowLeft, MakeUpFiles::kEyeShadowLeft},
+    {&F::eyeShadowRight, MakeUpFiles::kEyeShadowRight},
+    {&F::eyeLashRight, MakeUpFiles::kEyeLashRight},
+    {&F::eyeLashLeft, MakeUpFiles::kEyeLashLeft},
+    {&F::eyeLinerLeft, MakeUpFiles::kEyeLinerLeft},
+    {&F::eyeLinerRight, MakeUpFiles::kEyeLinerRight},
+}};
+const std::array<Saved, 2> kSavedBlush = {{
+    {&F::blush, MakeUpFiles::kBlush},
+    {&F::blushSparkles, MakeUpFiles::kBlushSparkles},
 }};
 
-const std::array<BrideFigure::SavedPicture, 2> BrideFigure::kSavedBlush = {{
-    {"AnimationHolder/Legs/Body/Neck/Head/BlushHolder/Blush", MakeUpFiles::kBlush},
-    {"AnimationHolder/Legs/Body/Neck/Head/BlushHolder/BlushSparkles", MakeUpFiles::kBlushSparkles},
-}};
+void ShowSaved(const BrideFigure& figure, const Saved& saved) {
+  if (const Ref<RawImage>& part = figure.*saved.part) MakeUpFiles::ReadInto(*part, saved.file);
+}
 
-Node* BrideFigure::InScene() {
+void SetSprite(const Ref<Image>& image, const SpritePtr& sprite) {
+  if (image) image->SetSprite(sprite);
+}
+
+// The saved picture `file` on `part`, or `own` when there is none.
+void ShowSavedOr(const Ref<RawImage>& part, std::string_view file, const TexturePtr& own) {
+  if (part && !MakeUpFiles::ReadInto(*part, file)) part->SetTexture(own);
+}
+
+}  // namespace
+
+void BrideFigure::Bind(ClassBinder<BrideFigure>& b) {
+  b.Field("legs", &F::legs).Field("body", &F::body).Field("neck", &F::neck).Field("head", &F::head);
+  b.Field("lipStick", &F::lipStick).Field("lipGloss", &F::lipGloss);
+  b.Field("eyeBrowLeft", &F::eyeBrowLeft).Field("eyeBrowRight", &F::eyeBrowRight);
+  b.Field("eyeShadowLeft", &F::eyeShadowLeft).Field("eyeShadowRight", &F::eyeShadowRight);
+  b.Field("eyeLinerLeft", &F::eyeLinerLeft).Field("eyeLinerRight", &F::eyeLinerRight);
+  b.Field("eyeLashLeft", &F::eyeLashLeft).Field("eyeLashRight", &F::eyeLashRight);
+  b.Field("blush", &F::blush).Field("blushSparkles", &F::blushSparkles);
+  b.Field("eyeOutlineLeft", &F::eyeOutlineLeft).Field("eyeOutlineRight", &F::eyeOutlineRight);
+  b.Field("eyeBallLeft", &F::eyeBallLeft).Field("eyeBallRight", &F::eyeBallRight);
+  b.Field("frontHair", &F::frontHair).Field("backHair", &F::backHair);
+  b.Field("earringLeft", &F::earringLeft).Field("earringRight", &F::earringRight);
+  b.Field("bouquet", &F::bouquet).Field("bracelet", &F::bracelet).Field("tiara", &F::tiara);
+  b.Field("dress", &F::dress).Field("veil", &F::veil);
+  b.Field("shoeLeft", &F::shoeLeft).Field("shoeRight", &F::shoeRight).Field("necklace", &F::necklace);
+}
+
+BrideFigure* BrideFigure::InScene() {
   Node* canvas = Scene::Root("Canvas");
-  if (!canvas) {
-    Log::Error("BrideFigure: no \"Canvas\" in \"" + Scene::name() + "\"");
-    return nullptr;
-  }
-  return canvas->Find(kPath);
-}
-
-Image* BrideFigure::ImageAt(std::string_view path) const {
-  Node* node = figure_.Find(path);
-  Image* image = node ? node->GetComponent<Image>() : nullptr;
-  if (node && !image) Log::Error("BrideFigure: \"" + node->Path() + "\" has no Image");
-  return image;
-}
-
-RawImage* BrideFigure::RawImageAt(std::string_view path) const {
-  Node* node = figure_.Find(path);
-  RawImage* raw = node ? node->GetComponent<RawImage>() : nullptr;
-  if (node && !raw) Log::Error("BrideFigure: \"" + node->Path() + "\" has no RawImage");
-  return raw;
+  Node* node = canvas ? canvas->FindOrNull(kPath) : nullptr;
+  BrideFigure* figure = node ? node->GetComponent<BrideFigure>() : nullptr;
+  if (!figure)
+    Log::Error("BrideFigure: no figure at \"Canvas/" + std::string(kPath) + "\" in \"" + Scene::name() + "\"");
+  return figure;
 }
 
 void BrideFigure::ShowSkin(const BrideGirl& girl) {
-  if (Image* legs = ImageAt(kLegs)) legs->SetSprite(girl.legs);
-  if (Image* body = ImageAt(kBody)) body->SetSprite(girl.torso);
-  if (Image* neck = ImageAt(kNeck)) neck->SetSprite(girl.neck);
-  if (Image* head = ImageAt(kHead)) head->SetSprite(girl.face);
+  SetSprite(legs, girl.legs);
+  SetSprite(body, girl.torso);
+  SetSprite(neck, girl.neck);
+  SetSprite(head, girl.face);
 }
 
-void BrideFigure::ShowLipstick(const BrideGirl& girl) {
-  if (RawImage* lips = RawImageAt(kLipStick); lips && !MakeUpFiles::ReadInto(*lips, MakeUpFiles::kLipStick))
-    lips->SetTexture(girl.mouth);
-}
+void BrideFigure::ShowLipstick(const BrideGirl& girl) { ShowSavedOr(lipStick, MakeUpFiles::kLipStick, girl.mouth); }
 
 void BrideFigure::ShowEyeBrows(const BrideGirl& girl) {
-  if (RawImage* left = RawImageAt(kEyeBrowLeft); left && !MakeUpFiles::ReadInto(*left, MakeUpFiles::kEyeBrowLeft))
-    left->SetTexture(girl.eyebrow);
-  if (RawImage* right = RawImageAt(kEyeBrowRight); right && !MakeUpFiles::ReadInto(*right, MakeUpFiles::kEyeBrowRight))
-    right->SetTexture(girl.eyebrow);
+  ShowSavedOr(eyeBrowLeft, MakeUpFiles::kEyeBrowLeft, girl.eyebrow);
+  ShowSavedOr(eyeBrowRight, MakeUpFiles::kEyeBrowRight, girl.eyebrow);
 }
 
 void BrideFigure::ShowEyeOutlines(const BrideGirl& girl) {
-  if (Image* left = ImageAt(kEyeOutlineLeft)) left->SetSprite(girl.eye);
-  if (Image* right = ImageAt(kEyeOutlineRight)) right->SetSprite(girl.eye);
+  SetSprite(eyeOutlineLeft, girl.eye);
+  SetSprite(eyeOutlineRight, girl.eye);
 }
 
 void BrideFigure::ShowSavedEyes() {
-  for (const SavedPicture& picture : kSavedEyes) ShowSaved(picture);
-  ShowSavedEyeBall();
+  for (const Saved& saved : kSavedEyes) ShowSaved(*this, saved);
+  const SpritePtr eyeBall = MakeUpFiles::ReadEyeBall();
+  if (!eyeBall) return;
+  for (const Ref<Image>& image : {eyeBallLeft, eyeBallRight}) {
+    if (!image) continue;
+    image->SetSprite(eyeBall);
+    image->SetColor(Color::White());
+  }
 }
 
 void BrideFigure::ShowSavedBlush() {
-  for (const SavedPicture& picture : kSavedBlush) ShowSaved(picture);
-}
-
-void BrideFigure::ShowSaved(const SavedPicture& picture) {
-  if (RawImage* raw = RawImageAt(picture.node)) MakeUpFiles::ReadInto(*raw, picture.file);
-}
-
-void BrideFigure::ShowSavedEyeBall() {
-  const SpritePtr eyeBall = MakeUpFiles::ReadEyeBall();
-  if (!eyeBall) return;
-  for (std::string_view path : {kEyeBallLeft, kEyeBallRight}) {
-    if (Image* image = ImageAt(path)) {
-      image->SetSprite(eyeBall);
-      image->SetColor(Color::White());
-    }
-  }
+  for (const Saved& saved : kSavedBlush) ShowSaved(*this, saved);
 }
 
 }  // namespace wd

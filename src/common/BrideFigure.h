@@ -1,53 +1,76 @@
 #pragma once
-#include <array>
 #include <string_view>
+
+#include "platform/core/Component.h"
+#include "platform/render/Image.h"
+#include "platform/render/RawImage.h"
 
 namespace wd {
 
-class Image;
-class Node;
-class RawImage;
+template <class C>
+class ClassBinder;
 struct BrideGirl;
 
-// The bride's figure as the dress-up and ceremony scenes hold it (the prefab
-// prefabs/Bride.json): the chosen girl's body and face, and the make-up saved by the
-// make-up salon (MakeUpFiles) on her face. Paths are below the figure's root node;
-// the whole figure hangs from its legs. A missing node or component is logged and
-// skipped.
-class BrideFigure {
+// The bride's figure, on the root of prefabs/Bride.json, as the dress-up, the
+// make-up salon and the ceremony hold it. Its references, relative to the prefab,
+// name every part a scene changes, so that the prefab holds the figure's layout and
+// code reaches a part by its field; a scene that builds the figure differently (the
+// make-up salon's right eye) overrides the references on its prefab instance.
+//
+//   body     legs, body (the torso), neck, head: the girl's skin
+//   face     lipStick, lipGloss, eyeBrowLeft/Right, eyeShadowLeft/Right,
+//            eyeLinerLeft/Right, eyeLashLeft/Right, blush, blushSparkles (raw
+//            images: the make-up salon paints them, MakeUpFiles keeps them);
+//            eyeOutlineLeft/Right and eyeBallLeft/Right (images)
+//   outfit   frontHair, backHair, earringLeft/Right, bouquet, bracelet, tiara,
+//            dress, veil, shoeLeft/Right, necklace (images; each has the "change"
+//            bounce and a child "Particle" for the sparkle)
+//
+// A part left empty is skipped.
+class BrideFigure : public Component {
  public:
-  // The figure below the root "Canvas" of the dress-up and ceremony scenes.
+  // Where the dress-up and the ceremony hold the figure, below "Canvas".
   static constexpr std::string_view kPath = "MainMenu/AnimationHolder/PrincessFinalDressUp";
 
-  static constexpr std::string_view kLegs = "AnimationHolder/Legs";
-  static constexpr std::string_view kBody = "AnimationHolder/Legs/Body";
-  static constexpr std::string_view kNeck = "AnimationHolder/Legs/Body/Neck";
-  static constexpr std::string_view kHead = "AnimationHolder/Legs/Body/Neck/Head";
-  static constexpr std::string_view kLipStick = "AnimationHolder/Legs/Body/Neck/Head/MouthHolder/MouthClosedHappyLipStick";
-  static constexpr std::string_view kEyeBrowLeft = "AnimationHolder/Legs/Body/Neck/Head/EyeBrowLeft";
-  static constexpr std::string_view kEyeBrowRight = "AnimationHolder/Legs/Body/Neck/Head/EyeBrowRight";
-  static constexpr std::string_view kEyeOutlineLeft =
-      "AnimationHolder/Legs/Body/Neck/Head/EyesHolder/EyeHolderLeft/EyeOpenLeft/EyeOutlineLeft";
-  static constexpr std::string_view kEyeOutlineRight =
-      "AnimationHolder/Legs/Body/Neck/Head/EyesHolder/EyeHolderRight/EyeOpenRight/EyeOutlineRight";
-  static constexpr std::string_view kEyeBallLeft =
-      "AnimationHolder/Legs/Body/Neck/Head/EyesHolder/EyeHolderLeft/EyeOpenLeft/EyeOutlineLeft/EyeBall";
-  static constexpr std::string_view kEyeBallRight =
-      "AnimationHolder/Legs/Body/Neck/Head/EyesHolder/EyeHolderRight/EyeOpenRight/EyeOutlineRight/EyeBall";
+  Ref<Image> legs;
+  Ref<Image> body;
+  Ref<Image> neck;
+  Ref<Image> head;
 
-  // A raw image node that shows a saved make-up file when there is one.
-  struct SavedPicture {
-    std::string_view node;
-    std::string_view file;
-  };
-  // In the order they are applied. The right eye's lashes and liner hang directly
-  // under "EyeHolderRight", the left eye's under "EyeHolderLeft/EyeOpenLeft".
-  static const std::array<SavedPicture, 6> kSavedEyes;
-  static const std::array<SavedPicture, 2> kSavedBlush;
+  Ref<RawImage> lipStick;
+  Ref<RawImage> lipGloss;
+  Ref<RawImage> eyeBrowLeft;
+  Ref<RawImage> eyeBrowRight;
+  Ref<RawImage> eyeShadowLeft;
+  Ref<RawImage> eyeShadowRight;
+  Ref<RawImage> eyeLinerLeft;
+  Ref<RawImage> eyeLinerRight;
+  Ref<RawImage> eyeLashLeft;
+  Ref<RawImage> eyeLashRight;
+  Ref<RawImage> blush;
+  Ref<RawImage> blushSparkles;
+  Ref<Image> eyeOutlineLeft;
+  Ref<Image> eyeOutlineRight;
+  Ref<Image> eyeBallLeft;
+  Ref<Image> eyeBallRight;
 
-  explicit BrideFigure(Node& figure) : figure_(figure) {}
-  // The figure below "Canvas" (logged when missing).
-  static Node* InScene();
+  Ref<Image> frontHair;
+  Ref<Image> backHair;
+  Ref<Image> earringLeft;
+  Ref<Image> earringRight;
+  Ref<Image> bouquet;
+  Ref<Image> bracelet;
+  Ref<Image> tiara;
+  Ref<Image> dress;
+  Ref<Image> veil;
+  Ref<Image> shoeLeft;
+  Ref<Image> shoeRight;
+  Ref<Image> necklace;
+
+  static void Bind(ClassBinder<BrideFigure>& b);
+
+  // The figure at kPath below "Canvas"; null (logged) when there is none.
+  static BrideFigure* InScene();
 
   // Legs, torso, neck and face pictures of the girl.
   void ShowSkin(const BrideGirl& girl);
@@ -57,18 +80,11 @@ class BrideFigure {
   void ShowEyeBrows(const BrideGirl& girl);
   // The girl's eye outline on both eyes.
   void ShowEyeOutlines(const BrideGirl& girl);
-  // The saved eye shadows, lashes, liners and eyeball; a node without a file keeps its picture.
+  // The saved eye shadows, lashes, liners and eyeball; a part without a file keeps
+  // its picture.
   void ShowSavedEyes();
   // The saved blush and blush sparkles; likewise.
   void ShowSavedBlush();
-
- private:
-  Image* ImageAt(std::string_view path) const;
-  RawImage* RawImageAt(std::string_view path) const;
-  void ShowSaved(const SavedPicture& picture);
-  void ShowSavedEyeBall();
-
-  Node& figure_;
 };
 
 }  // namespace wd

@@ -4,11 +4,9 @@
 #include <string>
 
 #include "common/BrideFigure.h"
-#include "common/SparkleEffect.h"
 #include "common/WardrobeTable.h"
 #include "platform/core/Log.h"
 #include "platform/core/Node.h"
-#include "platform/core/Scene.h"
 #include "platform/scene/TypeInfo.h"
 #include "platform/storage/Prefs.h"
 #include "shell/PrefKeys.h"
@@ -33,37 +31,24 @@ const Look<M, Hair> kHairLook{
 const Look<M, DressUpItem> kTiaraLook{{{&M::tiara, &DressUpItem::sprite}}};
 const Look<M, DressUpItem> kBouquetLook{{{&M::bouquet, &DressUpItem::sprite}}};
 
+// Each wearable field and the figure's part it takes when the scene leaves it empty.
 struct Wearable {
   Ref<Image> M::*field;
-  std::string_view path;  // below "Canvas"
-  bool sparkles;
+  Ref<Image> BrideFigure::*part;
 };
-
-// Wearable nodes below "Canvas", for the fields the scene leaves empty.
 const std::array<Wearable, 12> kWearables = {{
-    {&M::frontHairNode,
-     "MainMenu/AnimationHolder/PrincessFinalDressUp/AnimationHolder/Legs/Body/Neck/Head/HairFront", false},
-    {&M::backHairNode, "MainMenu/AnimationHolder/PrincessFinalDressUp/AnimationHolder/BackHair1",
-     false},
-    {&M::earringLeft,
-     "MainMenu/AnimationHolder/PrincessFinalDressUp/AnimationHolder/Legs/Body/Neck/Head/EarringLeft", true},
-    {&M::earringRight,
-     "MainMenu/AnimationHolder/PrincessFinalDressUp/AnimationHolder/Legs/Body/Neck/Head/EarringRight", true},
-    {&M::bouquet,
-     "MainMenu/AnimationHolder/PrincessFinalDressUp/AnimationHolder/Legs/Body/Bouquet", true},
-    {&M::bracelet,
-     "MainMenu/AnimationHolder/PrincessFinalDressUp/AnimationHolder/Legs/Body/Bracelet", true},
-    {&M::tiara,
-     "MainMenu/AnimationHolder/PrincessFinalDressUp/AnimationHolder/Legs/Body/Neck/Head/Tiara", true},
-    {&M::dress, "MainMenu/AnimationHolder/PrincessFinalDressUp/AnimationHolder/Legs/Body/Dress",
-     true},
-    {&M::veil, "MainMenu/AnimationHolder/PrincessFinalDressUp/AnimationHolder/Veil", true},
-    {&M::shoeLeft,
-     "MainMenu/AnimationHolder/PrincessFinalDressUp/AnimationHolder/Legs/ShoesHolder/ShoeLeft", true},
-    {&M::shoeRight,
-     "MainMenu/AnimationHolder/PrincessFinalDressUp/AnimationHolder/Legs/ShoesHolder/ShoeRight", true},
-    {&M::necklace,
-     "MainMenu/AnimationHolder/PrincessFinalDressUp/AnimationHolder/Legs/Body/Necklace", true},
+    {&M::frontHairNode, &BrideFigure::frontHair},
+    {&M::backHairNode, &BrideFigure::backHair},
+    {&M::earringLeft, &BrideFigure::earringLeft},
+    {&M::earringRight, &BrideFigure::earringRight},
+    {&M::bouquet, &BrideFigure::bouquet},
+    {&M::bracelet, &BrideFigure::bracelet},
+    {&M::tiara, &BrideFigure::tiara},
+    {&M::dress, &BrideFigure::dress},
+    {&M::veil, &BrideFigure::veil},
+    {&M::shoeLeft, &BrideFigure::shoeLeft},
+    {&M::shoeRight, &BrideFigure::shoeRight},
+    {&M::necklace, &BrideFigure::necklace},
 }};
 
 }  // namespace
@@ -126,32 +111,15 @@ void BrideDressUpGameManager::Bind(ClassBinder<BrideDressUpGameManager>& b) {
   b.Op("DefaultSkin", &M::DefaultSkin).Op("DefaultEye", &M::DefaultEye).Op("DefaultBlush", &M::DefaultBlush);
 
   // What the scene must hold, for --check-scenes.
-  const std::string canvas = "/Canvas/";
-  for (const Wearable& wearable : kWearables) {
-    b.Requires(canvas + std::string(wearable.path));
-    if (wearable.sparkles) b.Requires(canvas + std::string(wearable.path) + "/" + std::string(SparkleEffect::kParticle));
-  }
-  b.Requires(canvas + std::string(kItemsScroll) + "/#0");
-  const std::string figure = canvas + std::string(BrideFigure::kPath) + "/";
-  for (std::string_view part : {BrideFigure::kLegs, BrideFigure::kBody, BrideFigure::kNeck, BrideFigure::kHead,
-                                BrideFigure::kLipStick, BrideFigure::kEyeBrowLeft, BrideFigure::kEyeBrowRight,
-                                BrideFigure::kEyeOutlineLeft, BrideFigure::kEyeOutlineRight, BrideFigure::kEyeBallLeft,
-                                BrideFigure::kEyeBallRight})
-    b.Requires(figure + std::string(part));
-  for (const auto& saved : BrideFigure::kSavedEyes) b.Requires(figure + std::string(saved.node));
-  for (const auto& saved : BrideFigure::kSavedBlush) b.Requires(figure + std::string(saved.node));
+  b.Requires("/Canvas/" + std::string(BrideFigure::kPath));
+  b.Requires("/Canvas/" + std::string(kItemsScroll) + "/#0");
 }
 
 void BrideDressUpGameManager::FindWearables() {
-  Node* canvas = Scene::Root("Canvas");
-  if (!canvas) return;
-  for (const Wearable& wearable : kWearables) {
-    Ref<Image>& field = this->*wearable.field;
-    if (field) continue;
-    Node* found = canvas->Find(wearable.path);
-    field = found ? found->GetComponent<Image>() : nullptr;
-    if (found && !field) Log::Error("BrideDressUpGameManager: \"" + found->Path() + "\" has no Image");
-  }
+  figure_ = BrideFigure::InScene();
+  if (!figure_) return;
+  for (const Wearable& wearable : kWearables)
+    if (Ref<Image>& field = this->*wearable.field; !field) field = figure_.get()->*wearable.part;
 }
 
 // --- the categories' operations ---
@@ -222,8 +190,7 @@ void BrideDressUpGameManager::LoadDefaultGirl() {
 
 void BrideDressUpGameManager::ShowOnFigure(void (BrideFigure::*show)(const BrideGirl&)) {
   const BrideGirl* girl = catalogue().ChosenGirl();
-  Node* figure = girl ? BrideFigure::InScene() : nullptr;
-  if (figure) (BrideFigure(*figure).*show)(*girl);
+  if (BrideFigure* figure = figure_.get(); figure && girl) (figure->*show)(*girl);
 }
 
 void BrideDressUpGameManager::DefaultLipstick() { ShowOnFigure(&BrideFigure::ShowLipstick); }
@@ -232,11 +199,11 @@ void BrideDressUpGameManager::DefaultSkin() { ShowOnFigure(&BrideFigure::ShowSki
 
 void BrideDressUpGameManager::DefaultEye() {
   ShowOnFigure(&BrideFigure::ShowEyeOutlines);
-  if (Node* figure = BrideFigure::InScene()) BrideFigure(*figure).ShowSavedEyes();
+  if (BrideFigure* figure = figure_.get()) figure->ShowSavedEyes();
 }
 
 void BrideDressUpGameManager::DefaultBlush() {
-  if (Node* figure = BrideFigure::InScene()) BrideFigure(*figure).ShowSavedBlush();
+  if (BrideFigure* figure = figure_.get()) figure->ShowSavedBlush();
 }
 
 void BrideDressUpGameManager::LoadClothesFromPrefs() {

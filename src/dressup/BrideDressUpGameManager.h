@@ -2,6 +2,7 @@
 #include <string_view>
 
 #include "common/CatalogueWardrobe.h"
+#include "common/BrideFigure.h"
 #include "dressup/BrideDressUpData.h"
 #include "platform/render/Image.h"
 
@@ -9,7 +10,6 @@ namespace wd {
 
 template <class C>
 class ClassBinder;
-class BrideFigure;
 
 // The scene controller of "BrideDressUp": the player dresses the chosen bride in
 // nine categories. Each category button fills the category item list (its first
@@ -20,8 +20,9 @@ class BrideFigure;
 //
 // A wardrobe (Wardrobe, CatalogueWardrobe) whose table is the nine categories; the
 // operations below are each category's public face, one-line entries into it. At
-// start-up the wearable nodes left empty are looked up, then the bride is drawn
-// (LoadDefaultGirl).
+// start-up the wearable nodes left empty are taken from the bride's figure
+// (BrideFigure at "Canvas/MainMenu/AnimationHolder/PrincessFinalDressUp"), then the
+// bride is drawn (LoadDefaultGirl).
 class BrideDressUpGameManager : public CatalogueWardrobe<BrideDressUpData> {
  public:
   static constexpr std::string_view kItemsScroll =
@@ -110,6 +111,8 @@ class BrideDressUpGameManager : public CatalogueWardrobe<BrideDressUpData> {
   void DrawFigure() override { LoadDefaultGirl(); }
   // Runs `show` for the chosen girl on the figure, when both exist.
   void ShowOnFigure(void (BrideFigure::*show)(const BrideGirl&));
+
+  Ref<BrideFigure> figure_;
 };
 
 }  // namespace wd
