@@ -1,6 +1,7 @@
 #include "common/CommonComponents.h"
 
 #include "common/BrideFigure.h"
+#include "common/GroomFigure.h"
 #include "common/Wardrobe.h"
 #include "platform/scene/TypeInfo.h"
 
@@ -9,6 +10,7 @@ namespace wd {
 void RegisterCommonComponents() {
   ComponentRegistry::Register<Wardrobe>("Wardrobe");
   ComponentRegistry::Register<BrideFigure>("BrideFigure");
+  ComponentRegistry::Register<GroomFigure>("GroomFigure");
 }
 
 }  // namespace wd

@@ -3,9 +3,9 @@
 #include <string_view>
 #include <vector>
 
-#include "dressup/Groom.h"
+#include "common/Groom.h"
+#include "common/GroomShoes.h"
 #include "dressup/GroomDressUpItem.h"
-#include "dressup/GroomShoes.h"
 #include "platform/scene/TypeInfo.h"
 #include "shell/PrefKeys.h"
 

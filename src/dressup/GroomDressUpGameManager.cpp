@@ -3,11 +3,10 @@
 #include <array>
 #include <string>
 
-#include "common/SparkleEffect.h"
+#include "common/GroomFigure.h"
 #include "common/WardrobeTable.h"
 #include "platform/core/Log.h"
 #include "platform/core/Node.h"
-#include "platform/core/Scene.h"
 #include "platform/scene/TypeInfo.h"
 #include "shell/PrefKeys.h"
 #include "shell/WeddingResets.h"
@@ -19,10 +18,6 @@ using M = GroomDressUpGameManager;
 using D = GroomDressUpData;
 using Item = GroomDressUpItem;
 
-constexpr std::string_view kHead = "Head";
-constexpr std::string_view kLeftHand = "LeftHand";
-constexpr std::string_view kRightHand = "RightHand";
-
 // How each kind of item goes on the groom; a tie and a bow tie never show together.
 const Look<M, Item> kPantsLook{{{&M::pants, &Item::sprite}}};
 const Look<M, Item> kJacketLook{{{&M::jacket, &Item::sprite}}};
@@ -32,20 +27,19 @@ const Look<M, Item> kTieLook{{{&M::tie, &Item::sprite}}, {&M::bowTie}};
 const Look<M, Item> kBowTieLook{{{&M::bowTie, &Item::sprite}}, {&M::tie}};
 const Look<M, GroomShoes> kShoesLook{{{&M::shoes, &GroomShoes::Shoes}}};
 
+// Each wearable field and the figure's part it takes when the scene leaves it empty.
 struct Wearable {
   Ref<Image> M::*field;
-  std::string_view name;  // below kGroom
+  Ref<Image> GroomFigure::*part;
 };
-
-// Wearable nodes below the groom, for the fields the scene leaves empty.
 const std::array<Wearable, 7> kWearables = {{
-    {&M::pants, "Pants"},
-    {&M::jacket, "Jacket"},
-    {&M::shoes, "Shoes"},
-    {&M::flower, "Flower"},
-    {&M::shirt, "Shirt"},
-    {&M::tie, "Tie"},
-    {&M::bowTie, "BowTie"},
+    {&M::pants, &GroomFigure::pants},
+    {&M::jacket, &GroomFigure::jacket},
+    {&M::shoes, &GroomFigure::shoes},
+    {&M::flower, &GroomFigure::flower},
+    {&M::shirt, &GroomFigure::shirt},
+    {&M::tie, &GroomFigure::tie},
+    {&M::bowTie, &GroomFigure::bowTie},
 }};
 
 }  // namespace
@@ -94,26 +88,15 @@ void GroomDressUpGameManager::Bind(ClassBinder<GroomDressUpGameManager>& b) {
   b.Op("BowTiesCategoryRewarded", &M::BowTiesCategoryRewarded);
 
   // What the scene must hold, for --check-scenes.
-  const std::string groom = "/Canvas/" + std::string(kGroom) + "/";
-  for (const Wearable& wearable : kWearables) {
-    b.Requires(groom + std::string(wearable.name));
-    b.Requires(groom + std::string(wearable.name) + "/" + std::string(SparkleEffect::kParticle));
-  }
-  for (std::string_view part : {kHead, kLeftHand, kRightHand}) b.Requires(groom + std::string(part));
+  b.Requires("/Canvas/" + std::string(GroomFigure::kPath));
   b.Requires("/Canvas/" + std::string(kItemsScroll) + "/#0");
 }
 
 void GroomDressUpGameManager::FindWearables() {
-  Node* canvas = Scene::Root("Canvas");
-  Node* groom = canvas ? canvas->Find(kGroom) : nullptr;
-  if (!groom) return;
-  for (const Wearable& wearable : kWearables) {
-    Ref<Image>& field = this->*wearable.field;
-    if (field) continue;
-    Node* found = groom->Find(wearable.name);
-    field = found ? found->GetComponent<Image>() : nullptr;
-    if (found && !field) Log::Error("GroomDressUpGameManager: \"" + found->Path() + "\" has no Image");
-  }
+  figure_ = GroomFigure::InScene();
+  if (!figure_) return;
+  for (const Wearable& wearable : kWearables)
+    if (Ref<Image>& field = this->*wearable.field; !field) field = figure_.get()->*wearable.part;
 }
 
 // --- the categories' operations ---
@@ -166,24 +149,14 @@ void GroomDressUpGameManager::LoadDefaultGroom() {
   DefaultFlower(false);
 }
 
-void GroomDressUpGameManager::ShowGroomPart(std::string_view name, const SpritePtr& sprite) {
-  Node* canvas = Scene::Root("Canvas");
-  Node* groom = canvas ? canvas->Find(kGroom) : nullptr;
-  Node* part = groom ? groom->Find(name) : nullptr;
-  if (!part) return;
-  if (Image* image = part->GetComponent<Image>()) image->SetSprite(sprite);
-  else Log::Error("GroomDressUpGameManager: \"" + part->Path() + "\" has no Image");
-}
-
 void GroomDressUpGameManager::ChangeHead() {
-  if (const Groom* groom = catalogue().ChosenGroom()) ShowGroomPart(kHead, groom->head);
+  const Groom* groom = catalogue().ChosenGroom();
+  if (GroomFigure* figure = figure_.get(); figure && groom) figure->ShowHead(*groom);
 }
 
 void GroomDressUpGameManager::ChangeHands() {
   const Groom* groom = catalogue().ChosenGroom();
-  if (!groom) return;
-  ShowGroomPart(kLeftHand, groom->leftHand);
-  ShowGroomPart(kRightHand, groom->rightHand);
+  if (GroomFigure* figure = figure_.get(); figure && groom) figure->ShowHands(*groom);
 }
 
 }  // namespace wd

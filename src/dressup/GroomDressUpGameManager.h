@@ -2,6 +2,7 @@
 #include <string_view>
 
 #include "common/CatalogueWardrobe.h"
+#include "common/GroomFigure.h"
 #include "dressup/GroomDressUpData.h"
 #include "platform/render/Image.h"
 
@@ -21,11 +22,11 @@ class ClassBinder;
 //
 // A wardrobe (Wardrobe, CatalogueWardrobe) whose table is the six categories; the
 // operations below are each category's public face, one-line entries into it. At
-// start-up the wearable nodes left empty are looked up, then the groom is drawn
+// start-up the wearable nodes left empty are taken from the groom's figure
+// (GroomFigure at "Canvas/MainMenu/AnimationHolder/Groom"), then the groom is drawn
 // (LoadDefaultGroom).
 class GroomDressUpGameManager : public CatalogueWardrobe<GroomDressUpData> {
  public:
-  static constexpr std::string_view kGroom = "MainMenu/AnimationHolder/Groom";
   static constexpr std::string_view kItemsScroll = "MainMenu/AnimationHolder/CategoryItemsScroll/Viewport/Content";
 
   Ref<Image> pants;
@@ -95,8 +96,8 @@ class GroomDressUpGameManager : public CatalogueWardrobe<GroomDressUpData> {
 
   void FindWearables() override;
   void DrawFigure() override { LoadDefaultGroom(); }
-  // The image node `name` below the groom showing `sprite`, when both exist.
-  void ShowGroomPart(std::string_view name, const SpritePtr& sprite);
+
+  Ref<GroomFigure> figure_;
 };
 
 }  // namespace wd

@@ -1,5 +1,5 @@
 #pragma once
-#include "dressup/GroomShoes.h"
+#include "common/GroomShoes.h"
 #include "platform/render/Sprite.h"
 #include "platform/scene/TypeInfo.h"
 
