@@ -4,9 +4,8 @@
 #include <string>
 
 #include "common/BrideGirl.h"
-#include "platform/core/Log.h"
+#include "common/CanvasPart.h"
 #include "platform/core/Node.h"
-#include "platform/core/Scene.h"
 #include "platform/scene/TypeInfo.h"
 #include "shell/MakeUpFiles.h"
 
@@ -65,14 +64,7 @@ void BrideFigure::Bind(ClassBinder<BrideFigure>& b) {
   b.Field("shoeLeft", &F::shoeLeft).Field("shoeRight", &F::shoeRight).Field("necklace", &F::necklace);
 }
 
-BrideFigure* BrideFigure::InScene() {
-  Node* canvas = Scene::Root("Canvas");
-  Node* node = canvas ? canvas->FindOrNull(kPath) : nullptr;
-  BrideFigure* figure = node ? node->GetComponent<BrideFigure>() : nullptr;
-  if (!figure)
-    Log::Error("BrideFigure: no figure at \"Canvas/" + std::string(kPath) + "\" in \"" + Scene::name() + "\"");
-  return figure;
-}
+BrideFigure* BrideFigure::InScene() { return CanvasPart<BrideFigure>(kPath, "BrideFigure"); }
 
 void BrideFigure::ShowSkin(const BrideGirl& girl) {
   SetSprite(legs, girl.legs);

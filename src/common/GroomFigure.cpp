@@ -2,10 +2,8 @@
 
 #include <string>
 
+#include "common/CanvasPart.h"
 #include "common/Groom.h"
-#include "platform/core/Log.h"
-#include "platform/core/Node.h"
-#include "platform/core/Scene.h"
 #include "platform/scene/TypeInfo.h"
 
 namespace wd {
@@ -24,14 +22,7 @@ void GroomFigure::Bind(ClassBinder<GroomFigure>& b) {
   b.Field("shirt", &F::shirt).Field("tie", &F::tie).Field("bowTie", &F::bowTie);
 }
 
-GroomFigure* GroomFigure::InScene() {
-  Node* canvas = Scene::Root("Canvas");
-  Node* node = canvas ? canvas->FindOrNull(kPath) : nullptr;
-  GroomFigure* figure = node ? node->GetComponent<GroomFigure>() : nullptr;
-  if (!figure)
-    Log::Error("GroomFigure: no figure at \"Canvas/" + std::string(kPath) + "\" in \"" + Scene::name() + "\"");
-  return figure;
-}
+GroomFigure* GroomFigure::InScene() { return CanvasPart<GroomFigure>(kPath, "GroomFigure"); }
 
 void GroomFigure::ShowHead(const Groom& groom) { SetSprite(head, groom.head); }
 
