@@ -3,8 +3,8 @@
 #include <string>
 
 #include "ads/RewardedRequest.h"
+#include "common/ItemSlot.h"
 #include "platform/core/Component.h"
-#include "platform/render/Image.h"
 #include "platform/core/Log.h"
 #include "platform/core/Node.h"
 #include "platform/storage/Prefs.h"
@@ -72,12 +72,8 @@ void CategoryItemList::AddItemNode(const ItemCategory& category, int source, int
   if (!template_ || !template_->root()) return;
   Node* item = Node::Instantiate(*template_->root(), content_.get());
   const ItemSource& from = category.sources[source];
-  Node* thumbnail = item->child(0);
-  if (Image* image = thumbnail ? thumbnail->GetComponent<Image>() : nullptr) {
-    image->SetSprite(from.thumbnail(position));
-    image->preserveAspect = true;
-  }
-  if (Node* badge = item->child(1); badge && from.locked(position)) badge->SetActive(true);
+  if (ItemSlot* slot = item->GetComponent<ItemSlot>()) slot->Show(from.thumbnail(position), from.locked(position));
+  else Log::Error("CategoryItemList: the item template \"" + template_->path() + "\" has no ItemSlot");
   Button* button = item->GetComponent<Button>();
   if (!button) {
     Log::Error("CategoryItemList: the item template \"" + template_->path() + "\" is not a button");
@@ -137,7 +133,7 @@ void CategoryItemList::Reward(const ItemCategory& category, int source, int posi
   from.wear(position, true);
   from.unlocked(position) = true;
   if (Node* item = ItemNode(category, source, position))
-    if (Node* badge = item->child(1)) badge->SetActive(false);
+    if (ItemSlot* slot = item->GetComponent<ItemSlot>()) slot->HideLock();
   if (from.stored()) Prefs::SetInt(from.selectionKey, position);
   if (saveUnlocks_) saveUnlocks_();
   Prefs::Save();

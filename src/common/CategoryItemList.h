@@ -18,8 +18,7 @@ class Node;
 // The category item list of the dress-up and cake games: a scroll list whose
 // content holds, as child 0, a remove button that belongs to the scene, and after
 // it one item node per item of the open category, made from a template (a button
-// whose child 0 shows the thumbnail and whose child 1 is the lock badge, inactive in
-// the template). Content child 1 + i is item i of the category (counting through its
+// with an ItemSlot naming its thumbnail and its lock badge). Content child 1 + i is item i of the category (counting through its
 // sources in order). The scroll view node two levels above the content has an
 // animator with the trigger "Open".
 //

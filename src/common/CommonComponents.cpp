@@ -2,6 +2,7 @@
 
 #include "common/BrideFigure.h"
 #include "common/GroomFigure.h"
+#include "common/ItemSlot.h"
 #include "common/Wardrobe.h"
 #include "platform/scene/TypeInfo.h"
 
@@ -11,6 +12,7 @@ void RegisterCommonComponents() {
   ComponentRegistry::Register<Wardrobe>("Wardrobe");
   ComponentRegistry::Register<BrideFigure>("BrideFigure");
   ComponentRegistry::Register<GroomFigure>("GroomFigure");
+  ComponentRegistry::Register<ItemSlot>("ItemSlot");
 }
 
 }  // namespace wd
