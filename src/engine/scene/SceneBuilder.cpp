@@ -53,6 +53,25 @@ std::string Chain(const std::vector<std::string>& chain, const std::string& last
   return text + last;
 }
 
+// Merges component fields `over` into `base` field by field; a field written with a
+// trailing "+" ("onClick+") appends its list to the prefab's list of that field.
+void MergeFields(Json& base, const Json& over) {
+  for (auto f = over.begin(); f != over.end(); ++f) {
+    const std::string& field = f.key();
+    const bool append = field.size() > 1 && field.back() == '+';
+    Json& target = base[append ? field.substr(0, field.size() - 1) : field];
+    if (append && target.is_array() && f->is_array()) {
+      for (const Json& item : *f) target.push_back(item);
+    } else if (append && target.is_null()) {
+      target = f.value();
+    } else if (append) {
+      base[field] = f.value();  // not a list to append to: reported as an unknown field
+    } else {
+      target = f.value();
+    }
+  }
+}
+
 // Merges `over` into `base`: component field objects merge key by key, children
 // are appended, every other key is replaced.
 void MergeNode(Json& base, const Json& over) {
@@ -62,7 +81,7 @@ void MergeNode(Json& base, const Json& over) {
     if (key == "children" && base.contains("children") && base["children"].is_array() && it->is_array()) {
       for (const Json& child : *it) base["children"].push_back(child);
     } else if (IsComponentKey(key) && base.contains(key) && base[key].is_object() && it->is_object()) {
-      for (auto f = it->begin(); f != it->end(); ++f) base[key][f.key()] = f.value();
+      MergeFields(base[key], *it);
     } else {
       base[key] = *it;
     }

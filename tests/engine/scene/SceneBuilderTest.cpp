@@ -56,7 +56,7 @@ TEST_F(SceneBuilderTest, BuildsLayoutComponentsReferencesAndPrefabIncludes) {
                     "onPoke": ["Canvas/Item:Recorder.Hide(Canvas/Panel)"]},
        "children": [{"name": "Needed"}]},
       {"prefab": "prefabs/Badge.json", "name": "Item", "pos": [5, 6],
-       "set": {"Icon": {"size": [10, 20]}}, "Recorder": {"value": 9}}
+       "set": {"Icon": {"size": [10, 20]}}, "Recorder": {"value": 9, "onPoke+": ["~:Recorder.SetValue(7)"]}}
     ]}]})J",
                             roots);
   EXPECT_TRUE(errors.empty()) << errors.front();
@@ -86,8 +86,8 @@ TEST_F(SceneBuilderTest, BuildsLayoutComponentsReferencesAndPrefabIncludes) {
 
   // Bound calls resolve with their arguments.
   for (auto& r : roots) world.AddRoot(std::move(r));
-  itemRec->onPoke.Invoke();
-  EXPECT_EQ(itemRec->value, 3);
+  itemRec->onPoke.Invoke();  // the prefab's calls, then the one the instance appends
+  EXPECT_EQ(itemRec->value, 7);
   EXPECT_EQ(itemRec->label, "from badge");
   panel->SetActive(true);
   rec->onPoke.Invoke();
