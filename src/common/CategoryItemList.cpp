@@ -16,8 +16,7 @@ namespace wd {
 bool CategoryItemList::Find(std::string_view contentPath, PrefabPtr itemTemplate) {
   template_ = std::move(itemTemplate);
   if (!template_) Log::Error("CategoryItemList: no item template; categories open without items");
-  Node* canvas = Scene::Root("Canvas");
-  content_ = canvas ? canvas->Find(contentPath) : nullptr;
+  content_ = Scene::FindPath("Canvas/" + std::string(contentPath));
   if (!content_) {
     Log::Error("CategoryItemList: no list content \"Canvas/" + std::string(contentPath) + "\"");
     return false;
