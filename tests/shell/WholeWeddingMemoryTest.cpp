@@ -12,8 +12,9 @@ namespace wd::test {
 namespace {
 
 // One wedding from the home screen back to it: a girl, the map, the spa, the
-// bride's dress-up, a groom, his dress-up, home. The other salons, the cake and
-// the ceremony join here as they are built. Each arrival is given the time in
+// make-up salon (its pictures saved on the way out), the bride's dress-up
+// wearing them, a groom, his dress-up, home. The cake and the ceremony join
+// here as they are built. Each arrival is given the time in
 // which the advert overlay may show and go, as a player waits it out.
 constexpr const char* kOneWedding = R"(
 click @ButtonPlay
@@ -25,6 +26,16 @@ wait 3
 click @ButtonSpaSalon
 wait_scene SpaSalon
 wait 3
+click @ButtonMap
+wait_scene MapScene
+wait 3
+click @ButtonMakeUpSalon
+wait_scene MakeUpSalon
+wait 3
+click @ButtonEyeColor
+wait 0.5
+click Canvas/InterfaceHolder/ItemPropertiesScroll/Viewport/Content/#5/Swatch
+wait 1
 click @ButtonMap
 wait_scene MapScene
 wait 3
