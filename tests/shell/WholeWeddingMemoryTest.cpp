@@ -11,27 +11,45 @@
 namespace wd::test {
 namespace {
 
-// One wedding from the home screen back to it: a girl, the map, the bride's
-// dress-up, a groom, his dress-up, home. Salons, cake and ceremony join here
-// as they are built.
+// One wedding from the home screen back to it: a girl, the map, the spa, the
+// make-up salon (its pictures saved on the way out), the bride's dress-up
+// wearing them, a groom, his dress-up, home. The cake and the ceremony join
+// here as they are built. Each arrival is given the time in
+// which the advert overlay may show and go, as a player waits it out.
 constexpr const char* kOneWedding = R"(
 click @ButtonPlay
 wait_scene GirlChoose
-frames 1
+wait 3
 click @ButtonGirl0
 wait_scene MapScene
-frames 1
+wait 3
+click @ButtonSpaSalon
+wait_scene SpaSalon
+wait 3
+click @ButtonMap
+wait_scene MapScene
+wait 3
+click @ButtonMakeUpSalon
+wait_scene MakeUpSalon
+wait 3
+click @ButtonEyeColor
+wait 0.5
+click Canvas/InterfaceHolder/ItemPropertiesScroll/Viewport/Content/#5/Swatch
+wait 1
+click @ButtonMap
+wait_scene MapScene
+wait 3
 click @ButtonBrideDressUp
 wait_scene BrideDressUp
-frames 1
+wait 3
 click @ButtonDress
 wait 1
 click @ButtonNext
 wait_scene GroomChoose
-frames 1
+wait 3
 click @ButtonGroom0
 wait_scene GroomDressUp
-frames 1
+wait 3
 click @ButtonJackets
 wait 1
 click @ButtonHome
