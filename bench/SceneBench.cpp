@@ -247,23 +247,21 @@ void BM_SteadyFrame_Peer(benchmark::State& state, const std::string& scene) {
   state.counters["commands"] = static_cast<double>(list.commands().size());
 }
 
+using SceneBenchmark = void (*)(benchmark::State&, const std::string&);
+
+// One benchmark a scene, named "<name>/<scene>".
+void RegisterPerScene(const std::string& name, SceneBenchmark run) {
+  for (const char* scene : kScenes)
+    benchmark::RegisterBenchmark((name + "/" + scene).c_str(), run, scene)
+        ->Unit(benchmark::kMillisecond)
+        ->ComputeStatistics("min", Fastest);
+}
+
 const bool kRegistered = [] {
-  for (const char* scene : kScenes) {
-    benchmark::RegisterBenchmark((std::string("BM_ColdStart/") + scene).c_str(), BM_ColdStart, scene)
-        ->Unit(benchmark::kMillisecond)
-        ->ComputeStatistics("min", Fastest);
-    benchmark::RegisterBenchmark((std::string("BM_ColdStart_Peer/") + scene).c_str(), BM_ColdStart_Peer, scene)
-        ->Unit(benchmark::kMillisecond)
-        ->ComputeStatistics("min", Fastest);
-  }
-  for (const char* scene : kScenes) {
-    benchmark::RegisterBenchmark((std::string("BM_SteadyFrame/") + scene).c_str(), BM_SteadyFrame, scene)
-        ->Unit(benchmark::kMillisecond)
-        ->ComputeStatistics("min", Fastest);
-    benchmark::RegisterBenchmark((std::string("BM_SteadyFrame_Peer/") + scene).c_str(), BM_SteadyFrame_Peer, scene)
-        ->Unit(benchmark::kMillisecond)
-        ->ComputeStatistics("min", Fastest);
-  }
+  RegisterPerScene("BM_ColdStart", BM_ColdStart);
+  RegisterPerScene("BM_ColdStart_Peer", BM_ColdStart_Peer);
+  RegisterPerScene("BM_SteadyFrame", BM_SteadyFrame);
+  RegisterPerScene("BM_SteadyFrame_Peer", BM_SteadyFrame_Peer);
   return true;
 }();
 
