@@ -32,9 +32,14 @@
 namespace wd {
 namespace {
 
-const char* const kScenes[] = {"Intro",     "Splash",       "HomeScene",    "GirlChoose", "GroomChoose",
-                               "MapScene",  "BrideDressUp", "GroomDressUp", "VideoCall",  "PaintDemo",
-                               "Demo"};
+// Every scene in the asset folder, by name.
+std::vector<std::string> SceneNames() {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(std::string(WD_ASSET_DIR) + "/scenes"))
+    if (entry.path().extension() == ".json") names.push_back(entry.path().stem().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
 
 double Fastest(const std::vector<double>& times) { return *std::min_element(times.begin(), times.end()); }
 
@@ -251,7 +256,7 @@ using SceneBenchmark = void (*)(benchmark::State&, const std::string&);
 
 // One benchmark a scene, named "<name>/<scene>".
 void RegisterPerScene(const std::string& name, SceneBenchmark run) {
-  for (const char* scene : kScenes)
+  for (const std::string& scene : SceneNames())
     benchmark::RegisterBenchmark((name + "/" + scene).c_str(), run, scene)
         ->Unit(benchmark::kMillisecond)
         ->ComputeStatistics("min", Fastest);
