@@ -12,6 +12,7 @@
 #include "engine/assets/AssetCache.h"
 #include "engine/render/DrawList.h"
 #include "platform/assets/Assets.h"
+#include "platform/core/Canvas.h"
 #include "sdl/SdlHeadlessTarget.h"
 #include "sdl/SdlRenderer.h"
 
@@ -65,7 +66,7 @@ BENCHMARK(BM_RotatedParticles)->Unit(benchmark::kMicrosecond)->ComputeStatistics
 
 void BM_RotatedParticles_Peer(benchmark::State& state) {
   const TexturePtr sparkle = Sparkle();
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 720, 1280, 32, SDL_PIXELFORMAT_RGBA32);
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, Canvas::kWidth, Canvas::kHeight, 32, SDL_PIXELFORMAT_RGBA32);
   SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(surface);
   SDL_Texture* texture = SDL_CreateTexture(sdl, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, sparkle->width(),
                                            sparkle->height());
@@ -83,7 +84,7 @@ void BM_RotatedParticles_Peer(benchmark::State& state) {
     const float corners[4][4] = {{-h, h, 0, 0}, {h, h, 1, 0}, {h, -h, 1, 1}, {-h, -h, 0, 1}};
     for (const auto& k : corners) {
       const float x = p.center.x + k[0] * c - k[1] * s, y = p.center.y + k[0] * s + k[1] * c;
-      vertices.push_back({{x, 1280 - y}, colour, {k[2], k[3]}});
+      vertices.push_back({{x, Canvas::kHeight - y}, colour, {k[2], k[3]}});
     }
     for (int i : {0, 1, 2, 0, 2, 3}) indices.push_back(first + i);
   }

@@ -32,9 +32,14 @@
 namespace wd {
 namespace {
 
-const char* const kScenes[] = {"Intro",     "Splash",       "HomeScene",    "GirlChoose", "GroomChoose",
-                               "MapScene",  "BrideDressUp", "GroomDressUp", "VideoCall",  "PaintDemo",
-                               "Demo"};
+// Every scene in the asset folder, by name.
+std::vector<std::string> SceneNames() {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(std::string(WD_ASSET_DIR) + "/scenes"))
+    if (entry.path().extension() == ".json") names.push_back(entry.path().stem().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
 
 double Fastest(const std::vector<double>& times) { return *std::min_element(times.begin(), times.end()); }
 
@@ -247,23 +252,21 @@ void BM_SteadyFrame_Peer(benchmark::State& state, const std::string& scene) {
   state.counters["commands"] = static_cast<double>(list.commands().size());
 }
 
+using SceneBenchmark = void (*)(benchmark::State&, const std::string&);
+
+// One benchmark a scene, named "<name>/<scene>".
+void RegisterPerScene(const std::string& name, SceneBenchmark run) {
+  for (const std::string& scene : SceneNames())
+    benchmark::RegisterBenchmark((name + "/" + scene).c_str(), run, scene)
+        ->Unit(benchmark::kMillisecond)
+        ->ComputeStatistics("min", Fastest);
+}
+
 const bool kRegistered = [] {
-  for (const char* scene : kScenes) {
-    benchmark::RegisterBenchmark((std::string("BM_ColdStart/") + scene).c_str(), BM_ColdStart, scene)
-        ->Unit(benchmark::kMillisecond)
-        ->ComputeStatistics("min", Fastest);
-    benchmark::RegisterBenchmark((std::string("BM_ColdStart_Peer/") + scene).c_str(), BM_ColdStart_Peer, scene)
-        ->Unit(benchmark::kMillisecond)
-        ->ComputeStatistics("min", Fastest);
-  }
-  for (const char* scene : kScenes) {
-    benchmark::RegisterBenchmark((std::string("BM_SteadyFrame/") + scene).c_str(), BM_SteadyFrame, scene)
-        ->Unit(benchmark::kMillisecond)
-        ->ComputeStatistics("min", Fastest);
-    benchmark::RegisterBenchmark((std::string("BM_SteadyFrame_Peer/") + scene).c_str(), BM_SteadyFrame_Peer, scene)
-        ->Unit(benchmark::kMillisecond)
-        ->ComputeStatistics("min", Fastest);
-  }
+  RegisterPerScene("BM_ColdStart", BM_ColdStart);
+  RegisterPerScene("BM_ColdStart_Peer", BM_ColdStart_Peer);
+  RegisterPerScene("BM_SteadyFrame", BM_SteadyFrame);
+  RegisterPerScene("BM_SteadyFrame_Peer", BM_SteadyFrame_Peer);
   return true;
 }();
 

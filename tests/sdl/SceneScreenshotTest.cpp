@@ -5,7 +5,9 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
+#include <vector>
 
 #include "GameRegistration.h"
 #include "LogCapture.h"
@@ -35,7 +37,15 @@ Difference Compare(const Texture& a, const Texture& b, int rounding) {
   return d;
 }
 
-class SceneScreenshotTest : public ::testing::TestWithParam<const char*> {};
+std::vector<std::string> SceneNames() {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(std::string(WD_ASSET_DIR) + "/scenes"))
+    if (entry.path().extension() == ".json") names.push_back(entry.path().stem().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+class SceneScreenshotTest : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(SceneScreenshotTest, FinishedCopiesDrawTheSceneAsSdlScalesIt) {
   RegisterEngineComponents();
@@ -66,9 +76,8 @@ TEST_P(SceneScreenshotTest, FinishedCopiesDrawTheSceneAsSdlScalesIt) {
                            << " finished copies";
 }
 
-INSTANTIATE_TEST_SUITE_P(Scenes, SceneScreenshotTest,
-                         ::testing::Values("Intro", "Splash", "HomeScene", "GirlChoose", "GroomChoose", "MapScene",
-                                           "BrideDressUp", "GroomDressUp", "VideoCall", "PaintDemo", "Demo"));
+INSTANTIATE_TEST_SUITE_P(Scenes, SceneScreenshotTest, ::testing::ValuesIn(SceneNames()),
+                         [](const auto& info) { return info.param; });
 
 }  // namespace
 }  // namespace wd

@@ -1,6 +1,7 @@
 #include "engine/assets/BackgroundDecoder.h"
 
 #include <algorithm>
+#include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
@@ -30,12 +31,15 @@ class Job : public PendingPixels {
   // Decodes the file unless another thread did or is doing it (then waits for it).
   void Run() {
     std::call_once(once_, [this] {
+      started_ = true;
       made_ = Png::LoadFileQuietly(path_, Png::Origin::Bundled, error_);
       if (made_) made_->opaque();  // found here, off the main thread
+      finished_ = true;
     });
   }
 
   TexturePtr Take() override {
+    HelpWhileRunningElsewhere();
     Run();
     if (!made_) Log::Error("Png: cannot load " + path_.string() + ": " + error_);
     return std::move(made_);
@@ -44,8 +48,14 @@ class Job : public PendingPixels {
   void Hurry() override;
 
  private:
+  // While a worker decodes this picture, the waiting thread decodes queued ones
+  // (the frame's own pictures first) rather than idle.
+  void HelpWhileRunningElsewhere();
+
   std::filesystem::path path_;
   std::once_flag once_;
+  std::atomic<bool> started_{false};
+  std::atomic<bool> finished_{false};
   TexturePtr made_;
   std::string error_;
 };
@@ -146,6 +156,14 @@ Workers& TheWorkers() {
 }
 
 void Job::Hurry() { TheWorkers().MoveToFront(this); }
+
+void Job::HelpWhileRunningElsewhere() {
+  while (started_ && !finished_) {
+    std::shared_ptr<Job> other = TheWorkers().Next();
+    if (!other) return;
+    other->Run();
+  }
+}
 
 }  // namespace
 

@@ -1,11 +1,12 @@
 #include "platform/assets/Png.h"
 
+#include <fcntl.h>
 #include <png.h>
 #include <spng.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -277,14 +278,15 @@ bool Png::ReadSize(const std::filesystem::path& path, int& width, int& height, s
   // The signature, then the header chunk: length 13, "IHDR", width and height.
   constexpr std::uint8_t kStart[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R'};
   std::uint8_t head[sizeof kStart + 8] = {};
-  std::FILE* file = std::fopen(path.c_str(), "rb");
-  if (!file) {
-    error = std::error_code(errno, std::generic_category()).message();
+  // Non-blocking, as every file read is: a FIFO under the name cannot hang the game.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) {
+    error = errno == ENOENT ? "no such file" : std::error_code(errno, std::generic_category()).message();
     return false;
   }
-  const std::size_t got = std::fread(head, 1, sizeof head, file);
-  std::fclose(file);
-  if (got < sizeof head || !std::equal(std::begin(kStart), std::end(kStart), head)) {
+  const ssize_t got = ::read(fd, head, sizeof head);
+  ::close(fd);
+  if (got != static_cast<ssize_t>(sizeof head) || !std::equal(std::begin(kStart), std::end(kStart), head)) {
     error = "not a PNG file";
     return false;
   }
