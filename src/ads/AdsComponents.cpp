@@ -1,6 +1,9 @@
 #include "ads/AdsComponents.h"
 
 #include "ads/AdsManager.h"
+#include "ads/SecondNetworkBannerAds.h"
+#include "ads/SecondNetworkInterstitialAds.h"
+#include "ads/SecondNetworkRewardedAds.h"
 #include "platform/core/AppStatic.h"
 #include "platform/scene/TypeInfo.h"
 
@@ -10,6 +13,9 @@ void RegisterAdsComponents() {
   static const bool once = (AppStatic::OnNewRun([] { AdsManager::ResetStatics(); }), true);
   (void)once;
   ComponentRegistry::Register<AdsManager>("AdsManager");
+  ComponentRegistry::Register<SecondNetworkInterstitialAds>("SecondNetworkInterstitialAds");
+  ComponentRegistry::Register<SecondNetworkRewardedAds>("SecondNetworkRewardedAds");
+  ComponentRegistry::Register<SecondNetworkBannerAds>("SecondNetworkBannerAds");
 }
 
 }  // namespace wd

@@ -118,6 +118,7 @@ expect active @Groom/Tie/Particle true
 TEST_F(GroomDressUpGameManagerTest, AnUnlockPaidForWithAVideoSurvivesARestart) {
   EXPECT_EQ(Play(R"(
 ad network
+expect log Rewarded ad loaded
 load GroomDressUp
 frames 1
 click @ButtonTies
@@ -128,7 +129,7 @@ wait 0.5
 expect active @PopUpDialog true
 expect pref GroomTie absent
 click @ButtonYes
-ad earn
+ad reward
 expect log Rewarded
 expect nolog Not Rewarded
 expect sprite @Groom/Tie tie02
@@ -144,7 +145,7 @@ wait 1
 click @Content/#12
 wait 0.5
 click @ButtonYes
-ad earn
+ad reward
 expect pref GroomBowTie 5
 expect pref GroomTie 2
 expect committed GroomBowtiesUnlocked "0,1,3,4,5,"

@@ -74,10 +74,10 @@ TEST_F(RateTest, TheSixthStartShowsTheRatePopUpInsteadOfTheBanner) {
     SCOPED_TRACE("start " + std::to_string(c.appStartedNumber) + ", alreadyRated " + std::to_string(c.alreadyRated));
     if (c.alreadyRated < 0) Prefs::DeleteKey(PrefKeys::kAlreadyRated);
     else Prefs::SetInt(PrefKeys::kAlreadyRated, c.alreadyRated);
-    network->bannerRequests = 0;
+    const int bannersBefore = log.Count("Loading banner ad.");
     Home(c.appStartedNumber);
     EXPECT_EQ(RateShown(), c.rateShown);
-    EXPECT_EQ(network->bannerRequests, c.rateShown ? 0 : 1);
+    EXPECT_EQ(log.Count("Loading banner ad.") - bannersBefore, c.rateShown ? 0 : 1);
     EXPECT_EQ(Prefs::GetInt(PrefKeys::kAppStartedNumber), c.startsAfter);
     if (c.rateShown) {
       EXPECT_EQ(CommittedInt(PrefKeys::kAppStartedNumber), 0) << "the reset is committed";
@@ -104,9 +104,10 @@ TEST_F(RateTest, TheFirstStarTappedLightsItsStarsOpensTheStoreOnceAndCloses) {
   Seconds(1.25);
   EXPECT_FALSE(At(kRatePopUp)->activeSelf());
 
+  const int bannersBefore = log.Count("Loading banner ad.");
   Home(6);
   EXPECT_FALSE(RateShown()) << "never again after a star";
-  EXPECT_EQ(network->bannerRequests, 1);
+  EXPECT_EQ(log.Count("Loading banner ad.") - bannersBefore, 1);
 }
 
 TEST_F(RateTest, NoThanksEndsThePromptForGood) {
