@@ -69,10 +69,22 @@ AdSimulation& AdSimulation::Get() {
 }
 
 void AdSimulation::StartRun() {
-  const std::uint64_t lastId = lastId_;
-  *this = AdSimulation();
-  lastId_ = lastId;  // ids stay unique across runs of one process
+  AdSimulation next;
+  next.lastId_ = lastId_;  // ids stay unique across runs of one process
+  next.scriptUnits_ = std::move(scriptUnits_);
+  next.scriptPlacements_ = std::move(scriptPlacements_);
+  *this = std::move(next);
   LoadDataFile();
+  for (const auto& [id, outcome] : scriptUnits_) units_[id] = outcome;
+  for (const auto& [name, outcome] : scriptPlacements_) placements_[name] = outcome;
+}
+
+void AdSimulation::SetUnitOutcome(const std::string& unitId, AdOutcome outcome) {
+  units_[unitId] = scriptUnits_[unitId] = outcome;
+}
+
+void AdSimulation::SetPlacementOutcome(const std::string& placement, AdOutcome outcome) {
+  placements_[placement] = scriptPlacements_[placement] = outcome;
 }
 
 void AdSimulation::LoadDataFile() {

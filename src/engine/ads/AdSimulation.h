@@ -51,8 +51,10 @@ class AdSimulation {
 
   AdOutcome UnitOutcome(const std::string& unitId) const;
   AdOutcome PlacementOutcome(const std::string& placement) const;
-  void SetUnitOutcome(const std::string& unitId, AdOutcome outcome) { units_[unitId] = outcome; }
-  void SetPlacementOutcome(const std::string& placement, AdOutcome outcome) { placements_[placement] = outcome; }
+  // Answers set by scripts; they outlast restarts of the app, as the network's own
+  // behaviour does.
+  void SetUnitOutcome(const std::string& unitId, AdOutcome outcome);
+  void SetPlacementOutcome(const std::string& placement, AdOutcome outcome);
   bool IsRewardedPlacement(const std::string& placement) const { return rewardedPlacements_.count(placement) > 0; }
 
   // Full-screen adverts: false when one is already on screen.
@@ -108,6 +110,8 @@ class AdSimulation {
   AdOutcome fallback_ = AdOutcome::Fill;
   std::map<std::string, AdOutcome> units_;
   std::map<std::string, AdOutcome> placements_;
+  std::map<std::string, AdOutcome> scriptUnits_;
+  std::map<std::string, AdOutcome> scriptPlacements_;
   std::set<std::string> rewardedPlacements_;
   std::vector<Pending> pending_;
   std::optional<AdShow> showing_;

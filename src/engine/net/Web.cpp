@@ -120,6 +120,8 @@ bool Web::WaitUntilReady(std::chrono::milliseconds timeout) {
   return s.worker->WaitForReplies(timeout);
 }
 
+bool Web::HasPending() { return !State().pending.empty(); }
+
 void Web::Shutdown() {
   WebState& s = State();
   s.worker.reset();

@@ -56,6 +56,8 @@ class Web {
   // Blocks until a finished request awaits DeliverCompleted() or `timeout` passes;
   // for headless tools and tests that would otherwise spin. Returns whether one is ready.
   static bool WaitUntilReady(std::chrono::milliseconds timeout);
+  // Whether a request has been started and not yet delivered.
+  static bool HasPending();
 
   // Stops and joins the worker. Requests not yet delivered are abandoned: they stay
   // InProgress, their callbacks never run and are released. Safe to call repeatedly;
