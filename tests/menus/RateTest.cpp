@@ -1,6 +1,7 @@
 #include "menus/Rate.h"
 
 #include "ads/AdsManager.h"
+#include "engine/net/ParentalGate.h"
 #include "menus/BrideDressUpMenuManager.h"
 #include "menus/MenuScenes.h"
 #include "platform/render/Image.h"
@@ -29,7 +30,7 @@ constexpr const char* kRatePopUp = "Canvas/PopUps/PopUpRate";
 class RateTest : public SceneFixture {
  protected:
   void SetUp() override {
-    probe = ComponentRegistry::Register<MoreGamesProbe>("MoreGames").type == typeid(MoreGamesProbe);
+    probe = ComponentRegistry::Register<MoreGamesProbe>("MoreGamesManager").type == typeid(MoreGamesProbe);
     MoreGamesProbe::filled = 0;
     scenes["Boot"] = BootScene();
     scenes["HomeScene"] = MenuScene("BrideDressUpMenuManager", kHomeFields, "", kHomePopUps);
@@ -93,6 +94,8 @@ TEST_F(RateTest, TheFirstStarTappedLightsItsStarsOpensTheStoreOnceAndCloses) {
   rate.RateClicked(2);
   rate.RateClicked(5);
   EXPECT_EQ(LitStars(), (std::vector<int>{1, 2}));
+  EXPECT_EQ(log.Count("Open URL: "), 0) << "the parental gate comes first";
+  EXPECT_TRUE(ParentalGate::Answer(true));
   EXPECT_EQ(log.Count("Open URL: "), 1);
   EXPECT_EQ(LinkOpener::LastOpened(), rate.rateURL);
   EXPECT_EQ(Rate::alreadyRated, 1);
@@ -146,6 +149,7 @@ TEST_F(RateTest, ThePrivacyLinkOpensTheSettingsPage) {
   Home(1);
   static_cast<BrideDressUpMenuManager*>(SceneMenuManager::OnCanvas())->OpenPrivacyPolicy();
   EXPECT_TRUE(log.Has("OpenUrl"));
+  EXPECT_TRUE(ParentalGate::Answer(true));
   EXPECT_EQ(LinkOpener::LastOpened(), "https://weddingday.example.com/privacy");
 }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/ads/AdSimulation.h"
+#include "engine/net/ParentalGate.h"
 #include "engine/script/ScriptRunner.h"
 #include "platform/ads/FirstAdNetwork.h"
 #include "platform/core/Clock.h"
@@ -83,6 +84,13 @@ Step ExpectBanner(ScriptRunner& r, const ScriptCommand& c) {
   return found == c.arg(0).text ? Step::Next : r.Fail(c, "banner " + c.arg(0).text, found);
 }
 
+Step AnswerGate(ScriptRunner& r, const ScriptCommand& c, bool correct) {
+  if (c.argCount() != 0) return r.Usage(c, c.name());
+  if (!ParentalGate::Answer(correct)) return r.Error(c, "no parental gate is open");
+  r.RunFrames(1);
+  return Step::Next;
+}
+
 Step SetSetting(ScriptRunner& r, const ScriptCommand& c) {
   if (c.argCount() != 2) return r.Usage(c, "setting KEY VALUE");
   Settings::Override(c.arg(0).text, c.arg(1).text);
@@ -104,6 +112,8 @@ void ScriptAdCommands::Register(ScriptRunner& runner) {
   runner.AddCommand("ad clock", MoveClock);
   runner.AddCommand("expect ad", ExpectAdvert);
   runner.AddCommand("expect banner", ExpectBanner);
+  runner.AddCommand("gate pass", [](ScriptRunner& r, const ScriptCommand& c) { return AnswerGate(r, c, true); });
+  runner.AddCommand("gate fail", [](ScriptRunner& r, const ScriptCommand& c) { return AnswerGate(r, c, false); });
   runner.AddCommand("setting", SetSetting);
 }
 
