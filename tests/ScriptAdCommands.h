@@ -1,10 +1,11 @@
 #pragma once
+#include <chrono>
 #include <string>
 
 #include "SceneTestSupport.h"
 #include "ads/AdsManager.h"
-#include "engine/script/ScriptLog.h"
 #include "engine/script/ScriptRunner.h"
+#include "platform/net/Web.h"
 
 namespace wd::test {
 
@@ -33,15 +34,20 @@ class ScriptAdCommands {
       AdsManager::instance->_Adsenabled = false;
       return Step::Next;
     });
-    runner.AddCommand("ad network", [](ScriptRunner& r, const ScriptCommand& c) {
+    runner.AddCommand("ad network", [this](ScriptRunner& r, const ScriptCommand& c) {
       if (!AdsManager::instance) return r.Error(c, "no ad manager");
       AdsManager::instance->_RewardedAdUnitId = {FakeAdNetwork::kRewardedUnit};
       // The settings run ends by starting the first network, which loads every
-      // format: wait for that, so that no later reload replaces the advert.
-      for (int frame = 0; frame < kMaxWaitFrames && !r.log().FindInWindow("Loading All Ads...."); ++frame)
-        if (!r.RunFrames(1)) return r.Error(c, "the app quit");
-      if (!r.log().FindInWindow("Loading All Ads....")) return r.Error(c, "the ad networks never started");
-      r.RunFrames(kAnswerFrames);
+      // format: wait for that (once per run), so that no later reload replaces the advert.
+      if (started_.get() != AdsManager::instance) {
+        for (int frame = 0; frame < kMaxWaitFrames && Web::HasPending(); ++frame) {
+          Web::WaitUntilReady(std::chrono::milliseconds(50));
+          if (!r.RunFrames(1)) return r.Error(c, "the app quit");
+        }
+        if (Web::HasPending()) return r.Error(c, "the ad settings request never ended");
+        started_ = AdsManager::instance;
+        r.RunFrames(kAnswerFrames);
+      }
       if (!AdsManager::instance->rewardedAd) {
         AdsManager::instance->LoadRewardedAd();
         r.RunFrames(kAnswerFrames);
@@ -55,6 +61,9 @@ class ScriptAdCommands {
     });
   }
 
+
+ private:
+  Ref<AdsManager> started_;  // the ad manager whose networks were seen starting
 };
 
 }  // namespace wd::test

@@ -33,7 +33,6 @@ Sequence Item::Fill(std::string imageURL, std::string name, std::string link) {
   fetch.url = imageURL;
   fetch.texture = true;
   fetch.limits.maxResponseBytes = kIconMaxBytes;
-  fetch.limits.httpsOnly = true;
   WebRequestPtr request = Web::Fetch(fetch);
   co_await WaitForRequest(request);
   if (request->result() != WebResult::Success) {

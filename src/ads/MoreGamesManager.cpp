@@ -33,7 +33,6 @@ Sequence MoreGamesManager::FetchCatalogue() {
   fetch.url = URL;
   fetch.form = WebFormFields{{"categoryName", kCategory}};
   fetch.limits.maxResponseBytes = kCatalogueMaxBytes;
-  fetch.limits.httpsOnly = true;
   WebRequestPtr request = Web::Fetch(fetch);
   co_await WaitForRequest(request);
   if (request->result() != WebResult::Success) {

@@ -1,27 +1,15 @@
 #include "ads/RemoteJson.h"
 
+#include "platform/scene/JsonLimits.h"
+
 namespace wd {
 
 std::optional<Json> ParseRemoteJson(std::string_view text, std::string* why) {
-  bool tooDeep = false;
-  // The parser keeps its own stack, so a deep document cannot overflow ours; values
-  // past the depth bound are dropped and the document refused.
-  Json document = Json::parse(
-      text,
-      [&tooDeep](int depth, Json::parse_event_t, Json&) {
-        if (depth > kMaxRemoteJsonDepth) tooDeep = true;
-        return !tooDeep;
-      },
-      /*allow_exceptions=*/false);
-  if (tooDeep) {
-    if (why) *why = "nested deeper than " + std::to_string(kMaxRemoteJsonDepth) + " levels";
-    return std::nullopt;
-  }
-  if (document.is_discarded()) {
-    if (why) *why = "not JSON";
-    return std::nullopt;
-  }
-  return document;
+  Json document;
+  std::string reason;
+  if (JsonLimits::Parse(text, document, reason)) return document;
+  if (why) *why = "not JSON: " + reason;
+  return std::nullopt;
 }
 
 std::string StringAt(const Json& object, std::string_view key) {

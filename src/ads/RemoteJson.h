@@ -8,8 +8,7 @@
 namespace wd {
 
 // Reading documents that come from outside the app: a body that is not JSON, or
-// nests deeper than kMaxDepth, gives nullopt and `why`.
-constexpr int kMaxRemoteJsonDepth = 32;
+// nests deeper than JsonLimits allows, gives nullopt and `why`.
 std::optional<Json> ParseRemoteJson(std::string_view text, std::string* why);
 
 // The string at `key` of an object; "" when the key is missing, null or not a string.

@@ -1,4 +1,7 @@
 #include "ServicesStub.h"
+
+#include <unistd.h>
+
 #include "ads/AdsTestSupport.h"
 #include "ads/Item.h"
 #include "ads/MoreGamesManager.h"
@@ -14,10 +17,14 @@ class RemoteServicesTest : public AdsFixture {
     stub = new ServicesStub();
     std::string error;
     ServicesStub::Options options{WD_SERVICES_DATA, std::string(WD_ASSET_DIR) + "/art/portraits",
-                                  std::filesystem::temp_directory_path() / "wd-services-test-cert"};
+                                  std::filesystem::temp_directory_path() / ("wd-services-test-cert-" + std::to_string(::getpid()))};
     ASSERT_TRUE(stub->Start(options, &error)) << error;
   }
   static void TearDownTestSuite() {
+    if (stub) {
+      std::error_code ec;
+      std::filesystem::remove_all(stub->certificate().parent_path(), ec);
+    }
     delete stub;
     stub = nullptr;
   }
@@ -96,7 +103,7 @@ TEST_F(RemoteServicesTest, AnUnusableAnswerCountsAsNoConnection) {
       {"emptyprofile", "no profile"},
       {"fewfields", "fewer than five otherInputFields"},
       {"badcount", "not a whole number"},
-      {"deep", "nested deeper than"},
+      {"deep", "nest deeper than"},
       {"oversized", "larger than the limit"},
       {"redirect-http", "no answer from the settings service"},
       {"unknown-app", "no profile"},

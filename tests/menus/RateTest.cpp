@@ -1,6 +1,8 @@
 #include "menus/Rate.h"
 
 #include "ads/AdsManager.h"
+#include "ads/Item.h"
+#include "ads/MoreGamesManager.h"
 #include "engine/net/ParentalGate.h"
 #include "menus/BrideDressUpMenuManager.h"
 #include "menus/MenuScenes.h"
@@ -12,17 +14,6 @@
 namespace wd::test {
 namespace {
 
-// Stands in for the more-games list, which comes with the cross-promotion code.
-// Registered under its name only while the real one does not exist (the game's
-// own types are always registered first, and a name keeps its first type).
-class MoreGamesProbe : public Component {
- public:
-  static int filled;
-  static void Bind(ClassBinder<MoreGamesProbe>& b) { b.Op("SetData", &MoreGamesProbe::SetData); }
-  void SetData() { ++filled; }
-};
-int MoreGamesProbe::filled = 0;
-
 constexpr const char* kRatePopUp = "Canvas/PopUps/PopUpRate";
 
 // "HomeScene" with its rate and more-games pop-ups, and a fake ad network that
@@ -30,8 +21,6 @@ constexpr const char* kRatePopUp = "Canvas/PopUps/PopUpRate";
 class RateTest : public SceneFixture {
  protected:
   void SetUp() override {
-    probe = ComponentRegistry::Register<MoreGamesProbe>("MoreGamesManager").type == typeid(MoreGamesProbe);
-    MoreGamesProbe::filled = 0;
     scenes["Boot"] = BootScene();
     scenes["HomeScene"] = MenuScene("BrideDressUpMenuManager", kHomeFields, "", kHomePopUps);
     Load("Boot");
@@ -55,7 +44,6 @@ class RateTest : public SceneFixture {
   }
 
   FakeAdNetwork* network = nullptr;
-  bool probe = false;
 };
 
 TEST_F(RateTest, TheSixthStartShowsTheRatePopUpInsteadOfTheBanner) {
@@ -132,17 +120,18 @@ TEST_F(RateTest, TheBackKeyOpensTheMoreGamesPopUpEachTime) {
   SceneMenuManager::OnCanvas()->ClosePopUpMenu(moreGames);
   Seconds(1.25);
   EXPECT_FALSE(moreGames->activeSelf());
-  if (probe) At("Canvas")->AddComponent<MoreGamesProbe>();
+  // The list beside the controller is filled (SetData) each time: it takes up its entries.
+  auto* list = At("Canvas")->AddComponent<MoreGamesManager>();
+  list->SpwanPosition = Node::Create("Grid", At("Canvas"));
+  Node::Create("Entry", list->SpwanPosition.get())->AddComponent<Item>();
   Key("escape");
   EXPECT_TRUE(moreGames->activeSelf());
-  if (probe) {
-    EXPECT_EQ(MoreGamesProbe::filled, 1) << "the list is filled when it is there";
-  }
+  EXPECT_EQ(list->itemsCollection.size(), 1u) << "the list is filled when it is there";
 
   scenes["GirlChoose"] = MenuScene("BrideDressUpMenuManager");
   Load("GirlChoose");
   Key("escape");
-  EXPECT_EQ(MoreGamesProbe::filled, probe ? 1 : 0) << "only the home scene opens it";
+  EXPECT_FALSE(Scene::FindPath("Canvas/PopUps/PopUpMoreGames")) << "only the home scene opens it";
 }
 
 TEST_F(RateTest, ThePrivacyLinkOpensTheSettingsPage) {

@@ -256,8 +256,9 @@ expect active @PopUpDialog false
 drag @ToolFaceMask by 0 300
 expect nolog POCEO DRAG
 ad network
+expect log Rewarded ad loaded
 click @ToolFaceMask
-ad earn
+ad reward
 expect log Rewarded
 expect nolog Not Rewarded
 expect active @ToolFaceMask/Lock false

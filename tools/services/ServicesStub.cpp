@@ -13,7 +13,7 @@ namespace {
 
 constexpr const char* kJson = "application/json";
 constexpr std::size_t kOversizedBytes = 300u << 10;  // beyond every limit of the game
-constexpr int kDeepLevels = 200;
+constexpr int kDeepLevels = 300;  // beyond the game's bound on nesting
 constexpr const char* kCategory = "Kids Games";
 
 std::string ReadFile(const std::filesystem::path& path, bool* found) {

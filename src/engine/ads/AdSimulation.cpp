@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/scene/SceneBuilder.h"
 #include "platform/assets/Assets.h"
 #include "platform/core/Log.h"
 #include "platform/core/Node.h"
@@ -91,7 +90,7 @@ void AdSimulation::LoadDataFile() {
   if (!Assets::Exists(kDataFile)) return;  // the defaults: every advert fills after 0.5 s
   Json data;
   std::string error;
-  if (!SceneBuilder::ReadJsonFile(Assets::FullPath(kDataFile), data, &error) || !data.is_object()) {
+  if (!Assets::ReadJson(kDataFile, data, &error) || !data.is_object()) {
     Log::Error("Ad simulation: " + (error.empty() ? std::string(kDataFile) + " is not an object" : error) +
                "; every advert fills after 0.5 s");
     return;
