@@ -48,22 +48,28 @@ struct AdsManager::FormatRule {
   const char* subject;  // "Interstitial ad": the start of every event line
   const char* loading;
   const char* failure;
-  const char* index;
+  const char* indexMessage;
   const char* loaded;
   bool closeRunsInterstitialCallback;
   bool failedOpenResetsIndex;
+  FullScreenAdPtr AdsManager::*slot;
+  int AdsManager::*rotation;
+  std::vector<std::string> AdsManager::*unitIds;
 };
 
 const AdsManager::FormatRule AdsManager::kInterstitial{
     AdFormat::Interstitial, "Interstitial ad", "Loading the interstitial ad.",
     "interstitial ad failed to load an ad with error : ", "Interstitial Index: ",
-    "Interstitial ad loaded with response : ", true, true};
+    "Interstitial ad loaded with response : ", true, true,
+    &AdsManager::interstitialAd, &AdsManager::_InterstitialIndex, &AdsManager::_IntersitialAdUnitId};
 const AdsManager::FormatRule AdsManager::kRewarded{
     AdFormat::Rewarded, "Rewarded ad", "Loading the rewarded ad.", "Rewarded ad failed to load an ad with error : ",
-    "Rewarded Index: ", "Rewarded ad loaded with response : ", false, true};
+    "Rewarded Index: ", "Rewarded ad loaded with response : ", false, true,
+    &AdsManager::rewardedAd, &AdsManager::_RewardedIndex, &AdsManager::_RewardedAdUnitId};
 const AdsManager::FormatRule AdsManager::kAppOpen{
     AdFormat::AppOpen, "App open ad", "Loading the app open ad.", "app open ad failed to load an ad with error : ",
-    "AppOpen Index: ", "App open ad loaded with response : ", false, false};
+    "AppOpen Index: ", "App open ad loaded with response : ", false, false,
+    &AdsManager::_appOpenAd, &AdsManager::_AppOpenIndex, &AdsManager::_AppOpenAdUnitId};
 
 AdsManager* AdsManager::instance = nullptr;
 bool AdsManager::_IsNetAvailable = true;
@@ -284,23 +290,9 @@ void AdsManager::OnInitializationFailed(SecondAdInitError error, const std::stri
 
 // ---- full-screen formats ----
 
-FullScreenAdPtr& AdsManager::Slot(const FormatRule& rule) {
-  if (&rule == &kInterstitial) return interstitialAd;
-  if (&rule == &kRewarded) return rewardedAd;
-  return _appOpenAd;
-}
-
-int& AdsManager::Index(const FormatRule& rule) {
-  if (&rule == &kInterstitial) return _InterstitialIndex;
-  if (&rule == &kRewarded) return _RewardedIndex;
-  return _AppOpenIndex;
-}
-
-const std::vector<std::string>& AdsManager::UnitIds(const FormatRule& rule) const {
-  if (&rule == &kInterstitial) return _IntersitialAdUnitId;
-  if (&rule == &kRewarded) return _RewardedAdUnitId;
-  return _AppOpenAdUnitId;
-}
+FullScreenAdPtr& AdsManager::Slot(const FormatRule& rule) { return this->*rule.slot; }
+int& AdsManager::Index(const FormatRule& rule) { return this->*rule.rotation; }
+const std::vector<std::string>& AdsManager::UnitIds(const FormatRule& rule) const { return this->*rule.unitIds; }
 
 void AdsManager::LoadInterstitialAd() { Load(kInterstitial); }
 void AdsManager::LoadRewardedAd() { Load(kRewarded); }
@@ -329,7 +321,7 @@ void AdsManager::OnLoaded(const FormatRule& rule, FullScreenAdPtr ad, const AdEr
     int& index = Index(rule);
     ++index;
     if (index < static_cast<int>(UnitIds(rule).size())) {
-      Log::Info(rule.index + std::to_string(index));
+      Log::Info(rule.indexMessage + std::to_string(index));
       Load(rule);
       return;
     }

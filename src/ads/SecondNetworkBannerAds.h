@@ -1,22 +1,15 @@
 #pragma once
-#include <string>
 
-#include "platform/core/Component.h"
+#include "ads/SecondNetworkAdapter.h"
 
 namespace wd {
 
-template <class C>
-class ClassBinder;
-
 // The second network's banner, for buttons of the scene data.
-class SecondNetworkBannerAds : public Component {
+class SecondNetworkBannerAds : public SecondNetworkAdapter {
  public:
-  std::string _androidAdUnitId = "Banner_Android";
-  std::string _iOSAdUnitId = "Banner_iOS";
-  std::string _adUnitId;
+  SecondNetworkBannerAds() : SecondNetworkAdapter("Banner_Android", "Banner_iOS") {}
 
   static void Bind(ClassBinder<SecondNetworkBannerAds>& b);
-  void Awake() override;
 
   // Loads the banner and asks for it to be shown at once, without waiting for the load.
   void LoadBanner();

@@ -2,23 +2,8 @@
 
 #include "ads/AdsManager.h"
 #include "platform/core/Log.h"
-#include "platform/scene/TypeInfo.h"
 
 namespace wd {
-
-void SecondNetworkRewardedAds::Bind(ClassBinder<SecondNetworkRewardedAds>& b) {
-  b.Field("_androidAdUnitId", &SecondNetworkRewardedAds::_androidAdUnitId)
-      .Field("_iOSAdUnitId", &SecondNetworkRewardedAds::_iOSAdUnitId)
-      .Op("LoadAd", &SecondNetworkRewardedAds::LoadAd)
-      .Op("ShowAd", &SecondNetworkRewardedAds::ShowAd);
-}
-
-void SecondNetworkRewardedAds::Awake() { _adUnitId = _androidAdUnitId; }
-
-void SecondNetworkRewardedAds::LoadAd() {
-  Log::Info("Loading Ad: " + _adUnitId);
-  SecondAdNetwork::Load(_adUnitId, this);
-}
 
 void SecondNetworkRewardedAds::ShowAd() { SecondAdNetwork::Show(_adUnitId, this); }
 
@@ -32,11 +17,6 @@ void SecondNetworkRewardedAds::OnAdLoaded(const std::string& placement) {
 void SecondNetworkRewardedAds::OnAdFailedToLoad(const std::string& placement, SecondAdLoadError error,
                                                 const std::string& message) {
   Log::Info("Error loading Ad Unit " + placement + ": " + ToString(error) + " - " + message);
-}
-
-void SecondNetworkRewardedAds::OnShowFailure(const std::string& placement, SecondAdShowError error,
-                                             const std::string& message) {
-  Log::Info("Error showing Ad Unit " + placement + ": " + ToString(error) + " - " + message);
 }
 
 void SecondNetworkRewardedAds::OnShowComplete(const std::string& placement, SecondAdCompletion completion) {
