@@ -276,7 +276,7 @@ expect active @ToolFaceMask/Lock true
 # With adverts switched off a click does nothing.
 ad disable
 click @ToolFaceMask
-expect nolog Rewarded
+expect nolog rewarded the user
 )"), "");
 }
 
