@@ -108,6 +108,7 @@ int main(int argc, char** argv) {
     ComponentReference::Write(std::cout);
     return 0;
   }
+  for (const auto& [key, value] : args.settings) Settings::Override(key, value);
   EngineOptions engine = EngineOptionsFrom(args);
   const bool demo = args.script.empty() && !args.headless && !args.checkScenes && !SdlWindowApp::DisplayAvailable();
   if (demo && args.dataDir.empty()) {

@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "GameRegistration.h"
+#include "engine/ads/AdSimulation.h"
 #include "engine/core/AppStaticRuns.h"
+#include "engine/core/FrameServices.h"
 #include "engine/storage/DataFolderRoot.h"
 #include "engine/storage/PrefStore.h"
 #include "engine/StorageTestSupport.h"
@@ -18,6 +20,8 @@
 #include "platform/scene/Json.h"
 #include "LogCapture.h"
 #include "platform/core/Log.h"
+#include "platform/core/Settings.h"
+#include "platform/net/Web.h"
 
 namespace wd::test {
 
@@ -31,7 +35,15 @@ class GameFixture : public ::testing::Test {
     AppStaticRuns::StartNewRun();
     PrefStore::SetCurrent(&prefs);
     DataFolderRoot::Set(folder.Path() / "data");
+    // Web answers and the simulated ad networks are delivered with the frames, as
+    // in the engine; the remote services point at a closed local port.
+    FrameServices::Clear();
+    FrameServices::Add([](double) { Web::DeliverCompleted(); });
+    FrameServices::Add([](double now) { AdSimulation::Get().Tick(now); });
+    Settings::Override("adSettingsUrl", kClosedService);
+    Settings::Override("moreGamesUrl", kClosedService);
   }
+  static constexpr const char* kClosedService = "https://127.0.0.1:9";
   ~GameFixture() override { DataFolderRoot::Set(""); }
 
   TempFolder folder;

@@ -30,6 +30,8 @@ class CapturedLog {
   const std::vector<std::string>& Errors() const { return errors_; }
   int Count(std::string_view part) const { return CountIn(lines_, part); }
   bool Has(std::string_view part) const { return Count(part) > 0; }
+  // A line that is exactly `line` (the ad code logs many lines that contain "Rewarded").
+  bool HasLine(std::string_view line) const { return std::find(lines_.begin(), lines_.end(), line) != lines_.end(); }
   bool HasError(std::string_view part) const { return CountIn(errors_, part) > 0; }
   void Clear() {
     lines_.clear();

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "GameTestSupport.h"
-#include "ads/AdNetwork.h"
 #include "ads/AdsManager.h"
+#include "engine/ads/AdSimulation.h"
 #include "engine/assets/AssetCache.h"
 #include "engine/scene/SceneBuilder.h"
 #include "platform/net/LinkOpener.h"
@@ -25,6 +25,7 @@ class SceneFixture : public GameFixture {
   SceneFixture() {
     AssetCache::SetRoot(WD_ASSET_DIR);
     Settings::Load(std::string(WD_ASSET_DIR) + "/settings.json");
+    AdSimulation::Get().StartRun();
     LinkOpener::SetHeadless(true);
     Network::SetReachable(true);
     world.SetSceneSource([this](const std::string& name, std::vector<std::unique_ptr<Node>>& roots,
@@ -79,44 +80,37 @@ inline std::string PersistentRoots() {
     { "prefab": "prefabs/SoundManager.json" })J";
 }
 
-// An ad network whose rewarded ad is ready when the test says so; the test then
-// reports the reward (Earn) or closes the ad without it (Skip).
-class FakeAdNetwork : public AdNetwork {
+// The desktop's simulated first ad network, driven by the test: a rewarded advert
+// made ready in the running ad manager, then watched to the end (Earn) or left
+// before the reward (Close).
+class FakeAdNetwork {
  public:
-  bool rewardedReady = false;
-  int bannerRequests = 0;
+  static constexpr const char* kRewardedUnit = "test-rewarded";
 
+  // Loads a rewarded advert into the ad manager and delivers the answer at once.
+  void MakeRewardedReady() {
+    AdsManager* ads = AdsManager::instance;
+    ASSERT_TRUE(ads);
+    ads->_RewardedAdUnitId = {kRewardedUnit};
+    ads->LoadRewardedAd();
+    AdSimulation::Get().Tick(AdSimulation::Get().now() + 1);
+  }
   void Earn() {
-    if (auto earned = std::exchange(earned_, nullptr)) earned();
+    AdSimulation::Get().Earn();
     Close();
   }
+  // The advert goes away; the ad manager's next load is answered at once.
   void Close() {
-    if (auto closed = std::exchange(closed_, nullptr)) closed();
+    AdSimulation::Get().Close();
+    AdSimulation::Get().Tick(AdSimulation::Get().now() + 1);
   }
-
-  bool RewardedReady() const override { return rewardedReady; }
-  void ShowRewarded(std::function<void()> earned, std::function<void()> closed) override {
-    earned_ = std::move(earned);
-    closed_ = std::move(closed);
-  }
-  void RequestRewarded() override {}
-  bool InterstitialReady() const override { return false; }
-  void ShowInterstitial(std::function<void()>) override {}
-  void RequestInterstitial() override {}
-  bool AppOpenReady() const override { return false; }
-  void ShowAppOpen() override {}
-  void RequestBanner() override { ++bannerRequests; }
-
- private:
-  std::function<void()> earned_, closed_;
 };
 
-// Plugs a fake network into the running ad manager; the manager owns it.
+// The simulated networks afresh, and a handle on the first one for the test.
 inline FakeAdNetwork* PlugFakeAdNetwork() {
-  auto fake = std::make_unique<FakeAdNetwork>();
-  FakeAdNetwork* raw = fake.get();
-  AdsManager::instance->AddNetwork(std::move(fake));
-  return raw;
+  static FakeAdNetwork network;
+  AdSimulation::Get().StartRun();
+  return &network;
 }
 
 }  // namespace wd::test

@@ -1,10 +1,11 @@
 #pragma once
-#include <memory>
+#include <chrono>
 #include <string>
 
 #include "SceneTestSupport.h"
 #include "ads/AdsManager.h"
 #include "engine/script/ScriptRunner.h"
+#include "platform/net/Web.h"
 
 namespace wd::test {
 
@@ -12,12 +13,14 @@ namespace wd::test {
 // in-process by the script runner:
 //   ad threshold N      the interstitial threshold (_adsCount), so that occasions can be counted
 //   ad disable          _Adsenabled off
-//   ad network          plugs a fake network with a rewarded ad ready (again after a restart)
-//   ad earn | ad skip   the shown rewarded ad ends with the reward, or without it
+//   ad network          a rewarded advert of the simulated first network ready now
+//                       (the shipped "ad reward" and "ad skip" then end it)
 //   expect occasions N  the ad occasions counted since the last interstitial
 class ScriptAdCommands {
  public:
   using Step = ScriptRunner::Step;
+  static constexpr int kMaxWaitFrames = 600;
+  static constexpr int kAnswerFrames = 75;  // the network's start and one load answered
 
   void AddTo(ScriptRunner& runner) {
     runner.AddCommand("ad threshold", [](ScriptRunner& r, const ScriptCommand& c) {
@@ -33,15 +36,24 @@ class ScriptAdCommands {
     });
     runner.AddCommand("ad network", [this](ScriptRunner& r, const ScriptCommand& c) {
       if (!AdsManager::instance) return r.Error(c, "no ad manager");
-      auto network = std::make_unique<FakeAdNetwork>();
-      network->rewardedReady = true;
-      network_ = network.get();
-      owner_ = AdsManager::instance;
-      AdsManager::instance->AddNetwork(std::move(network));
+      AdsManager::instance->_RewardedAdUnitId = {FakeAdNetwork::kRewardedUnit};
+      // The settings run ends by starting the first network, which loads every
+      // format: wait for that (once per run), so that no later reload replaces the advert.
+      if (started_.get() != AdsManager::instance) {
+        for (int frame = 0; frame < kMaxWaitFrames && Web::HasPending(); ++frame) {
+          Web::WaitUntilReady(std::chrono::milliseconds(50));
+          if (!r.RunFrames(1)) return r.Error(c, "the app quit");
+        }
+        if (Web::HasPending()) return r.Error(c, "the ad settings request never ended");
+        started_ = AdsManager::instance;
+        r.RunFrames(kAnswerFrames);
+      }
+      if (!AdsManager::instance->rewardedAd) {
+        AdsManager::instance->LoadRewardedAd();
+        r.RunFrames(kAnswerFrames);
+      }
       return Step::Next;
     });
-    runner.AddCommand("ad earn", [this](ScriptRunner& r, const ScriptCommand& c) { return End(r, c, true); });
-    runner.AddCommand("ad skip", [this](ScriptRunner& r, const ScriptCommand& c) { return End(r, c, false); });
     runner.AddCommand("expect occasions", [](ScriptRunner& r, const ScriptCommand& c) {
       if (!AdsManager::instance) return r.Error(c, "no ad manager");
       const int count = AdsManager::instance->_currentAdCount;
@@ -49,19 +61,9 @@ class ScriptAdCommands {
     });
   }
 
- private:
-  // The network belongs to the ad manager of the run that plugged it in.
-  Step End(ScriptRunner& r, const ScriptCommand& c, bool earned) {
-    if (!network_ || !owner_ || owner_.get() != AdsManager::instance)
-      return r.Error(c, "no fake network plugged into this run's ad manager (\"ad network\")");
-    if (earned) network_->Earn();
-    else network_->Close();
-    r.RunFrames(1);
-    return Step::Next;
-  }
 
-  FakeAdNetwork* network_ = nullptr;
-  Ref<AdsManager> owner_;
+ private:
+  Ref<AdsManager> started_;  // the ad manager whose networks were seen starting
 };
 
 }  // namespace wd::test

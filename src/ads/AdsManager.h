@@ -1,9 +1,16 @@
 #pragma once
+#include <chrono>
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <span>
+#include <string>
 #include <vector>
 
-#include "ads/AdNetwork.h"
+#include "ads/AdSettingsDocument.h"
+#include "platform/ads/FirstAdNetwork.h"
+#include "platform/ads/SecondAdNetwork.h"
+#include "platform/core/Clock.h"
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
 #include "platform/core/Sequence.h"
@@ -11,22 +18,33 @@
 namespace wd {
 
 class Node;
+class SecondNetworkInterstitialAds;
+class SecondNetworkRewardedAds;
 template <class C>
 class ClassBinder;
 
+inline auto EnumNames(AdPosition) {
+  static constexpr const char* names[] = {"top", "bottom"};
+  return std::span<const char* const>(names);
+}
+
 // The one ad manager every scene reaches through `instance`. Its first copy becomes
-// the instance and lives across scenes; a later copy destroys its own node.
-// Everything runs on the main thread, network callbacks included.
-class AdsManager : public Component {
+// the instance and lives across scenes; a later copy destroys its own node. It owns
+// the first network's banner, interstitial, rewarded and app-open adverts (each
+// rotating over its unit-id list), falls back to the second network's adapters when
+// the first has no interstitial or rewarded advert, and fetches its unit ids from
+// the remote ad settings. Everything runs on the main thread, network callbacks included.
+class AdsManager : public Component, public SecondAdInitListener {
  public:
   using Action = std::function<void()>;
   static constexpr double kOverlaySeconds = 2;
+  static constexpr double kForegroundDelaySeconds = 0.2;
 
   static AdsManager* instance;
 
   AdsManager() = default;
-  // The networks are owned by the one instance; an ad manager is never copied.
   AdsManager(const AdsManager&) = delete;
+  ~AdsManager() override;
 
   bool _Adsenabled = true;            // ads may be requested; no operation changes it
   bool _isRewarded = false;           // the current rewarded request has earned its reward
@@ -37,6 +55,34 @@ class AdsManager : public Component {
   bool int_loaded = false;            // the second network has loaded an interstitial once
   bool rew_loaded = false;            // the same for a rewarded ad
   Ref<Node> adLoaderPanel;            // full-screen overlay announcing an interstitial
+
+  std::unique_ptr<BannerView> _bannerView;
+  FullScreenAdPtr _appOpenAd;
+  FullScreenAdPtr interstitialAd;
+  FullScreenAdPtr rewardedAd;
+  int _BannerIndex = 0, _AppOpenIndex = 0, _InterstitialIndex = 0, _RewardedIndex = 0;
+  std::vector<std::string> _BannerAdUnitId, _AppOpenAdUnitId, _IntersitialAdUnitId, _RewardedAdUnitId;
+  // The first network's published test unit ids; only entry 0 is used.
+  std::vector<std::string> _TestBannerAdId, _TestAppOpenAdId, _TestInterstialAdId, _TestRewardedAdId;
+  bool TestAds_FirstNetwork = false;
+  AdPosition bannerPos = AdPosition::Bottom;
+  bool bannerVisible = false;
+  std::string _androidGameId, _iOSGameId;
+  bool _testMode = false;
+  std::string _gameId;
+  Ref<SecondNetworkInterstitialAds> interstial;
+  Ref<SecondNetworkRewardedAds> rewarded;
+  std::string _PushAppID;
+  static bool _IsNetAvailable;
+  std::string apiUrl;
+  Root myDeserializedClass;
+  int _timerAdCount = 0;
+  std::string BannerID1, BannerID2, BannerID3, AppOpenID1, AppOpenID2, AppOpenID3;
+  std::string InterstitialID1, InterstitialID2, InterstitialID3, RewardedID1, RewardedID2, RewardedID3;
+  std::string SecondNetworkAppID, PushAppID;
+  static constexpr std::chrono::hours TIMEOUT{4};
+  Clock::TimePoint _expireTime;
+  bool isFirstTime = true;
 
   static void Bind(ClassBinder<AdsManager>& b);
   static void ResetStatics();
@@ -58,39 +104,68 @@ class AdsManager : public Component {
   // When `_currentAdCount` has reached `_adsCount`: resets the count, shows
   // `adLoaderPanel` for 2 s and then tries an interstitial.
   void PlayInterstialOnAdCount();
-  // Shows an interstitial; without one ready logs "Interstitial ad is not ready yet.",
-  // runs the callback at once and requests a new one.
+  // Shows an interstitial; the callback runs when it closes, or at once when none is
+  // ready (logging "Interstitial ad is not ready yet." and loading one).
   void ShowInterstialAd(Action callback);
-  // Shows a loaded app-open ad; logs "appopen not set proper" when none is loaded.
-  // Called by the splash and on returning to the foreground.
+  // Shows the loaded app-open ad while it is less than 4 hours old.
   void ShowAppOpenAd();
-  // Asks the preferred network for a banner, which shows itself when it arrives.
+  // Requests a banner at `bannerPos`, which shows itself when an advert arrives.
   void LoadBanner();
+  void DestroyBanner();
   // Whether the device reports any network connection; immediate, sends nothing.
   bool CheckInternetConnection() const;
+  // Starts an internet probe and returns the result of the last one that finished.
+  bool IsInternetAvailable();
   // Fetches the remote ad settings and starts the networks; the caller starts it on
   // a component of its choice.
   Sequence GetTheDataFromAPI();
 
-  // Networks in order of preference: the first with an ad ready shows it.
-  void AddNetwork(std::unique_ptr<AdNetwork> network);
+  void LoadInterstitialAd();
+  void LoadRewardedAd();
+  void LoadAppOpenAd();
 
-  void Awake() override;
-  // Back in the foreground: the app-open ad, when one is loaded.
-  void OnApplicationPause(bool paused) override;
-  void OnDestroy() override;
+  // For buttons of the scene data.
+  void ShowBanner();
+  void HideBanner();
+  void LoadAll();
+  void ShowFirstNetworkInterstitial();
+  void ShowFirstNetworkRewarded();
+  void ShowSecondNetworkInterstitial();
+  void ShowSecondNetworkRewarded();
 
- private:
-  Sequence InterstitialOverlay();
-  void SetOverlayShown(bool shown);
-  // The index of the first network for which `ready` holds, or -1.
-  int FirstReady(bool (AdNetwork::*ready)() const) const;
-  void EarnReward(int request);
+  void OnAppStateChanged(AppVisibility state);
+  // Run the stored callback once (it is taken out first: it may start the next request).
   void RunRewardedCallback();
   void RunInterstitialCallback();
 
-  std::vector<std::unique_ptr<AdNetwork>> networks_;
-  int rewardedRequest_ = 0;  // tells a late reward of an earlier request from the current one
+  // The second network's initialisation.
+  void OnInitializationComplete() override;
+  void OnInitializationFailed(SecondAdInitError error, const std::string& message) override;
+
+  void Awake() override;
+  void Start() override;
+  void OnDestroy() override;
+
+ private:
+  struct FormatRule;
+  static const FormatRule kInterstitial, kRewarded, kAppOpen;
+
+  void Load(const FormatRule& rule);
+  void OnLoaded(const FormatRule& rule, FullScreenAdPtr ad, const AdError* error);
+  void AttachHandlers(const FormatRule& rule, FullScreenAd& ad);
+  FullScreenAdPtr& Slot(const FormatRule& rule);
+  int& Index(const FormatRule& rule);
+  const std::vector<std::string>& UnitIds(const FormatRule& rule) const;
+  void CreateBannerView();
+  void AttachBannerHandlers(BannerView& banner);
+  Sequence InterstitialOverlay();
+  Sequence ShowAppOpenAfterForeground();
+  Sequence InternetProbe(std::function<void(bool)> done);
+  void SetOverlayShown(bool shown);
+  bool ApplySettingsDocument(const std::string& body);
+  void StartNetworks();
+
+  std::uint64_t appStateSubscription_ = 0;
 };
 
 }  // namespace wd

@@ -22,7 +22,7 @@ constexpr MenuProfile kProfile{.voices = kVoices};
 
 // The more-games list arrives with the cross-promotion code: it is reached by its
 // registered type name, so that this controller works with or without it.
-constexpr std::string_view kMoreGamesType = "MoreGames";
+constexpr std::string_view kMoreGamesType = "MoreGamesManager";
 
 }  // namespace
 

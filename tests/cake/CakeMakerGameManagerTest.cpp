@@ -116,8 +116,9 @@ wait_scene MapScene
 wait 1
 # The cake maker is locked on the map: a watched video opens it for this visit.
 ad network
+expect log Rewarded ad loaded
 click @ButtonCakeMaker
-ad earn
+ad reward
 click @ButtonCakeMaker
 wait_scene CakeMaker
 frames 1
@@ -260,13 +261,14 @@ expect active @Content/#3/Lock true
 expect sprite @FirstCakeLayer layer00
 expect pref CakeLayer absent
 ad network
+expect log Rewarded ad loaded
 wait 1.3
 click @Content/#3
 wait 0.5
 click @ButtonYes
 ad skip
 wait 0.5
-expect nolog Rewarded
+expect nolog rewarded the user
 expect active @Content/#3/Lock true
 expect pref CakeLayer absent
 expect pref UnlockedLayers absent
@@ -285,6 +287,7 @@ expect pref CakeLayer absent
 TEST_F(CakeMakerGameManagerTest, AnUnlockPaidForWithAVideoSurvivesARestart) {
   EXPECT_EQ(Play(R"(
 ad network
+expect log Rewarded ad loaded
 load CakeMaker
 frames 1
 click @ButtonLayers
@@ -292,7 +295,7 @@ wait 0.5
 click @Content/#3
 wait 0.5
 click @ButtonYes
-ad earn
+ad reward
 expect log Rewarded
 expect nolog Not Rewarded
 expect sprite @FirstCakeLayer layer02

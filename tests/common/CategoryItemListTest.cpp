@@ -130,7 +130,7 @@ TEST_F(CategoryItemListTest, TheRemoveButtonPutsTheDefaultBackAndForgetsEveryKey
 }
 
 TEST_F(CategoryItemListTest, ALockedItemOffersTheDialogAndTheRewardUnlocksIt) {
-  network->rewardedReady = true;
+  network->MakeRewardedReady();
   list.Open(category, *game);
   ClickItem(5);  // bow tie 1, locked
   Node* dialog = At("Canvas/PopUps/PopUpDialog");
@@ -151,7 +151,7 @@ TEST_F(CategoryItemListTest, ALockedItemOffersTheDialogAndTheRewardUnlocksIt) {
 }
 
 TEST_F(CategoryItemListTest, YesAnswersTheLockedItemClickedLast) {
-  network->rewardedReady = true;
+  network->MakeRewardedReady();
   list.Open(category, *game);
   ClickItem(3);  // tie 2
   ClickItem(5);  // bow tie 1, before Yes

@@ -104,13 +104,14 @@ expect pref GirlDressesUnlocked absent
 TEST_F(BrideDressUpGameManagerTest, AnEarnedRewardWearsAndUnlocksTheItemForGood) {
   EXPECT_EQ(Play(R"(
 ad network
+expect log Rewarded ad loaded
 load BrideDressUp
 click @ButtonDress
 wait 0.5
 click @Content/#3
 wait 0.5
 click @ButtonYes
-ad earn
+ad reward
 expect log Rewarded
 expect nolog Not Rewarded
 expect sprite @Dress dress02
@@ -138,6 +139,7 @@ expect active @Content/#6/Lock true
 TEST_F(BrideDressUpGameManagerTest, YesAnswersTheLockedItemTappedLast) {
   EXPECT_EQ(Play(R"(
 ad network
+expect log Rewarded ad loaded
 load BrideDressUp
 click @ButtonDress
 wait 0.5
@@ -150,7 +152,7 @@ wait 1
 click @Content/#6
 wait 0.5
 click @ButtonYes
-ad earn
+ad reward
 expect sprite @Dress dress05
 expect pref BrideDress 5
 expect pref GirlDressesUnlocked "0,1,3,4,5,6,7,"

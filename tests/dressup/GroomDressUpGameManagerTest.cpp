@@ -118,6 +118,7 @@ expect active @Groom/Tie/Particle true
 TEST_F(GroomDressUpGameManagerTest, AnUnlockPaidForWithAVideoSurvivesARestart) {
   EXPECT_EQ(Play(R"(
 ad network
+expect log Rewarded ad loaded
 load GroomDressUp
 frames 1
 click @ButtonTies
@@ -128,7 +129,7 @@ wait 0.5
 expect active @PopUpDialog true
 expect pref GroomTie absent
 click @ButtonYes
-ad earn
+ad reward
 expect log Rewarded
 expect nolog Not Rewarded
 expect sprite @Groom/Tie tie02
@@ -144,7 +145,7 @@ wait 1
 click @Content/#12
 wait 0.5
 click @ButtonYes
-ad earn
+ad reward
 expect pref GroomBowTie 5
 expect pref GroomTie 2
 expect committed GroomBowtiesUnlocked "0,1,3,4,5,"
@@ -201,15 +202,18 @@ expect pref GroomBowTie absent
 expect sprite @Groom/Tie tie01
 expect active Canvas/MainMenu/AnimationHolder/Groom/BowTie false
 ad network
+expect log Rewarded ad loaded
 reward BowTiesCategoryRewarded 5
-ad earn
+ad reward
 expect pref GroomBowTie 5
 expect sprite @Groom/BowTie bowtie05
 expect active Canvas/MainMenu/AnimationHolder/Groom/Tie false
 expect committed GroomBowtiesUnlocked "0,1,3,4,5,"
 expect committed GroomTiesUnlocked "0,1,3,4,"
+# The next video is loaded after the first one closed.
+wait 1
 reward TiesCategoryRewarded 2
-ad earn
+ad reward
 expect pref GroomTie 2
 expect pref GroomBowTie 5
 expect sprite @Groom/Tie tie02

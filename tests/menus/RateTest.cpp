@@ -1,6 +1,9 @@
 #include "menus/Rate.h"
 
 #include "ads/AdsManager.h"
+#include "ads/Item.h"
+#include "ads/MoreGamesManager.h"
+#include "engine/net/ParentalGate.h"
 #include "menus/BrideDressUpMenuManager.h"
 #include "menus/MenuScenes.h"
 #include "platform/render/Image.h"
@@ -11,17 +14,6 @@
 namespace wd::test {
 namespace {
 
-// Stands in for the more-games list, which comes with the cross-promotion code.
-// Registered under its name only while the real one does not exist (the game's
-// own types are always registered first, and a name keeps its first type).
-class MoreGamesProbe : public Component {
- public:
-  static int filled;
-  static void Bind(ClassBinder<MoreGamesProbe>& b) { b.Op("SetData", &MoreGamesProbe::SetData); }
-  void SetData() { ++filled; }
-};
-int MoreGamesProbe::filled = 0;
-
 constexpr const char* kRatePopUp = "Canvas/PopUps/PopUpRate";
 
 // "HomeScene" with its rate and more-games pop-ups, and a fake ad network that
@@ -29,8 +21,6 @@ constexpr const char* kRatePopUp = "Canvas/PopUps/PopUpRate";
 class RateTest : public SceneFixture {
  protected:
   void SetUp() override {
-    probe = ComponentRegistry::Register<MoreGamesProbe>("MoreGames").type == typeid(MoreGamesProbe);
-    MoreGamesProbe::filled = 0;
     scenes["Boot"] = BootScene();
     scenes["HomeScene"] = MenuScene("BrideDressUpMenuManager", kHomeFields, "", kHomePopUps);
     Load("Boot");
@@ -54,7 +44,6 @@ class RateTest : public SceneFixture {
   }
 
   FakeAdNetwork* network = nullptr;
-  bool probe = false;
 };
 
 TEST_F(RateTest, TheSixthStartShowsTheRatePopUpInsteadOfTheBanner) {
@@ -74,10 +63,10 @@ TEST_F(RateTest, TheSixthStartShowsTheRatePopUpInsteadOfTheBanner) {
     SCOPED_TRACE("start " + std::to_string(c.appStartedNumber) + ", alreadyRated " + std::to_string(c.alreadyRated));
     if (c.alreadyRated < 0) Prefs::DeleteKey(PrefKeys::kAlreadyRated);
     else Prefs::SetInt(PrefKeys::kAlreadyRated, c.alreadyRated);
-    network->bannerRequests = 0;
+    const int bannersBefore = log.Count("Loading banner ad.");
     Home(c.appStartedNumber);
     EXPECT_EQ(RateShown(), c.rateShown);
-    EXPECT_EQ(network->bannerRequests, c.rateShown ? 0 : 1);
+    EXPECT_EQ(log.Count("Loading banner ad.") - bannersBefore, c.rateShown ? 0 : 1);
     EXPECT_EQ(Prefs::GetInt(PrefKeys::kAppStartedNumber), c.startsAfter);
     if (c.rateShown) {
       EXPECT_EQ(CommittedInt(PrefKeys::kAppStartedNumber), 0) << "the reset is committed";
@@ -93,6 +82,8 @@ TEST_F(RateTest, TheFirstStarTappedLightsItsStarsOpensTheStoreOnceAndCloses) {
   rate.RateClicked(2);
   rate.RateClicked(5);
   EXPECT_EQ(LitStars(), (std::vector<int>{1, 2}));
+  EXPECT_EQ(log.Count("Open URL: "), 0) << "the parental gate comes first";
+  EXPECT_TRUE(ParentalGate::Answer(true));
   EXPECT_EQ(log.Count("Open URL: "), 1);
   EXPECT_EQ(LinkOpener::LastOpened(), rate.rateURL);
   EXPECT_EQ(Rate::alreadyRated, 1);
@@ -104,9 +95,10 @@ TEST_F(RateTest, TheFirstStarTappedLightsItsStarsOpensTheStoreOnceAndCloses) {
   Seconds(1.25);
   EXPECT_FALSE(At(kRatePopUp)->activeSelf());
 
+  const int bannersBefore = log.Count("Loading banner ad.");
   Home(6);
   EXPECT_FALSE(RateShown()) << "never again after a star";
-  EXPECT_EQ(network->bannerRequests, 1);
+  EXPECT_EQ(log.Count("Loading banner ad.") - bannersBefore, 1);
 }
 
 TEST_F(RateTest, NoThanksEndsThePromptForGood) {
@@ -128,23 +120,25 @@ TEST_F(RateTest, TheBackKeyOpensTheMoreGamesPopUpEachTime) {
   SceneMenuManager::OnCanvas()->ClosePopUpMenu(moreGames);
   Seconds(1.25);
   EXPECT_FALSE(moreGames->activeSelf());
-  if (probe) At("Canvas")->AddComponent<MoreGamesProbe>();
+  // The list beside the controller is filled (SetData) each time: it takes up its entries.
+  auto* list = At("Canvas")->AddComponent<MoreGamesManager>();
+  list->SpwanPosition = Node::Create("Grid", At("Canvas"));
+  Node::Create("Entry", list->SpwanPosition.get())->AddComponent<Item>();
   Key("escape");
   EXPECT_TRUE(moreGames->activeSelf());
-  if (probe) {
-    EXPECT_EQ(MoreGamesProbe::filled, 1) << "the list is filled when it is there";
-  }
+  EXPECT_EQ(list->itemsCollection.size(), 1u) << "the list is filled when it is there";
 
   scenes["GirlChoose"] = MenuScene("BrideDressUpMenuManager");
   Load("GirlChoose");
   Key("escape");
-  EXPECT_EQ(MoreGamesProbe::filled, probe ? 1 : 0) << "only the home scene opens it";
+  EXPECT_FALSE(Scene::FindPath("Canvas/PopUps/PopUpMoreGames")) << "only the home scene opens it";
 }
 
 TEST_F(RateTest, ThePrivacyLinkOpensTheSettingsPage) {
   Home(1);
   static_cast<BrideDressUpMenuManager*>(SceneMenuManager::OnCanvas())->OpenPrivacyPolicy();
   EXPECT_TRUE(log.Has("OpenUrl"));
+  EXPECT_TRUE(ParentalGate::Answer(true));
   EXPECT_EQ(LinkOpener::LastOpened(), "https://weddingday.example.com/privacy");
 }
 

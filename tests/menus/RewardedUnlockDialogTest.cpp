@@ -32,18 +32,18 @@ class RewardedUnlockDialogTest : public SceneFixture {
 
 TEST_F(RewardedUnlockDialogTest, TheRequestRunsTheActionOnlyWhenTheRewardIsEarned) {
   Request();  // no ad ready: completes at once, unrewarded
-  EXPECT_TRUE(log.Has("Not Rewarded"));
+  EXPECT_TRUE(log.HasLine("Not Rewarded"));
   EXPECT_EQ(unlocked, 0);
 
-  network->rewardedReady = true;
+  network->MakeRewardedReady();
   log.Clear();
   Request();
   network->Close();  // left before the reward
-  EXPECT_FALSE(log.Has("Rewarded"));
+  EXPECT_FALSE(log.HasLine("Rewarded"));
   Request();
   network->Earn();
-  EXPECT_TRUE(log.Has("Rewarded"));
-  EXPECT_FALSE(log.Has("Not Rewarded"));
+  EXPECT_TRUE(log.HasLine("Rewarded"));
+  EXPECT_FALSE(log.HasLine("Not Rewarded"));
   EXPECT_EQ(unlocked, 1);
 
   AdsManager::instance->_Adsenabled = false;
@@ -53,18 +53,18 @@ TEST_F(RewardedUnlockDialogTest, TheRequestRunsTheActionOnlyWhenTheRewardIsEarne
 }
 
 TEST_F(RewardedUnlockDialogTest, ARewardArrivingAfterTheAskerIsGoneUnlocksNothing) {
-  network->rewardedReady = true;
+  network->MakeRewardedReady();
   Request();
   game->node().Destroy();
   network->Earn();
-  EXPECT_TRUE(log.Has("Rewarded"));
+  EXPECT_TRUE(log.HasLine("Rewarded"));
   EXPECT_EQ(unlocked, 0);
 }
 
 TEST_F(RewardedUnlockDialogTest, TheDialogOffersTheVideoAndKeepsTheScenesOwnBindings) {
   RewardedUnlockDialog dialog;
   ASSERT_TRUE(dialog.Find());
-  network->rewardedReady = true;
+  network->MakeRewardedReady();
   Node* popUp = At("Canvas/PopUps/PopUpDialog");
   dialog.Show(*game, [this] { unlocked += 10; });
   dialog.Show(*game, [this] { ++unlocked; });  // a second item replaces the first one's handler

@@ -238,14 +238,14 @@ TEST_F(SceneMenuManagerTest, TheNoInternetPopUpShowsOnceAndARetryClosesIt2sAfter
   EXPECT_TRUE(retry->interactable) << "a failed retry can be tried again";
   EXPECT_TRUE(IsOpen("Canvas/PopUps/PopUpNoInternet"));
 
-  const int fetches = log.Count("no ad settings service is configured");
+  const int fetches = log.Count("Ad settings: requesting ");
   Network::SetReachable(true);
   retry->Click();
   Seconds(1.95);
   EXPECT_TRUE(IsOpen("Canvas/PopUps/PopUpNoInternet"));
   Seconds(0.1);
   EXPECT_FALSE(IsOpen("Canvas/PopUps/PopUpNoInternet")) << "closed 2 s after the retry";
-  EXPECT_EQ(log.Count("no ad settings service is configured"), fetches + 1) << "the ad settings are fetched again";
+  EXPECT_EQ(log.Count("Ad settings: requesting "), fetches + 1) << "the ad settings are fetched again";
   EXPECT_TRUE(watch.canShowInternetPanel);
   Seconds(1.25);
   EXPECT_FALSE(popUp->activeSelf());

@@ -256,8 +256,9 @@ expect active @PopUpDialog false
 drag @ToolFaceMask by 0 300
 expect nolog POCEO DRAG
 ad network
+expect log Rewarded ad loaded
 click @ToolFaceMask
-ad earn
+ad reward
 expect log Rewarded
 expect nolog Not Rewarded
 expect active @ToolFaceMask/Lock false
@@ -275,7 +276,7 @@ expect active @ToolFaceMask/Lock true
 # With adverts switched off a click does nothing.
 ad disable
 click @ToolFaceMask
-expect nolog Rewarded
+expect nolog rewarded the user
 )"), "");
 }
 

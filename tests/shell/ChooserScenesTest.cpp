@@ -120,12 +120,13 @@ expect within @ButtonGirl5 Canvas/GirlList true
 TEST_F(ChooserScenesTest, AnEarnedRewardUnlocksALockedGirlForTheNextTap) {
   EXPECT_EQ(Run(R"(
 ad network
+expect log Rewarded ad loaded
 load GirlChoose
 frames 1
 expect active @ButtonGirl1/Lock true
 click @ButtonGirl1
-expect nolog Rewarded
-ad earn
+expect ad rewarded
+ad reward
 expect log Rewarded
 expect nolog Not Rewarded
 expect active @ButtonGirl1/Lock false
@@ -148,18 +149,20 @@ expect active Canvas/GirlList/Content/Girl1/ButtonGirl1/Lock true
 TEST_F(ChooserScenesTest, ALockedGirlStaysLockedWithoutAReward) {
   EXPECT_EQ(Run(R"(
 ad network
+expect log Rewarded ad loaded
 load GirlChoose
 frames 1
 # The right arrow held until she is in view.
 drag @ButtonNext by 0 0 seconds 4
 click @ButtonGirl4
+expect ad rewarded
 ad skip
-expect nolog Rewarded
+expect nolog rewarded the user
 expect active @ButtonGirl4/Lock true
 # With ads disabled a locked girl does nothing and says nothing.
 ad disable
 click @ButtonGirl4
-expect nolog Rewarded
+expect nolog rewarded the user
 expect nolog not available
 expect active @ButtonGirl4/Lock true
 expect pref SelectedGirl absent
@@ -172,11 +175,12 @@ expect scene GirlChoose
 TEST_F(ChooserScenesTest, ARewardEarnedAfterTheSceneIsGoneUnlocksNothing) {
   EXPECT_EQ(Run(R"(
 ad network
+expect log Rewarded ad loaded
 load GirlChoose
 frames 1
 click @ButtonGirl1
 load HomeScene
-ad earn
+ad reward
 expect log Rewarded
 expect scene HomeScene
 load GirlChoose
@@ -189,11 +193,12 @@ expect active @ButtonGirl1/Lock true
 TEST_F(ChooserScenesTest, ALockedSalonOpensAfterAnEarnedReward) {
   EXPECT_EQ(Run(R"(
 ad network
+expect log Rewarded ad loaded
 load MapScene
 frames 1
 expect active @ButtonCakeMaker/Lock true
 click @ButtonCakeMaker
-ad earn
+ad reward
 expect log Rewarded
 expect active @ButtonCakeMaker/Lock false
 expect occasions 0

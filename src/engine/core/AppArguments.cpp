@@ -17,7 +17,7 @@ bool ParseSeed(std::string_view text, std::uint64_t& seed) {
 const char* AppArguments::Usage() {
   return "usage: weddingday [--assets DIR] [--data-dir DIR] [--fresh-data] [--seed N] [--scene NAME]\n"
          "                  [--headless] [--script FILE] [--screenshots DIR] [--check-scenes]\n"
-         "                  [--list-components] [--help]\n"
+         "                  [--list-components] [--set KEY=VALUE]... [--help]\n"
          "  --assets DIR       the asset folder (scenes, art, audio, ...)\n"
          "  --data-dir DIR     the persistent data folder (default: the per-user data folder)\n"
          "  --fresh-data       empty the data folder before starting\n"
@@ -29,7 +29,8 @@ const char* AppArguments::Usage() {
          "                     every expectation held, 1 when one failed, 2 on a script error\n"
          "  --screenshots DIR  where screenshots go (default: out)\n"
          "  --check-scenes     validate every scene and prefab file and exit\n"
-         "  --list-components  print a reference of every component type (Markdown) and exit\n";
+         "  --list-components  print a reference of every component type (Markdown) and exit\n"
+         "  --set KEY=VALUE    override a setting of assets/settings.json for this run\n";
 }
 
 bool AppArguments::Parse(int argc, const char* const* argv, AppArguments& out, std::string& error) {
@@ -54,7 +55,7 @@ bool AppArguments::Parse(int argc, const char* const* argv, AppArguments& out, s
       *flag = true;
       continue;
     }
-    if (!text && option != "--seed") {
+    if (!text && option != "--seed" && option != "--set") {
       error = "unknown option \"" + std::string(option) + "\"";
       return false;
     }
@@ -65,6 +66,13 @@ bool AppArguments::Parse(int argc, const char* const* argv, AppArguments& out, s
     const std::string_view value = argv[++i];
     if (text) {
       *text = std::string(value);
+    } else if (option == "--set") {
+      const std::size_t equals = value.find('=');
+      if (equals == 0 || equals == std::string_view::npos) {
+        error = "--set takes KEY=VALUE, not \"" + std::string(value) + "\"";
+        return false;
+      }
+      out.settings.emplace_back(value.substr(0, equals), value.substr(equals + 1));
     } else if (!ParseSeed(value, out.seed)) {
       error = "--seed takes a non-negative integer, not \"" + std::string(value) + "\"";
       return false;

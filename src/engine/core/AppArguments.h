@@ -1,6 +1,8 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace wd {
 
@@ -19,6 +21,7 @@ struct AppArguments {
   bool checkScenes = false;
   bool help = false;
   bool listComponents = false;
+  std::vector<std::pair<std::string, std::string>> settings;  // --set KEY=VALUE, in order
 
   // False with a message on an unknown option, a missing or malformed value.
   static bool Parse(int argc, const char* const* argv, AppArguments& out, std::string& error);

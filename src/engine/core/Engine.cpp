@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "engine/ads/AdSimulation.h"
 #include "engine/core/AppState.h"
 #include "engine/core/AppStaticRuns.h"
 #include "engine/assets/AssetCache.h"
@@ -26,6 +27,7 @@ Engine::Engine(EngineOptions options) : options_(std::move(options)) {
   AppState::SetHeadless(options_.headless);
   AssetCache::SetRoot(options_.assetDir);
   Settings::Load(options_.assetDir + "/settings.json");
+  Web::SetExtraCaFile(Settings::GetString("caFile"));
   Random::Seed(options_.seed);
   // On the desktop, network reachability is a setting, read at the first start of the
   // process; like a device's network it then outlives restarts (scripts switch it with `net`).
@@ -43,6 +45,8 @@ Engine::Engine(EngineOptions options) : options_(std::move(options)) {
   FrameServices::Clear();
   FrameServices::Add([](double) { Web::DeliverCompleted(); });
   FrameServices::Add([](double now) { WebCamTexture::AdvanceAll(now); });
+  AdSimulation::Get().StartRun();
+  FrameServices::Add([](double now) { AdSimulation::Get().Tick(now); });
   AppStaticRuns::StartNewRun();
   world_ = std::make_unique<World>();
   world_->SetSceneSource(&Engine::BuildScene);

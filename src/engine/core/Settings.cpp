@@ -20,7 +20,13 @@ json& Document() {
   return document;
 }
 
+json& Overrides() {
+  static json overrides = json::object();
+  return overrides;
+}
+
 const json* Find(std::string_view key) {
+  if (auto it = Overrides().find(key); it != Overrides().end()) return &*it;
   const json& document = Document();
   auto it = document.find(key);
   return it == document.end() ? nullptr : &*it;
@@ -54,6 +60,12 @@ bool Settings::Load(const std::string& path) {
   }
   Document() = std::move(document);
   return true;
+}
+
+void Settings::Override(const std::string& key, const std::string& value) {
+  json parsed = json::parse(value, nullptr, /*allow_exceptions=*/false);
+  if (parsed.is_discarded() || parsed.is_structured()) parsed = value;
+  Overrides()[key] = std::move(parsed);
 }
 
 std::string Settings::GetString(std::string_view key, std::string_view def) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/ads/FirstAdNetwork.h"
 #include "engine/core/BackgroundLoad.h"
 #include "engine/physics/ContactSystem.h"
 #include "engine/core/FrameServices.h"
@@ -78,6 +79,7 @@ void World::EndFrame() {
 
 void World::SetPaused(bool paused) {
   ForEachActiveComponent([paused](Component& c) { c.OnApplicationPause(paused); });
+  AppStateNotifier::Report(paused ? AppVisibility::Background : AppVisibility::Foreground);
 }
 
 void World::RunStarts() {

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <thread>
 
+#include "engine/net/ParentalGate.h"
 #include "platform/core/Log.h"
 
 extern char** environ;
@@ -108,6 +109,15 @@ bool LinkOpener::Open(std::string_view url) {
     return false;
   }
   const std::string link(url);
+  if (ParentalGate::Enabled()) {
+    ParentalGate::Ask(link, [link] { OpenNow(link); });
+    return true;
+  }
+  return OpenNow(link);
+}
+
+bool LinkOpener::OpenNow(const std::string& link) {
+  LinkOpenerState& s = State();
   if (s.headless) {
     Log::Info("Open URL: " + link);
     s.lastOpened = link;

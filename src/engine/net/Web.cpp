@@ -8,6 +8,7 @@
 #include "engine/net/WebWorker.h"
 #include "platform/net/Network.h"
 #include "platform/assets/Png.h"
+#include "platform/core/Log.h"
 
 namespace wd {
 namespace {
@@ -24,6 +25,7 @@ struct WebState {
   std::vector<WebReply> localReplies;  // answered without the network (offline)
   std::uint64_t nextId = 1;
   WebLimits limits;
+  std::shared_ptr<const std::string> caBundle;  // null: the system's authorities
   bool delivering = false;
 };
 
@@ -32,7 +34,8 @@ WebState& State() {
   return state;
 }
 
-WebRequestPtr Start(const std::string& url, std::optional<WebFormFields> form, bool texture) {
+WebRequestPtr Start(const std::string& url, std::optional<WebFormFields> form, bool texture,
+                    const WebLimits& limits) {
   WebState& s = State();
   auto request = std::make_shared<WebRequest>(url);
   const std::uint64_t id = s.nextId++;
@@ -46,7 +49,7 @@ WebRequestPtr Start(const std::string& url, std::optional<WebFormFields> form, b
     return request;
   }
   if (!s.worker) s.worker = std::make_unique<WebWorker>();
-  s.worker->Submit(WebJob{id, url, std::move(form), s.limits});
+  s.worker->Submit(WebJob{id, url, std::move(form), limits, s.caBundle});
   return request;
 }
 
@@ -78,13 +81,15 @@ class DeliveringScope {
 
 }  // namespace
 
-WebRequestPtr Web::Get(const std::string& url) { return Start(url, std::nullopt, false); }
+WebRequestPtr Web::Get(const std::string& url) { return Start(url, std::nullopt, false, State().limits); }
 
 WebRequestPtr Web::PostForm(const std::string& url, const WebFormFields& fields) {
-  return Start(url, fields, false);
+  return Start(url, fields, false, State().limits);
 }
 
-WebRequestPtr Web::GetTexture(const std::string& url) { return Start(url, std::nullopt, true); }
+WebRequestPtr Web::GetTexture(const std::string& url) { return Start(url, std::nullopt, true, State().limits); }
+
+WebRequestPtr Web::Fetch(const WebFetch& fetch) { return Start(fetch.url, fetch.form, fetch.texture, fetch.limits); }
 
 void Web::DeliverCompleted() {
   WebState& s = State();
@@ -115,6 +120,8 @@ bool Web::WaitUntilReady(std::chrono::milliseconds timeout) {
   return s.worker->WaitForReplies(timeout);
 }
 
+bool Web::HasPending() { return !State().pending.empty(); }
+
 void Web::Shutdown() {
   WebState& s = State();
   s.worker.reset();
@@ -126,6 +133,21 @@ void Web::Shutdown() {
 }
 
 void Web::SetLimits(const WebLimits& limits) { State().limits = limits; }
+
+bool Web::SetExtraCaFile(const std::string& path) {
+  WebState& s = State();
+  if (path.empty()) {
+    s.caBundle = nullptr;
+    return true;
+  }
+  std::optional<std::string> bundle = WebWorker::SystemCaBundleWith(path);
+  if (!bundle) {
+    Log::Error("Web: cannot read the certificate authority file '" + path + "'; it is not trusted");
+    return false;
+  }
+  s.caBundle = std::make_shared<const std::string>(std::move(*bundle));
+  return true;
+}
 const WebLimits& Web::Limits() { return State().limits; }
 
 }  // namespace wd

@@ -4,6 +4,8 @@
 
 #include <climits>
 #include <csignal>
+#include <fstream>
+#include <sstream>
 
 #include "platform/core/Log.h"
 
@@ -14,6 +16,7 @@ constexpr int kMaxPollMs = 1000;
 constexpr long kMaxRedirects = 10;
 constexpr const char* kSecureProtocol = "https";
 constexpr const char* kFirstRequestProtocolsForTests = "http,https";
+constexpr const char* kFallbackCaBundle = "/etc/ssl/certs/ca-certificates.crt";
 constexpr const char* kUserAgent = "weddingday";
 
 void InitCurlOnce() {
@@ -68,6 +71,7 @@ struct WebWorker::Transfer {
   std::string url;
   CURL* easy = nullptr;
   std::size_t maxBytes = 0;
+  std::shared_ptr<const std::string> caBundle;  // kept alive for the transfer
   bool oversized = false;
   std::string body;
   char errorText[CURL_ERROR_SIZE] = {};
@@ -88,12 +92,17 @@ struct WebWorker::Transfer {
     return bytes;
   }
 
-  void Configure(const WebLimits& limits) {
+  void Configure(const WebLimits& limits, std::shared_ptr<const std::string> bundle) {
     maxBytes = limits.maxResponseBytes;
     curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
     curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR,
                      limits.plainHttpFirstRequest ? kFirstRequestProtocolsForTests : kSecureProtocol);
     curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, kSecureProtocol);
+    caBundle = std::move(bundle);
+    if (caBundle) {
+      curl_blob blob{const_cast<char*>(caBundle->data()), caBundle->size(), CURL_BLOB_NOCOPY};
+      curl_easy_setopt(easy, CURLOPT_CAINFO_BLOB, &blob);
+    }
     curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(easy, CURLOPT_MAXREDIRS, kMaxRedirects);
     curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(limits.connectTimeout.count()));
@@ -137,6 +146,22 @@ struct WebWorker::Transfer {
     return reply;
   }
 };
+
+std::optional<std::string> WebWorker::SystemCaBundleWith(const std::string& path) {
+  auto readAll = [](const std::string& file) -> std::optional<std::string> {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+  };
+  std::optional<std::string> extra = readAll(path);
+  if (!extra) return std::nullopt;
+  InitCurlOnce();
+  const curl_version_info_data* info = curl_version_info(CURLVERSION_NOW);
+  const char* system = info && info->cainfo ? info->cainfo : kFallbackCaBundle;
+  return readAll(system).value_or("") + "\n" + *extra;
+}
 
 WebWorker::WebWorker() {
   InitCurlOnce();
@@ -216,7 +241,7 @@ void WebWorker::StartTransfer(WebJob job) {
     Post(Failure(job.id, "Cannot create a request for " + transfer->url));
     return;
   }
-  transfer->Configure(job.limits);
+  transfer->Configure(job.limits, std::move(job.caBundle));
   if (job.form && !transfer->SetForm(*job.form)) {
     Post(Failure(job.id, "Cannot encode the form for " + transfer->url));
     return;

@@ -23,6 +23,7 @@ struct WebJob {
   std::string url;
   std::optional<WebFormFields> form;  // present for a form POST
   WebLimits limits;
+  std::shared_ptr<const std::string> caBundle;  // PEM text; null: the system's authorities
 };
 
 // What the worker hands back; Web turns it into the request's final state.
@@ -47,6 +48,9 @@ class WebWorker {
   WebWorker& operator=(const WebWorker&) = delete;
 
   void Submit(WebJob job);
+  // The system's certificate bundle followed by the PEM file at `path`; nullopt
+  // when that file cannot be read.
+  static std::optional<std::string> SystemCaBundleWith(const std::string& path);
   std::vector<WebReply> TakeReplies();
   bool WaitForReplies(std::chrono::milliseconds timeout);
 

@@ -1,5 +1,6 @@
 #include "engine/script/ScriptControlCommands.h"
 
+#include <chrono>
 #include <filesystem>
 #include <sstream>
 
@@ -7,6 +8,7 @@
 #include "engine/script/ScriptRunner.h"
 #include "engine/core/World.h"
 #include "platform/net/Network.h"
+#include "platform/net/Web.h"
 #include "platform/storage/Prefs.h"
 
 namespace wd {
@@ -14,6 +16,9 @@ namespace {
 
 using Step = ScriptRunner::Step;
 constexpr double kDefaultSceneTimeout = 10;
+constexpr double kDefaultWebTimeout = 15;
+
+std::string Seconds(double seconds);
 
 Step Wait(ScriptRunner& r, const ScriptCommand& c) {
   const char* usage = "wait SECONDS";
@@ -29,6 +34,24 @@ Step Frames(ScriptRunner& r, const ScriptCommand& c) {
   const std::optional<int> count = c.Int(0);
   if (c.argCount() != 1 || !count || *count < 0) return r.Usage(c, "frames N");
   r.RunFrames(*count);
+  return Step::Next;
+}
+
+// Web answers take real time while frames do not: waits (in real time, up to the
+// time-out) until every request started so far, and those their answers start, has
+// been delivered.
+Step WaitWeb(ScriptRunner& r, const ScriptCommand& c) {
+  double timeout = kDefaultWebTimeout;
+  if (c.argCount() == 2 && c.arg(0).text == "timeout" && c.Number(1) && *c.Number(1) >= 0)
+    timeout = *c.Number(1);
+  else if (c.argCount() != 0)
+    return r.Usage(c, "wait_web [timeout SECONDS]");
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(timeout);
+  while (Web::HasPending()) {
+    if (std::chrono::steady_clock::now() > deadline) return r.Fail(c, "web answers within " + Seconds(timeout), "requests still open");
+    Web::WaitUntilReady(std::chrono::milliseconds(50));
+    if (!r.RunFrames(1)) return r.Fail(c, "web answers", "the app quit");
+  }
   return Step::Next;
 }
 
@@ -133,6 +156,7 @@ void ScriptControlCommands::Register(ScriptRunner& runner) {
   runner.AddCommand("wait", Wait);
   runner.AddCommand("frames", Frames);
   runner.AddCommand("wait_scene", WaitScene);
+  runner.AddCommand("wait_web", WaitWeb);
   runner.AddCommand("load", Load);
   runner.AddCommand("set pref", SetPref);
   runner.AddCommand("delete pref", DeletePref);

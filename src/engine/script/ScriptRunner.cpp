@@ -6,6 +6,7 @@
 #include <iostream>
 #include <sstream>
 
+#include "engine/script/ScriptAdCommands.h"
 #include "engine/script/ScriptControlCommands.h"
 #include "engine/script/ScriptExpectCommands.h"
 #include "engine/script/ScriptInputCommands.h"
@@ -27,6 +28,7 @@ ScriptRunner::ScriptRunner(ScriptOptions options) : options_(std::move(options))
   ScriptControlCommands::Register(*this);
   ScriptInputCommands::Register(*this);
   ScriptExpectCommands::Register(*this);
+  ScriptAdCommands::Register(*this);
 }
 
 ScriptRunner::~ScriptRunner() = default;

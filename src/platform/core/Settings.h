@@ -14,6 +14,11 @@ class Settings {
   // returns its default.
   static bool Load(const std::string& path);
 
+  // Overrides `key` for the rest of the process, whatever file is loaded later
+  // (weddingday --set KEY=VALUE, the script command "setting"). A value that reads
+  // as JSON (a number, true, false) takes that type; anything else is a string.
+  static void Override(const std::string& key, const std::string& value);
+
   static std::string GetString(std::string_view key, std::string_view def = "");
   static int GetInt(std::string_view key, int def = 0);
   static bool GetBool(std::string_view key, bool def = false);

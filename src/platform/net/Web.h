@@ -1,6 +1,7 @@
 #pragma once
 #include <chrono>
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -21,6 +22,15 @@ struct WebLimits {
 
 using WebFormFields = std::vector<std::pair<std::string, std::string>>;
 
+// One request with bounds of its own: a GET, a form POST (`form` set) or a texture
+// download (`texture`), limited by `limits` instead of Web::Limits().
+struct WebFetch {
+  std::string url;
+  std::optional<WebFormFields> form;
+  bool texture = false;
+  WebLimits limits;
+};
+
 // HTTP(S) requests run on one background thread; their results reach the game only
 // through DeliverCompleted(), which the engine calls once per frame on the main thread.
 // Only https is fetched (redirects included), TLS certificates are verified,
@@ -37,6 +47,7 @@ class Web {
   static WebRequestPtr PostForm(const std::string& url, const WebFormFields& fields);
   // GET whose body is decoded as a PNG into texture() at delivery.
   static WebRequestPtr GetTexture(const std::string& url);
+  static WebRequestPtr Fetch(const WebFetch& fetch);
 
   // Main thread, once per frame: completes finished requests and runs their OnDone
   // callbacks. Callbacks may start new requests; those are delivered by a later call.
@@ -45,6 +56,8 @@ class Web {
   // Blocks until a finished request awaits DeliverCompleted() or `timeout` passes;
   // for headless tools and tests that would otherwise spin. Returns whether one is ready.
   static bool WaitUntilReady(std::chrono::milliseconds timeout);
+  // Whether a request has been started and not yet delivered.
+  static bool HasPending();
 
   // Stops and joins the worker. Requests not yet delivered are abandoned: they stay
   // InProgress, their callbacks never run and are released. Safe to call repeatedly;
@@ -53,6 +66,11 @@ class Web {
 
   static void SetLimits(const WebLimits& limits);
   static const WebLimits& Limits();
+
+  // Trusts the certificate authorities of this PEM file beside the system's own, for
+  // requests started after the call (a local test service); empty: the system's only.
+  // Returns false (logged) when the file cannot be read.
+  static bool SetExtraCaFile(const std::string& path);
 };
 
 }  // namespace wd

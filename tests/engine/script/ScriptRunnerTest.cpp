@@ -229,7 +229,7 @@ TEST_F(ScriptRunnerTest, UnknownCommandsAreFoundBeforeAnythingRuns) {
   EXPECT_EQ(Run("set pref Ran 1\n\nbogus 1"), 2);
   EXPECT_EQ(message, "test.wds:3: error: unknown command \"bogus\"");
   EXPECT_EQ(Run("expect colour Canvas red"), 2);
-  EXPECT_NE(message.find("unknown command \"expect colour\" (known: expect active, expect at"), std::string::npos)
+  EXPECT_NE(message.find("unknown command \"expect colour\" (known: expect active, expect ad, expect at"), std::string::npos)
       << message;
   EXPECT_EQ(Run("expect pref Ran absent"), 0) << message;
 }
