@@ -103,7 +103,6 @@ bool SpawnOpener(const std::string& program, const std::string& url) {
 }  // namespace
 
 bool LinkOpener::Open(std::string_view url) {
-  LinkOpenerState& s = State();
   if (!IsWebLink(url)) {
     Log::Error("Refusing to open URL (only https links are allowed): " + Printable(url));
     return false;

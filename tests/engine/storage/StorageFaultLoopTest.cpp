@@ -87,7 +87,9 @@ TEST_F(StorageFaultLoopTest, AFailureAtEveryCallLosesNoCommittedState) {
       }
       store_.reset();
       ExpectPreviousOrLast("call " + std::to_string(n) + ", " + std::strerror(error));
-      if (!saved) EXPECT_FALSE(log.Errors().empty()) << "call " << n << ": a failure is never silent";
+      if (!saved) {
+        EXPECT_FALSE(log.Errors().empty()) << "call " << n << ": a failure is never silent";
+      }
     }
   }
 }
