@@ -1,0 +1,216 @@
+// The wedding ceremony's load beside the bride dress-up's, in the same run: each
+// scene started in a fresh engine on a data folder that holds a whole wedding
+// (every choice key, all thirteen saved make-up pictures), up to the end of its
+// first frame, when the controllers have drawn the figures. Counters: the load in
+// milliseconds, the pictures on the figures and how many of them were decoded more
+// than once (two textures of one name). Then one frame of the ceremony while the
+// confetti falls, beside the same frame without confetti, as a fraction of the
+// 16.7 ms budget of a 60 Hz frame.
+//
+// The machine is shared: run with --benchmark_repetitions and compare the "min" rows.
+#include <SDL.h>
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "GameRegistration.h"
+#include "ceremony/WeddingCeremonyGameManager.h"
+#include "engine/core/Engine.h"
+#include "platform/assets/Png.h"
+#include "platform/core/Log.h"
+#include "platform/core/Node.h"
+#include "platform/core/Scene.h"
+#include "platform/render/Image.h"
+#include "platform/render/ParticleEffect.h"
+#include "platform/render/RawImage.h"
+#include "platform/render/Texture.h"
+#include "platform/storage/DataFolder.h"
+#include "platform/storage/Prefs.h"
+#include "sdl/SdlHeadlessTarget.h"
+#include "sdl/SdlRenderer.h"
+#include "shell/MakeUpFiles.h"
+#include "shell/PrefKeys.h"
+
+namespace wd {
+namespace {
+
+constexpr double kFrameBudgetMs = 1000.0 / 60;
+
+double Fastest(const std::vector<double>& times) { return *std::min_element(times.begin(), times.end()); }
+
+void Registered() {
+  static const bool done = [] {
+    RegisterEngineComponents();
+    RegisterGameComponents();
+    Log::SetEcho(false);
+    return true;
+  }();
+  (void)done;
+}
+
+// A data folder holding a whole wedding, removed afterwards.
+class WeddingDataFolder {
+ public:
+  WeddingDataFolder() {
+    static int count = 0;
+    path_ = std::filesystem::temp_directory_path() /
+            ("wd_ceremony_bench_" + std::to_string(getpid()) + "_" + std::to_string(count++));
+    std::filesystem::create_directories(path_);
+  }
+  ~WeddingDataFolder() {
+    std::error_code ec;
+    std::filesystem::remove_all(path_, ec);
+  }
+  std::string path() const { return path_.string(); }
+
+  // Every choice key and every make-up picture, written through the running engine.
+  static void FillWedding() {
+    for (std::string_view key : PrefKeys::kBrideChoices) Prefs::SetInt(key, 1);
+    for (std::string_view key : PrefKeys::kGroomChoices) Prefs::SetInt(key, 1);
+    for (std::string_view key : PrefKeys::kCakeChoices) Prefs::SetInt(key, 1);
+    Prefs::Save();
+    // The painted face textures are a few hundred pixels a side.
+    const Texture picture(256, 256, Rgba8{200, 90, 140, 160});
+    const std::vector<std::uint8_t> png = Png::Encode(picture);
+    for (const MakeUpFiles::File& file : MakeUpFiles::kFiles) DataFolder::WriteAll(file.name, png);
+  }
+
+ private:
+  std::filesystem::path path_;
+};
+
+EngineOptions OptionsFor(const std::string& scene, const WeddingDataFolder& data) {
+  EngineOptions options;
+  options.assetDir = WD_ASSET_DIR;
+  options.dataDir = data.path();
+  options.headless = true;
+  options.firstScene = scene;
+  return options;
+}
+
+// The pictures shown on the scene's images and raw images, and how many names
+// among them belong to more than one texture (a picture decoded twice).
+struct Pictures {
+  int shown = 0;
+  int decodedTwice = 0;
+};
+Pictures CountPictures() {
+  std::map<std::string, std::set<const Texture*>> byName;
+  for (Node* root : Scene::Roots()) {
+    for (Image* image : root->GetComponentsInChildren<Image>(true))
+      if (image->sprite && image->sprite->texture) byName[image->sprite->texture->name()].insert(image->sprite->texture.get());
+    for (RawImage* raw : root->GetComponentsInChildren<RawImage>(true))
+      if (raw->texture) byName[raw->texture->name()].insert(raw->texture.get());
+  }
+  Pictures pictures;
+  for (const auto& [name, textures] : byName) {
+    pictures.shown += 1;
+    if (textures.size() > 1) pictures.decodedTwice += 1;
+  }
+  return pictures;
+}
+
+using Clock = std::chrono::steady_clock;
+
+// The scene started on a folder holding a whole wedding, up to the end of the first
+// frame (the controllers' Start, which draws the figures, runs in it).
+void BM_WeddingLoad(benchmark::State& state, const std::string& scene) {
+  Registered();
+  double loadMs = 0;
+  Pictures pictures;
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto data = std::make_unique<WeddingDataFolder>();
+    {
+      Engine writer(OptionsFor("Intro", *data));
+      writer.Start();
+      WeddingDataFolder::FillWedding();
+    }
+    state.ResumeTiming();
+    const Clock::time_point start = Clock::now();
+    auto engine = std::make_unique<Engine>(OptionsFor(scene, *data));
+    if (!engine->Start()) {
+      state.SkipWithError("the scene does not load");
+      return;
+    }
+    engine->Frame(1.0 / 60);
+    engine->EndFrame();
+    loadMs += std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+    state.PauseTiming();
+    pictures = CountPictures();
+    engine.reset();
+    data.reset();
+    state.ResumeTiming();
+  }
+  state.counters["load_ms"] = loadMs / static_cast<double>(state.iterations());
+  state.counters["pictures"] = pictures.shown;
+  state.counters["decoded_twice"] = pictures.decodedTwice;
+}
+
+// One drawn frame of the running ceremony, with the confetti falling or without it.
+void CeremonyFrame(benchmark::State& state, bool confetti) {
+  Registered();
+  WeddingDataFolder data;
+  Engine engine(OptionsFor("WeddingDay", data));
+  SdlHeadlessTarget target;
+  engine.Start();
+  Node* falling = Scene::FindPath("Canvas/MainMenu/Confetti");
+  ParticleEffect* effect = falling ? falling->GetComponent<ParticleEffect>() : nullptr;
+  if (!effect) {
+    state.SkipWithError("no confetti in WeddingDay");
+    return;
+  }
+  auto frame = [&] {
+    engine.Frame(1.0 / 60);
+    target.Draw(engine.world());
+    SDL_RenderFlush(target.renderer()->sdl());
+    engine.EndFrame();
+  };
+  for (int i = 0; i < 30; ++i) frame();
+  if (confetti) {
+    effect->Restart();
+    for (int i = 0; i < 45; ++i) frame();  // the burst is out and falling
+  }
+  double totalMs = 0;
+  for (auto _ : state) {
+    if (confetti && !effect->isPlaying()) {
+      state.PauseTiming();
+      effect->Restart();
+      for (int i = 0; i < 45; ++i) frame();
+      state.ResumeTiming();
+    }
+    const Clock::time_point start = Clock::now();
+    frame();
+    totalMs += std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+  }
+  state.counters["budget_fraction"] = totalMs / static_cast<double>(state.iterations()) / kFrameBudgetMs;
+}
+
+void BM_CeremonyFrame_Confetti(benchmark::State& state) { CeremonyFrame(state, true); }
+void BM_CeremonyFrame_Peer(benchmark::State& state) { CeremonyFrame(state, false); }
+
+const bool kRegistered = [] {
+  for (const char* scene : {"WeddingDay", "BrideDressUp"}) {
+    benchmark::RegisterBenchmark((std::string("BM_WeddingLoad/") + scene).c_str(), BM_WeddingLoad, scene)
+        ->Unit(benchmark::kMillisecond)
+        ->ComputeStatistics("min", Fastest);
+  }
+  benchmark::RegisterBenchmark("BM_CeremonyFrame_Confetti", BM_CeremonyFrame_Confetti)
+      ->Unit(benchmark::kMillisecond)
+      ->ComputeStatistics("min", Fastest);
+  benchmark::RegisterBenchmark("BM_CeremonyFrame_Peer", BM_CeremonyFrame_Peer)
+      ->Unit(benchmark::kMillisecond)
+      ->ComputeStatistics("min", Fastest);
+  return true;
+}();
+
+}  // namespace
+}  // namespace wd
