@@ -1,7 +1,7 @@
 // The wedding ceremony's load beside the bride dress-up's, in the same run: each
 // scene started in a fresh engine on a data folder that holds a whole wedding
-// (every choice key, all thirteen saved make-up pictures), up to the end of its
-// first frame, when the controllers have drawn the figures. Counters: the load in
+// (every choice key, all thirteen saved make-up pictures), up to its first frame
+// drawn, with the figures dressed. Counters: the load in
 // milliseconds, the pictures on the figures and how many of them were decoded more
 // than once (two textures of one name). Then one frame of the ceremony while the
 // confetti falls, beside the same frame without confetti, as a fraction of the
@@ -120,8 +120,16 @@ Pictures CountPictures() {
 
 using Clock = std::chrono::steady_clock;
 
+void DrawFrame(Engine& engine, SdlHeadlessTarget& target) {
+  engine.Frame(1.0 / 60);
+  target.Draw(engine.world());
+  SDL_RenderFlush(target.renderer()->sdl());
+  engine.EndFrame();
+}
+
 // The scene started on a folder holding a whole wedding, up to the end of the first
-// frame (the controllers' Start, which draws the figures, runs in it).
+// frame drawn (the controllers' Start, which dresses the figures, runs in it, and the
+// pictures it shows are decoded for it).
 void BM_WeddingLoad(benchmark::State& state, const std::string& scene) {
   Registered();
   double loadMs = 0;
@@ -134,6 +142,7 @@ void BM_WeddingLoad(benchmark::State& state, const std::string& scene) {
       writer.Start();
       WeddingDataFolder::FillWedding();
     }
+    auto target = std::make_unique<SdlHeadlessTarget>();
     state.ResumeTiming();
     const Clock::time_point start = Clock::now();
     auto engine = std::make_unique<Engine>(OptionsFor(scene, *data));
@@ -141,12 +150,12 @@ void BM_WeddingLoad(benchmark::State& state, const std::string& scene) {
       state.SkipWithError("the scene does not load");
       return;
     }
-    engine->Frame(1.0 / 60);
-    engine->EndFrame();
+    DrawFrame(*engine, *target);
     loadMs += std::chrono::duration<double, std::milli>(Clock::now() - start).count();
     state.PauseTiming();
     pictures = CountPictures();
     engine.reset();
+    target.reset();
     data.reset();
     state.ResumeTiming();
   }
@@ -168,12 +177,7 @@ void CeremonyFrame(benchmark::State& state, bool confetti) {
     state.SkipWithError("no confetti in WeddingDay");
     return;
   }
-  auto frame = [&] {
-    engine.Frame(1.0 / 60);
-    target.Draw(engine.world());
-    SDL_RenderFlush(target.renderer()->sdl());
-    engine.EndFrame();
-  };
+  auto frame = [&] { DrawFrame(engine, target); };
   for (int i = 0; i < 30; ++i) frame();
   if (confetti) {
     effect->Restart();
