@@ -8,24 +8,19 @@
 // 16.7 ms budget of a 60 Hz frame.
 //
 // The machine is shared: run with --benchmark_repetitions and compare the "min" rows.
-#include <SDL.h>
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
-#include <filesystem>
 #include <map>
 #include <memory>
 #include <set>
 #include <string>
 #include <vector>
 
-#include "GameRegistration.h"
+#include "SceneBenchSupport.h"
 #include "ceremony/WeddingCeremonyGameManager.h"
-#include "engine/core/Engine.h"
 #include "platform/assets/Png.h"
-#include "platform/core/Log.h"
 #include "platform/core/Node.h"
 #include "platform/core/Scene.h"
 #include "platform/render/Image.h"
@@ -34,8 +29,6 @@
 #include "platform/render/Texture.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/Prefs.h"
-#include "sdl/SdlHeadlessTarget.h"
-#include "sdl/SdlRenderer.h"
 #include "shell/MakeUpFiles.h"
 #include "shell/PrefKeys.h"
 
@@ -44,56 +37,23 @@ namespace {
 
 constexpr double kFrameBudgetMs = 1000.0 / 60;
 
-double Fastest(const std::vector<double>& times) { return *std::min_element(times.begin(), times.end()); }
+using bench::DrawFrame;
+using bench::Fastest;
+using bench::FreshDataFolder;
+using bench::OptionsFor;
+using bench::Registered;
 
-void Registered() {
-  static const bool done = [] {
-    RegisterEngineComponents();
-    RegisterGameComponents();
-    Log::SetEcho(false);
-    return true;
-  }();
-  (void)done;
-}
-
-// A data folder holding a whole wedding, removed afterwards.
-class WeddingDataFolder {
- public:
-  WeddingDataFolder() {
-    static int count = 0;
-    path_ = std::filesystem::temp_directory_path() /
-            ("wd_ceremony_bench_" + std::to_string(getpid()) + "_" + std::to_string(count++));
-    std::filesystem::create_directories(path_);
-  }
-  ~WeddingDataFolder() {
-    std::error_code ec;
-    std::filesystem::remove_all(path_, ec);
-  }
-  std::string path() const { return path_.string(); }
-
-  // Every choice key and every make-up picture, written through the running engine.
-  static void FillWedding() {
-    for (std::string_view key : PrefKeys::kBrideChoices) Prefs::SetInt(key, 1);
-    for (std::string_view key : PrefKeys::kGroomChoices) Prefs::SetInt(key, 1);
-    for (std::string_view key : PrefKeys::kCakeChoices) Prefs::SetInt(key, 1);
-    Prefs::Save();
-    // The painted face textures are a few hundred pixels a side.
-    const Texture picture(256, 256, Rgba8{200, 90, 140, 160});
-    const std::vector<std::uint8_t> png = Png::Encode(picture);
-    for (const MakeUpFiles::File& file : MakeUpFiles::kFiles) DataFolder::WriteAll(file.name, png);
-  }
-
- private:
-  std::filesystem::path path_;
-};
-
-EngineOptions OptionsFor(const std::string& scene, const WeddingDataFolder& data) {
-  EngineOptions options;
-  options.assetDir = WD_ASSET_DIR;
-  options.dataDir = data.path();
-  options.headless = true;
-  options.firstScene = scene;
-  return options;
+// Every choice key and every make-up picture of a whole wedding, written through
+// the running engine.
+void FillWedding() {
+  for (std::string_view key : PrefKeys::kBrideChoices) Prefs::SetInt(key, 1);
+  for (std::string_view key : PrefKeys::kGroomChoices) Prefs::SetInt(key, 1);
+  for (std::string_view key : PrefKeys::kCakeChoices) Prefs::SetInt(key, 1);
+  Prefs::Save();
+  // The painted face textures are a few hundred pixels a side.
+  const Texture picture(256, 256, Rgba8{200, 90, 140, 160});
+  const std::vector<std::uint8_t> png = Png::Encode(picture);
+  for (const MakeUpFiles::File& file : MakeUpFiles::kFiles) DataFolder::WriteAll(file.name, png);
 }
 
 // The pictures shown on the scene's images and raw images, and how many names
@@ -120,13 +80,6 @@ Pictures CountPictures() {
 
 using Clock = std::chrono::steady_clock;
 
-void DrawFrame(Engine& engine, SdlHeadlessTarget& target) {
-  engine.Frame(1.0 / 60);
-  target.Draw(engine.world());
-  SDL_RenderFlush(target.renderer()->sdl());
-  engine.EndFrame();
-}
-
 // The scene started on a folder holding a whole wedding, up to the end of the first
 // frame drawn (the controllers' Start, which dresses the figures, runs in it, and the
 // pictures it shows are decoded for it).
@@ -136,11 +89,11 @@ void BM_WeddingLoad(benchmark::State& state, const std::string& scene) {
   Pictures pictures;
   for (auto _ : state) {
     state.PauseTiming();
-    auto data = std::make_unique<WeddingDataFolder>();
+    auto data = std::make_unique<FreshDataFolder>();
     {
       Engine writer(OptionsFor("Intro", *data));
       writer.Start();
-      WeddingDataFolder::FillWedding();
+      FillWedding();
     }
     auto target = std::make_unique<SdlHeadlessTarget>();
     state.ResumeTiming();
@@ -167,7 +120,7 @@ void BM_WeddingLoad(benchmark::State& state, const std::string& scene) {
 // One drawn frame of the running ceremony, with the confetti falling or without it.
 void CeremonyFrame(benchmark::State& state, bool confetti) {
   Registered();
-  WeddingDataFolder data;
+  FreshDataFolder data;
   Engine engine(OptionsFor("WeddingDay", data));
   SdlHeadlessTarget target;
   engine.Start();
