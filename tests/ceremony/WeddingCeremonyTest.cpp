@@ -338,6 +338,11 @@ wait_scene GroomChoose
 expect mapcount 2
 load WeddingDay
 frames 1
+key escape
+wait_scene MapScene
+expect mapcount 3
+load WeddingDay
+frames 1
 click @ButtonHome
 wait_scene HomeScene
 expect committed BrideDress absent
