@@ -20,7 +20,7 @@
 #include <string>
 #include <vector>
 
-#include "GameRegistration.h"
+#include "SceneBenchSupport.h"
 #include "engine/assets/BackgroundDecoder.h"
 #include "engine/core/Engine.h"
 #include "engine/render/DrawList.h"
@@ -41,58 +41,16 @@ std::vector<std::string> SceneNames() {
   return names;
 }
 
-double Fastest(const std::vector<double>& times) { return *std::min_element(times.begin(), times.end()); }
-
 using Clock = std::chrono::steady_clock;
 double MillisecondsSince(Clock::time_point start) {
   return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
-// A data folder of its own for each start, removed afterwards.
-class FreshDataFolder {
- public:
-  FreshDataFolder() {
-    static int count = 0;
-    path_ = std::filesystem::temp_directory_path() /
-            ("wd_scene_bench_" + std::to_string(getpid()) + "_" + std::to_string(count++));
-    std::filesystem::create_directories(path_);
-  }
-  ~FreshDataFolder() {
-    std::error_code ec;
-    std::filesystem::remove_all(path_, ec);
-  }
-  std::string path() const { return path_.string(); }
-
- private:
-  std::filesystem::path path_;
-};
-
-EngineOptions OptionsFor(const std::string& scene, const FreshDataFolder& data) {
-  EngineOptions options;
-  options.assetDir = WD_ASSET_DIR;
-  options.dataDir = data.path();
-  options.headless = true;
-  options.firstScene = scene;
-  return options;
-}
-
-void Registered() {
-  static const bool done = [] {
-    RegisterEngineComponents();
-    RegisterGameComponents();
-    Log::SetEcho(false);
-    return true;
-  }();
-  (void)done;
-}
-
-// One frame of the engine drawn into the headless target.
-void DrawFrame(Engine& engine, SdlHeadlessTarget& target) {
-  engine.Frame(1.0 / 60);
-  target.Draw(engine.world());
-  SDL_RenderFlush(target.renderer()->sdl());
-  engine.EndFrame();
-}
+using bench::DrawFrame;
+using bench::Fastest;
+using bench::FreshDataFolder;
+using bench::OptionsFor;
+using bench::Registered;
 
 // Ours decodes on first need and on the worker threads; the peer (`eager`) decodes
 // every picture the scene loads on the main thread before its first frame.

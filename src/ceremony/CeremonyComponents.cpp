@@ -1,9 +1,14 @@
 #include "ceremony/CeremonyComponents.h"
 
+#include "ceremony/DragCouple.h"
+#include "ceremony/WeddingCeremonyGameManager.h"
 #include "platform/scene/TypeInfo.h"
 
 namespace wd {
 
-void RegisterCeremonyComponents() {}
+void RegisterCeremonyComponents() {
+  ComponentRegistry::Register<WeddingCeremonyGameManager>("WeddingCeremonyGameManager");
+  ComponentRegistry::Register<DragCouple>("DragCouple");
+}
 
 }  // namespace wd

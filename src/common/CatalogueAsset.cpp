@@ -8,10 +8,16 @@
 
 namespace wd {
 
+std::map<std::pair<std::string, std::type_index>, CatalogueAsset::Entry>& CatalogueAsset::Cache() {
+  static std::map<std::pair<std::string, std::type_index>, Entry> cache;
+  return cache;
+}
+
+void CatalogueAsset::ClearCache() { Cache().clear(); }
+
 CatalogueAsset::Entry CatalogueAsset::Find(const std::string& path, std::type_index type, std::string_view typeName,
                                            const Build& build) {
-  // Keyed by the full path, so that another asset folder (tests, the checker) reads its own files.
-  static std::map<std::pair<std::string, std::type_index>, Entry> cache;
+  auto& cache = Cache();
   const auto key = std::make_pair(Assets::FullPath(path), type);
   if (auto it = cache.find(key); it != cache.end()) return it->second;
 

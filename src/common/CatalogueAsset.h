@@ -1,10 +1,12 @@
 #pragma once
 #include <concepts>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <typeindex>
+#include <utility>
 #include <vector>
 
 #include "platform/scene/FieldTraits.h"
@@ -41,6 +43,10 @@ class CatalogueAsset {
   template <CatalogueData T>
   static CataloguePtr<T> Load(const std::string& path, std::vector<std::string>& problems);
 
+  // Forgets every catalogue read, so that a new run of the app reads its catalogues
+  // with its own pictures (the asset cache starts afresh with each run too).
+  static void ClearCache();
+
  private:
   struct Entry {
     std::shared_ptr<const void> data;
@@ -48,6 +54,8 @@ class CatalogueAsset {
   };
   using Build = std::function<std::shared_ptr<const void>(const Json& document, FieldReader& reader)>;
   static Entry Find(const std::string& path, std::type_index type, std::string_view typeName, const Build& build);
+  // Keyed by the full path, so that another asset folder (tests, the checker) reads its own files.
+  static std::map<std::pair<std::string, std::type_index>, Entry>& Cache();
 };
 
 template <CatalogueData T>

@@ -12,7 +12,7 @@
 #include "platform/physics/ContactArea2D.h"
 #include "platform/render/SortingOverride.h"
 #include "platform/scene/TypeInfo.h"
-#include "salons/DragTopLimit.h"
+#include "common/DragTopLimit.h"
 #include "salons/TargetConditionBase.h"
 #include "shell/SoundManager.h"
 

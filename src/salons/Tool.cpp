@@ -10,7 +10,7 @@
 #include "platform/render/ParticleEffect.h"
 #include "platform/render/SortingOverride.h"
 #include "platform/scene/TypeInfo.h"
-#include "salons/DragTopLimit.h"
+#include "common/DragTopLimit.h"
 #include "salons/SpaSalonGameManager.h"
 #include "shell/SoundManager.h"
 

@@ -1,4 +1,4 @@
-#include "salons/DragTopLimit.h"
+#include "common/DragTopLimit.h"
 
 #include <algorithm>
 

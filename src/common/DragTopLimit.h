@@ -7,9 +7,10 @@ namespace wd {
 
 class Node;
 
-// The highest point a dragged salon item may reach: the world height of the node
-// "TopLimit" under the root "Canvas". Items follow the finger sideways at any
-// height but never rise above it.
+// The highest point a dragged item may reach: the world height of a limit node
+// (for the salon tools the node "TopLimit" under the root "Canvas", for the
+// ceremony's couple the node its DragCouple names). Items follow the finger
+// sideways at any height but never rise above it.
 class DragTopLimit {
  public:
   static constexpr std::string_view kPath = "TopLimit";
