@@ -13,8 +13,8 @@ namespace {
 
 // One wedding from the home screen back to it: a girl, the map, the spa, the
 // make-up salon (its pictures saved on the way out), the bride's dress-up
-// wearing them, a groom, his dress-up, home. The cake and the ceremony join
-// here as they are built. Each arrival is given the time in
+// wearing them, a groom, his dress-up, the cake maker, the ceremony that
+// gathers every choice, home. Each arrival is given the time in
 // which the advert overlay may show and go, as a player waits it out.
 constexpr const char* kOneWedding = R"(
 click @ButtonPlay
@@ -52,6 +52,14 @@ wait_scene GroomDressUp
 wait 3
 click @ButtonJackets
 wait 1
+click @ButtonNext
+wait_scene CakeMaker
+wait 3
+click @ButtonLayers
+wait 1
+click @ButtonNext
+wait_scene WeddingDay
+wait 3
 click @ButtonHome
 wait_scene HomeScene
 wait 3
