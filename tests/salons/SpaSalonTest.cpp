@@ -211,7 +211,7 @@ expect world @ToolSponge/Body 600 1060
 pointer move 500 700
 expect world @ToolSponge/Body 500 700
 pointer up
-expect world @ToolSponge/Body 85 250
+expect world @ToolSponge/Body 85 295
 )"), "");
 }
 
@@ -232,10 +232,10 @@ app pause
 expect playing SoundManager/showerSound false
 expect particles @ToolShower/Body/Water false
 expect active @EyeHolderLeft/EyeOpenLeft true
-expect world @ToolShower/Body 195 250
+expect world @ToolShower/Body 195 295
 app resume
 pointer move 400 700
-expect world @ToolShower/Body 195 250
+expect world @ToolShower/Body 195 295
 pointer up
 expect active @EyeHolderLeft/EyeOpenLeft true
 # Blinking goes on: the eyes close again within a blink's time.
