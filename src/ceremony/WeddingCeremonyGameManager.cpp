@@ -12,11 +12,11 @@
 #include "platform/core/Scene.h"
 #include "platform/render/Image.h"
 #include "platform/scene/TypeInfo.h"
-#include "platform/storage/Prefs.h"
 #include "shell/GameBackKey.h"
 #include "shell/PrefKeys.h"
 #include "shell/SceneTransition.h"
 #include "shell/SoundManager.h"
+#include "shell/StoredChoice.h"
 #include "shell/WeddingResets.h"
 
 namespace wd {
@@ -30,13 +30,9 @@ constexpr std::string_view kName = "WeddingCeremonyGameManager";
 // position of `list` (logged: the part then shows as if nothing were chosen).
 template <class Item>
 const Item* StoredItem(std::string_view key, const std::vector<Item>& list) {
-  if (!Prefs::HasKey(key)) return nullptr;
-  // -1 also stands for a key that holds text instead of a number.
-  const int position = Prefs::GetInt(key, -1);
-  if (position >= 0 && position < static_cast<int>(list.size())) return &list[position];
-  Log::Error(std::string(kName) + ": \"" + std::string(key) + "\" holds " + std::to_string(position) +
-             ", which is not one of its " + std::to_string(list.size()) + " items; shown as no choice");
-  return nullptr;
+  const StoredChoice::Report report{kName, "its", "items", "shown as no choice"};
+  std::optional<int> position = StoredChoice::Position(key, static_cast<int>(list.size()), report);
+  return position ? &list[*position] : nullptr;
 }
 
 Image* ImageAt(Node& root, std::string_view path) {

@@ -8,10 +8,10 @@
 #include "platform/core/Log.h"
 #include "platform/core/Node.h"
 #include "platform/scene/TypeInfo.h"
-#include "platform/storage/Prefs.h"
 #include "shell/GameBackKey.h"
 #include "shell/SceneTransition.h"
 #include "shell/SoundManager.h"
+#include "shell/StoredChoice.h"
 
 namespace wd {
 
@@ -67,16 +67,10 @@ void Wardrobe::WearStoredChoice(int category) {
   const ItemCategory* row = Category(category);
   if (!row || row->sources.empty()) return;
   const ItemSource& source = row->sources.front();
-  if (!source.stored() || !Prefs::HasKey(source.selectionKey)) return;
-  // -1 also stands for a key that holds text instead of a number.
-  const int position = Prefs::GetInt(source.selectionKey, -1);
-  if (position >= 0 && position < source.count()) {
-    source.wear(position, false);
-    return;
-  }
-  Log::Error(std::string(settings_.name) + ": \"" + std::string(source.selectionKey) + "\" holds " +
-             std::to_string(position) + ", which is not one of its " + std::to_string(source.count()) +
-             " items; the default stays");
+  if (!source.stored()) return;
+  const StoredChoice::Report report{settings_.name, "its", "items", "the default stays"};
+  if (std::optional<int> position = StoredChoice::Position(source.selectionKey, source.count(), report))
+    source.wear(*position, false);
 }
 
 void Wardrobe::ClearItemsScroll() { items_.Clear(); }
