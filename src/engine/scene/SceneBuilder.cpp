@@ -238,6 +238,7 @@ void SceneBuilder::BuildNode(const Json& source, Node& node, Node* instanceRoot,
   const bool isInstance = mark != json->end();
   Node* const instance = isInstance ? &node : instanceRoot;
   currentInstance_ = instance;
+  if (isInstance) includers_[&node] = instanceRoot;
   if (isInstance) prefabChain_.push_back(mark->is_string() ? mark->get<std::string>() : std::string());
   ApplyLayout(*json, node);
   for (auto it = json->begin(); it != json->end(); ++it)
@@ -389,6 +390,7 @@ Node* SceneBuilder::ResolvePath(const std::string& path, Node* declaring, Node* 
   if (path.empty() || path == ".") return declaring;
   if (path.rfind("./", 0) == 0) return declaring ? declaring->FindOrNull(path.substr(2)) : nullptr;
   if (path == "~") return instanceRoot;
+  if (path == "^") return Includer(instanceRoot);
   if (path.front() == '/' || !instanceRoot) {
     const std::string absolute = path.front() == '/' ? path.substr(1) : path;
     if (!sceneRoots_) return nullptr;
@@ -402,6 +404,11 @@ Node* SceneBuilder::ResolvePath(const std::string& path, Node* declaring, Node* 
     return nullptr;
   }
   return instanceRoot->FindOrNull(path);
+}
+
+Node* SceneBuilder::Includer(const Node* instanceRoot) const {
+  const auto it = includers_.find(instanceRoot);
+  return it == includers_.end() ? nullptr : it->second;
 }
 
 // A prefab read on its own (for copying at run time) has no scene to resolve
@@ -454,6 +461,7 @@ void SceneBuilder::ResolveAll() {
   // Resolving may queue nothing new, but iterate by index to be safe.
   for (std::size_t i = 0; i < pending_.size(); ++i) pending_[i].run();
   pending_.clear();
+  includers_.clear();
   currentNode_ = nullptr;
   currentField_.clear();
 }

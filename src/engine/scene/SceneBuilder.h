@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/scene/FieldReader.h"
@@ -64,6 +65,7 @@ class SceneBuilder : public FieldReader {
   void ApplyLayout(const Json& json, Node& node);
   void ApplyComponent(const std::string& type, const Json& fields, Node& node);
   Node* ResolvePath(const std::string& path, Node* declaring, Node* instanceRoot);
+  Node* Includer(const Node* instanceRoot) const;
   void ResolveAll();
   bool IsScenePathInPrefabAsset(const std::string& path) const;
   void ResolveCallNow(const std::string& text, BoundCall& call, Node* declaring, Node* instanceRoot);
@@ -81,6 +83,9 @@ class SceneBuilder : public FieldReader {
   // What is being read, for messages and for resolving paths.
   Node* currentNode_ = nullptr;
   Node* currentInstance_ = nullptr;
+  // Each prefab instance built so far and the instance whose file includes it (null
+  // for an instance written in the scene file), for "^" paths; kept until resolved.
+  std::unordered_map<const Node*, Node*> includers_;
   std::string currentField_;
   bool data_ = false;  // reading a data asset
 };

@@ -94,6 +94,35 @@ TEST_F(SceneBuilderTest, BuildsLayoutComponentsReferencesAndPrefabIncludes) {
   EXPECT_FALSE(panel->activeSelf());
 }
 
+// A prefab that places another prefab (a button inside a dialog) names its own root
+// from the inner instance's overrides as "^", while "~" stays the inner root.
+TEST_F(SceneBuilderTest, CaretNamesTheRootOfThePrefabThatIncludesTheInstance) {
+  Write("prefabs/Dialog.json", R"J({"name": "Dialog", "Recorder": {}, "children": [
+    {"name": "Holder", "children": [
+      {"prefab": "prefabs/Badge.json", "name": "ButtonYes",
+       "Recorder": {"onPoke+": ["^:Recorder.SetLabel(yes)", "~:Recorder.SetValue(5)", "/Canvas:Recorder.Hide(^)"]}}]}]})J");
+  std::vector<std::unique_ptr<Node>> roots;
+  const auto errors = Build(R"J({"nodes": [{"name": "Canvas", "Recorder": {}, "children": [
+    {"prefab": "prefabs/Dialog.json", "name": "PopUp"}]}]})J",
+                            roots);
+  ASSERT_TRUE(errors.empty()) << errors.front();
+  Node* popUp = roots[0]->FindOrNull("PopUp");
+  Node* button = popUp->FindOrNull("Holder/ButtonYes");
+  for (auto& r : roots) world.AddRoot(std::move(r));
+  button->GetComponent<Recorder>()->onPoke.Invoke();
+  EXPECT_EQ(popUp->GetComponent<Recorder>()->label, "yes");
+  EXPECT_EQ(button->GetComponent<Recorder>()->value, 5);
+  EXPECT_FALSE(popUp->activeSelf());
+
+  // An instance written in the scene file itself has no including prefab.
+  std::vector<std::unique_ptr<Node>> more;
+  const auto outer = Build(R"J({"nodes": [{"name": "Canvas", "children": [
+    {"prefab": "prefabs/Badge.json", "Recorder": {"target": "^"}}]}]})J",
+                           more);
+  ASSERT_EQ(outer.size(), 1u);
+  EXPECT_NE(outer[0].find("no node at path \"^\""), std::string::npos) << outer[0];
+}
+
 TEST_F(SceneBuilderTest, ProblemsAreReportedWithFileNodeAndFieldAndTheRestStillBuilds) {
   struct Case {
     const char* node;
