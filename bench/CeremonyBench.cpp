@@ -53,7 +53,7 @@ void FillWedding() {
   // The painted face textures are a few hundred pixels a side.
   const Texture picture(256, 256, Rgba8{200, 90, 140, 160});
   const std::vector<std::uint8_t> png = Png::Encode(picture);
-  for (const MakeUpFiles::File& file : MakeUpFiles::kFiles) DataFolder::WriteAll(file.name, png);
+  for (std::string_view file : MakeUpFiles::kAll) DataFolder::WriteAll(file, png);
 }
 
 // The pictures shown on the scene's images and raw images, and how many names

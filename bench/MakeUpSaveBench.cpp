@@ -24,6 +24,7 @@
 #include "engine/core/Engine.h"
 #include "engine/ui/PointerRouter.h"
 #include "GameRegistration.h"
+#include "common/BrideFigure.h"
 #include "platform/assets/Assets.h"
 #include "platform/core/Log.h"
 #include "platform/core/Node.h"
@@ -171,7 +172,8 @@ BENCHMARK(BM_LeaveLongestFrameSaveOnWorker)->UseManualTime()->Iterations(5)->Uni
 
 void BM_LeaveLongestFrameSaveInTapFrame(benchmark::State& state) {
   LongestFrameOfTheLeave(state, "leave-tap", [](Salon& salon) {
-    MakeUpFiles::SaveFrom(*Scene::Root("Canvas"));
+    for (const auto& [file, picture] : BrideFigure::InScene(MakeUpSalonGameManager::kFigure)->MakeUpPictures())
+      MakeUpFiles::Write(file, *picture);
     salon.manager().StartSequence(SceneTransition::Leave("BrideDressUp", LeaveRule::kMakeUpSalon));
   });
 }

@@ -1,6 +1,5 @@
 #include "common/BrideFigure.h"
 
-#include <array>
 #include <string>
 
 #include "common/BrideGirl.h"
@@ -14,26 +13,19 @@ namespace {
 
 using F = BrideFigure;
 
-// A painted part of the face and the make-up file it shows again.
-struct Saved {
-  Ref<RawImage> F::*part;
-  std::string_view file;
-};
-const std::array<Saved, 6> kSavedEyes = {{
-    {&F::eyeShadowLeft, MakeUpFiles::kEyeShadowLeft},
-    {&F::eyeShadowRight, MakeUpFiles::kEyeShadowRight},
-    {&F::eyeLashRight, MakeUpFiles::kEyeLashRight},
-    {&F::eyeLashLeft, MakeUpFiles::kEyeLashLeft},
-    {&F::eyeLinerLeft, MakeUpFiles::kEyeLinerLeft},
-    {&F::eyeLinerRight, MakeUpFiles::kEyeLinerRight},
-}};
-const std::array<Saved, 2> kSavedBlush = {{
-    {&F::blush, MakeUpFiles::kBlush},
-    {&F::blushSparkles, MakeUpFiles::kBlushSparkles},
-}};
+// The painted parts the dress-up shows again, in its order.
+constexpr std::array kSavedEyes = {&F::eyeShadowLeft, &F::eyeShadowRight, &F::eyeLashRight,
+                                   &F::eyeLashLeft,   &F::eyeLinerLeft,   &F::eyeLinerRight};
+constexpr std::array kSavedBlush = {&F::blush, &F::blushSparkles};
 
-void ShowSaved(const BrideFigure& figure, const Saved& saved) {
-  if (const Ref<RawImage>& part = figure.*saved.part) MakeUpFiles::ReadInto(*part, saved.file);
+std::string_view FileOf(Ref<RawImage> F::*part) {
+  for (const F::PaintedPart& painted : F::kPaintedParts)
+    if (painted.part == part) return painted.file;
+  return {};
+}
+
+void ShowSaved(const BrideFigure& figure, Ref<RawImage> F::*part) {
+  if (const Ref<RawImage>& image = figure.*part) MakeUpFiles::ReadInto(*image, FileOf(part));
 }
 
 void SetSprite(const Ref<Image>& image, const SpritePtr& sprite) {
@@ -46,6 +38,21 @@ void ShowSavedOr(const Ref<RawImage>& part, std::string_view file, const Texture
 }
 
 }  // namespace
+
+const std::array<F::PaintedPart, 12> BrideFigure::kPaintedParts = {{
+    {MakeUpFiles::kBlush, "blush", &F::blush},
+    {MakeUpFiles::kBlushSparkles, "blushSparkles", &F::blushSparkles},
+    {MakeUpFiles::kEyeShadowLeft, "eyeShadowLeft", &F::eyeShadowLeft},
+    {MakeUpFiles::kEyeLinerLeft, "eyeLinerLeft", &F::eyeLinerLeft},
+    {MakeUpFiles::kEyeLashLeft, "eyeLashLeft", &F::eyeLashLeft},
+    {MakeUpFiles::kEyeShadowRight, "eyeShadowRight", &F::eyeShadowRight},
+    {MakeUpFiles::kEyeLinerRight, "eyeLinerRight", &F::eyeLinerRight},
+    {MakeUpFiles::kEyeLashRight, "eyeLashRight", &F::eyeLashRight},
+    {MakeUpFiles::kEyeBrowRight, "eyeBrowRight", &F::eyeBrowRight},
+    {MakeUpFiles::kEyeBrowLeft, "eyeBrowLeft", &F::eyeBrowLeft},
+    {MakeUpFiles::kLipStick, "lipStick", &F::lipStick},
+    {MakeUpFiles::kLipGloss, "lipGloss", &F::lipGloss},
+}};
 
 void BrideFigure::Bind(ClassBinder<BrideFigure>& b) {
   b.Field("legs", &F::legs).Field("body", &F::body).Field("neck", &F::neck).Field("head", &F::head);
@@ -64,7 +71,9 @@ void BrideFigure::Bind(ClassBinder<BrideFigure>& b) {
   b.Field("shoeLeft", &F::shoeLeft).Field("shoeRight", &F::shoeRight).Field("necklace", &F::necklace);
 }
 
-BrideFigure* BrideFigure::InScene() { return CanvasPart<BrideFigure>(kPath, "BrideFigure"); }
+BrideFigure* BrideFigure::InScene() { return InScene(kPath); }
+
+BrideFigure* BrideFigure::InScene(std::string_view path) { return CanvasPart<BrideFigure>(path, "BrideFigure"); }
 
 void BrideFigure::ShowSkin(const BrideGirl& girl) {
   SetSprite(legs, girl.legs);
@@ -73,11 +82,11 @@ void BrideFigure::ShowSkin(const BrideGirl& girl) {
   SetSprite(head, girl.face);
 }
 
-void BrideFigure::ShowLipstick(const BrideGirl& girl) { ShowSavedOr(lipStick, MakeUpFiles::kLipStick, girl.mouth); }
+void BrideFigure::ShowLipstick(const BrideGirl& girl) { ShowSavedOr(lipStick, FileOf(&F::lipStick), girl.mouth); }
 
 void BrideFigure::ShowEyeBrows(const BrideGirl& girl) {
-  ShowSavedOr(eyeBrowLeft, MakeUpFiles::kEyeBrowLeft, girl.eyebrow);
-  ShowSavedOr(eyeBrowRight, MakeUpFiles::kEyeBrowRight, girl.eyebrow);
+  ShowSavedOr(eyeBrowLeft, FileOf(&F::eyeBrowLeft), girl.eyebrow);
+  ShowSavedOr(eyeBrowRight, FileOf(&F::eyeBrowRight), girl.eyebrow);
 }
 
 void BrideFigure::ShowEyeOutlines(const BrideGirl& girl) {
@@ -86,18 +95,42 @@ void BrideFigure::ShowEyeOutlines(const BrideGirl& girl) {
 }
 
 void BrideFigure::ShowSavedEyes() {
-  for (const Saved& saved : kSavedEyes) ShowSaved(*this, saved);
-  const SpritePtr eyeBall = MakeUpFiles::ReadEyeBall();
-  if (!eyeBall) return;
-  for (const Ref<Image>& image : {eyeBallLeft, eyeBallRight}) {
-    if (!image) continue;
-    image->SetSprite(eyeBall);
-    image->SetColor(Color::White());
-  }
+  for (auto part : kSavedEyes) ShowSaved(*this, part);
+  if (!ShowSavedEyeBall()) return;
+  for (const Ref<Image>& image : {eyeBallLeft, eyeBallRight})
+    if (image) image->SetColor(Color::White());
 }
 
 void BrideFigure::ShowSavedBlush() {
-  for (const Saved& saved : kSavedBlush) ShowSaved(*this, saved);
+  for (auto part : kSavedBlush) ShowSaved(*this, part);
+}
+
+void BrideFigure::ShowSavedMakeUp() {
+  for (const PaintedPart& painted : kPaintedParts) ShowSaved(*this, painted.part);
+  ShowSavedEyeBall();
+}
+
+bool BrideFigure::ShowSavedEyeBall() {
+  const SpritePtr eyeBall = MakeUpFiles::ReadEyeBall();
+  if (eyeBall) SetEyeBalls(eyeBall);
+  return eyeBall != nullptr;
+}
+
+void BrideFigure::SetEyeBalls(const SpritePtr& sprite) {
+  SetSprite(eyeBallLeft, sprite);
+  SetSprite(eyeBallRight, sprite);
+}
+
+std::vector<BrideFigure::MakeUpPicture> BrideFigure::MakeUpPictures() const {
+  std::vector<MakeUpPicture> pictures;
+  for (const PaintedPart& painted : kPaintedParts) {
+    const Ref<RawImage>& image = this->*painted.part;
+    if (image && image->texture) pictures.push_back({painted.file, image->texture});
+    else MakeUpFiles::LogNotSaved(painted.file, "the figure's " + std::string(painted.field) + " shows no picture");
+  }
+  if (eyeBallLeft && eyeBallLeft->sprite) pictures.push_back({MakeUpFiles::kEyeBall, Sprite::ToTexture(*eyeBallLeft->sprite)});
+  else MakeUpFiles::LogNotSaved(MakeUpFiles::kEyeBall, "the figure's eyeBallLeft shows no picture");
+  return pictures;
 }
 
 }  // namespace wd

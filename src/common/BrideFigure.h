@@ -1,5 +1,7 @@
 #pragma once
+#include <array>
 #include <string_view>
+#include <vector>
 
 #include "platform/core/Component.h"
 #include "platform/render/Image.h"
@@ -20,7 +22,8 @@ struct BrideGirl;
 //   body     legs, body (the torso), neck, head: the girl's skin
 //   face     lipStick, lipGloss, eyeBrowLeft/Right, eyeShadowLeft/Right,
 //            eyeLinerLeft/Right, eyeLashLeft/Right, blush, blushSparkles (raw
-//            images: the make-up salon paints them, MakeUpFiles keeps them);
+//            images: the make-up salon paints them, MakeUpFiles keeps them,
+//            kPaintedParts pairs them with their files);
 //            eyeOutlineLeft/Right and eyeBallLeft/Right (images)
 //   outfit   frontHair, backHair, earringLeft/Right, bouquet, bracelet, tiara,
 //            dress, veil, shoeLeft/Right, necklace (images; each has the "change"
@@ -67,10 +70,28 @@ class BrideFigure : public Component {
   Ref<Image> shoeRight;
   Ref<Image> necklace;
 
+  // A painted part of the face and the make-up file that keeps it.
+  struct PaintedPart {
+    std::string_view file;
+    std::string_view field;
+    Ref<RawImage> BrideFigure::*part;
+  };
+  // The twelve painted parts, in the make-up files' order (the eyeball's file last,
+  // taken from eyeBallLeft's sprite).
+  static const std::array<PaintedPart, 12> kPaintedParts;
+
+  // A picture the make-up salon saves, as the figure shows it.
+  struct MakeUpPicture {
+    std::string_view file;
+    TexturePtr picture;
+  };
+
   static void Bind(ClassBinder<BrideFigure>& b);
 
   // The figure at kPath below "Canvas"; null (logged) when there is none.
   static BrideFigure* InScene();
+  // The figure at `path` below "Canvas"; null (logged) when there is none.
+  static BrideFigure* InScene(std::string_view path);
 
   // Legs, torso, neck and face pictures of the girl.
   void ShowSkin(const BrideGirl& girl);
@@ -85,6 +106,18 @@ class BrideFigure : public Component {
   void ShowSavedEyes();
   // The saved blush and blush sparkles; likewise.
   void ShowSavedBlush();
+  // Every saved make-up file on its painted part, and the saved eyeball on both
+  // eyes; a part without a file keeps its picture.
+  void ShowSavedMakeUp();
+  // The saved eyeball on both eyes; false when there is none.
+  bool ShowSavedEyeBall();
+  // The eyeball picture on both eyes.
+  void SetEyeBalls(const SpritePtr& sprite);
+
+  // What the make-up salon saves, in file order: each painted part's texture, then
+  // eyeBallLeft's sprite copied into a texture of its own. A part that is not set or
+  // shows no picture is logged and left out, so its file stays as it was.
+  std::vector<MakeUpPicture> MakeUpPictures() const;
 };
 
 }  // namespace wd

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "common/BrideFigure.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Log.h"
 #include "platform/core/Node.h"
@@ -15,7 +16,6 @@
 #include "salons/MakeUpSave.h"
 #include "shell/GameBackKey.h"
 #include "shell/LeaveRule.h"
-#include "shell/MakeUpFiles.h"
 #include "shell/SceneTransition.h"
 #include "shell/WeddingResets.h"
 
@@ -74,10 +74,7 @@ void MakeUpSalonGameManager::Bind(ClassBinder<MakeUpSalonGameManager>& b) {
   b.Op("LoadNextLevel", &M::LoadNextLevel).Op("ReturnToMap", &M::ReturnToMap).Op("ReturnToHome", &M::ReturnToHome);
 
   const std::string canvas = "/Canvas/";
-  b.Requires(canvas + std::string(kEyeBallLeft)).Requires(canvas + std::string(kEyeBallRight));
-  b.Requires(canvas + std::string(kPropertiesScroll) + "/Viewport/Content");
-  for (const MakeUpFiles::File& file : MakeUpFiles::kFiles)
-    b.Requires(canvas + std::string(MakeUpFiles::kSourcePrefix) + std::string(file.source));
+  b.Requires(canvas + std::string(kFigure)).Requires(canvas + std::string(kPropertiesScroll) + "/Viewport/Content");
   b.Requires("/Canvas/Transition");
 }
 
@@ -106,6 +103,7 @@ void MakeUpSalonGameManager::OnDestroy() {
 
 void MakeUpSalonGameManager::Start() {
   canvas_ = Scene::Root("Canvas");
+  figure_ = BrideFigure::InScene(kFigure);
   if (data) working_ = std::make_shared<MakeUpSalonData>(*data);
   else Log::Error("MakeUpSalonGameManager: no catalogue set on \"" + node().Path() + "\"; the lists stay empty");
   working_->LoadDataFromPrefs();
@@ -193,26 +191,11 @@ void MakeUpSalonGameManager::LoadGirl() {
   for (std::string_view path : {"Body/Neck/Head/EyeBrowLeft", "Body/Neck/Head/EyeBrowRight"})
     if (Node* node = UnderLegs(path))
       if (RawImage* raw = node->GetComponent<RawImage>()) raw->SetTexture(girl->eyebrow);
-  SetSpriteOnEyeBalls(girl->eye);
-}
-
-void MakeUpSalonGameManager::SetSpriteOnEyeBalls(const SpritePtr& sprite) {
-  Node* canvas = canvas_.get();
-  if (!canvas) return;
-  for (std::string_view path : {kEyeBallLeft, kEyeBallRight})
-    if (Node* node = canvas->Find(path))
-      if (Image* image = node->GetComponent<Image>()) image->SetSprite(sprite);
+  if (figure_) figure_->SetEyeBalls(girl->eye);
 }
 
 void MakeUpSalonGameManager::LoadGirlMakeUp() {
-  Node* canvas = canvas_.get();
-  if (!canvas) return;
-  for (const MakeUpFiles::File& file : MakeUpSave::Files()) {
-    if (file.fromSprite) continue;
-    Node* node = canvas->Find(std::string(MakeUpFiles::kSourcePrefix) + std::string(file.source));
-    if (RawImage* raw = node ? node->GetComponent<RawImage>() : nullptr) MakeUpFiles::ReadInto(*raw, file.name);
-  }
-  if (SpritePtr eyeBall = MakeUpFiles::ReadEyeBall()) SetSpriteOnEyeBalls(eyeBall);
+  if (figure_) figure_->ShowSavedMakeUp();
 }
 
 // --- property row ---
@@ -363,12 +346,14 @@ void MakeUpSalonGameManager::SetEyeShadowTextureColor(Color c) {
   eyeShadowToDraw = std::move(tinted);
 }
 
-void MakeUpSalonGameManager::ChangeEyeColor(SpritePtr s) { SetSpriteOnEyeBalls(s); }
+void MakeUpSalonGameManager::ChangeEyeColor(SpritePtr s) {
+  if (figure_) figure_->SetEyeBalls(s);
+}
 
 // --- saving and leaving ---
 
 void MakeUpSalonGameManager::SaveMakeUpTextures() {
-  if (Node* canvas = canvas_.get()) MakeUpSave::Start(*canvas);
+  if (figure_) MakeUpSave::Start(*figure_);
 }
 
 void MakeUpSalonGameManager::DeleteMakeUpTextures() { WeddingResets::MakeUpSalonHome(); }

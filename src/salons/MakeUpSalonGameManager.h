@@ -17,6 +17,7 @@ namespace wd {
 template <class C>
 class ClassBinder;
 class Animator;
+class BrideFigure;
 class Image;
 class RawImage;
 
@@ -35,11 +36,9 @@ class RawImage;
 // scene (an eyebrow choice is used by one drawing only).
 class MakeUpSalonGameManager : public Component {
  public:
-  static constexpr std::string_view kHead = "GirlHolder/PrincessFinal/AnimationHolder/Legs/Body/Neck/Head/";
-  static constexpr std::string_view kEyeBallLeft =
-      "GirlHolder/PrincessFinal/AnimationHolder/Legs/Body/Neck/Head/EyesHolder/EyeHolderLeft/EyeOpenLeft/EyeOutlineLeft/EyeBall";
-  static constexpr std::string_view kEyeBallRight =
-      "GirlHolder/PrincessFinal/AnimationHolder/Legs/Body/Neck/Head/EyesHolder/EyeHolderRight/EyeOpenRight/EyeOutlineRight/EyeBall";
+  // The bride's figure, below "Canvas"; its eyeballs and painted parts are the ones
+  // the salon shows, reads and saves.
+  static constexpr std::string_view kFigure = "GirlHolder/PrincessFinal";
   static constexpr std::string_view kPropertiesScroll = "InterfaceHolder/ItemPropertiesScroll";
   static constexpr std::string_view kNextScene = "BrideDressUp";
 
@@ -130,7 +129,6 @@ class MakeUpSalonGameManager : public Component {
   void ShowGirlPicturesOnSurfaces(const MakeUpGirl& girl);
   void HandSurfacesTheirPictures();
   Node* UnderLegs(std::string_view path) const;
-  void SetSpriteOnEyeBalls(const SpritePtr& sprite);
 
   template <class Entry, class Dress, class Click>
   void FillPropertyRow(const std::vector<Entry>& entries, Dress dress, Click click);
@@ -140,6 +138,7 @@ class MakeUpSalonGameManager : public Component {
 
   std::shared_ptr<MakeUpSalonData> working_ = std::make_shared<MakeUpSalonData>();
   Ref<Node> canvas_;
+  Ref<BrideFigure> figure_;
   bool leaving_ = false;
 };
 

@@ -1,31 +1,19 @@
 #include "salons/MakeUpSave.h"
 
-#include <algorithm>
 #include <memory>
 #include <string>
 #include <thread>
 #include <utility>
 #include <vector>
 
+#include "common/BrideFigure.h"
 #include "platform/core/AppStatic.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
+#include "shell/MakeUpFiles.h"
 
 namespace wd {
 namespace {
-
-std::array<MakeUpFiles::File, 13> InSalonOrder() {
-  std::array<MakeUpFiles::File, 13> files{};
-  for (std::size_t i = 0; i < files.size(); ++i)
-    files[i] = *std::find_if(MakeUpFiles::kFiles.begin(), MakeUpFiles::kFiles.end(),
-                             [i](const MakeUpFiles::File& f) { return f.name == MakeUpFiles::kDeleteOrder[i]; });
-  return files;
-}
-
-struct Picture {
-  std::string_view name;
-  TexturePtr copy;
-};
 
 // The running save. Its thread touches only the copies and its own lines; the main
 // thread reads them after joining.
@@ -44,20 +32,15 @@ RunningSave& Current() {
   return save;
 }
 
-void Encode(std::vector<Picture> pictures, std::vector<Log::Line>* lines) {
+void Encode(std::vector<BrideFigure::MakeUpPicture> pictures, std::vector<Log::Line>* lines) {
   Log::HoldLinesOfThisThread(lines);
-  for (const Picture& picture : pictures) MakeUpFiles::Write(picture.name, *picture.copy);
+  for (const auto& [file, picture] : pictures) MakeUpFiles::Write(file, *picture);
   Log::HoldLinesOfThisThread(nullptr);
 }
 
 }  // namespace
 
-const std::array<MakeUpFiles::File, 13>& MakeUpSave::Files() {
-  static const std::array<MakeUpFiles::File, 13> files = InSalonOrder();
-  return files;
-}
-
-void MakeUpSave::Start(const Node& canvas) {
+void MakeUpSave::Start(const BrideFigure& figure) {
   // A new run of the app has a new world: the old listener went with the old one.
   static const bool once = (AppStatic::OnNewRun([] {
                               Current().loadedListener = 0;
@@ -66,10 +49,9 @@ void MakeUpSave::Start(const Node& canvas) {
                             true);
   (void)once;
   Join();
-  std::vector<Picture> pictures;
-  for (const MakeUpFiles::File& file : Files())
-    if (TexturePtr picture = MakeUpFiles::SourcePicture(canvas, file))
-      pictures.push_back({file.name, file.fromSprite ? std::move(picture) : picture->Clone()});
+  // Copies, so that painting cannot change a picture under the encoder.
+  std::vector<BrideFigure::MakeUpPicture> pictures = figure.MakeUpPictures();
+  for (auto& [file, picture] : pictures) picture = picture->Clone();
   RunningSave& save = Current();
   save.lines.clear();
   save.worker = std::thread(Encode, std::move(pictures), &save.lines);

@@ -1,11 +1,8 @@
 #pragma once
-#include <array>
-
-#include "shell/MakeUpFiles.h"
 
 namespace wd {
 
-class Node;
+class BrideFigure;
 
 // Saving the make-up salon's painted face as the thirteen make-up files without
 // stalling the frames of the leave: Start copies the pictures on the main thread
@@ -16,12 +13,9 @@ class Node;
 // log reads as if the save had run at once.
 class MakeUpSave {
  public:
-  // The files in the salon's order of reading, writing and deleting.
-  static const std::array<MakeUpFiles::File, 13>& Files();
-
-  // Starts saving every file from its node below the salon's `canvas` (joining an
-  // earlier save first). A node without a picture is logged at once; its file stays.
-  static void Start(const Node& canvas);
+  // Starts saving every make-up file from its part of the salon's `figure` (joining
+  // an earlier save first). A part without a picture is logged at once; its file stays.
+  static void Start(const BrideFigure& figure);
   // Waits for the running save, if any, then writes its log lines.
   static void Join();
   static bool Running();

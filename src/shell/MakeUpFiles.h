@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <cstddef>
+#include <string>
 #include <string_view>
 
 #include "platform/render/Sprite.h"
@@ -8,13 +9,13 @@
 
 namespace wd {
 
-class Node;
 class RawImage;
 
 // The make-up painted in the make-up salon, saved as thirteen PNG files directly in
 // the persistent data folder, defined once here. Each file holds the whole texture
-// of one node of the salon's figure at the texture's own size; the bride dress-up
-// and the ceremony read them back onto their own nodes.
+// of one painted part of the bride's figure at the texture's own size (BrideFigure
+// says which part keeps which file); the bride dress-up and the ceremony read them
+// back onto their own figures.
 class MakeUpFiles {
  public:
   static constexpr std::string_view kBlush = "/Blush.png";
@@ -35,31 +36,9 @@ class MakeUpFiles {
   // at worst; a larger file is refused before it is read.
   static constexpr std::size_t kMaxFileBytes = std::size_t{16} << 20;
 
-  // Where the make-up salon's figure keeps the painted nodes, below its "Canvas".
-  static constexpr std::string_view kSourcePrefix = "GirlHolder/PrincessFinal/AnimationHolder/Legs/Body/Neck/Head/";
-
-  struct File {
-    std::string_view name;
-    std::string_view source;  // below kSourcePrefix
-    bool fromSprite;          // the source is an Image whose sprite is saved, else a RawImage's texture
-  };
-  static constexpr std::array<File, 13> kFiles = {{
-      {kBlush, "BlushHolder/Blush", false},
-      {kBlushSparkles, "BlushHolder/BlushSparkles", false},
-      {kEyeShadowLeft, "EyesHolder/EyeHolderLeft/EyeShadow", false},
-      {kEyeShadowRight, "EyesHolder/EyeHolderRight/EyeShadow", false},
-      {kEyeLinerLeft, "EyesHolder/EyeHolderLeft/EyeOpenLeft/EyeLashesAndLiner/Eyeliner", false},
-      {kEyeLinerRight, "EyesHolder/EyeHolderRight/EyeOpenRight/EyeLashesAndLiner/Eyeliner", false},
-      {kEyeLashLeft, "EyesHolder/EyeHolderLeft/EyeOpenLeft/EyeLashesAndLiner/EyeLash", false},
-      {kEyeLashRight, "EyesHolder/EyeHolderRight/EyeOpenRight/EyeLashesAndLiner/EyeLash", false},
-      {kEyeBrowLeft, "EyeBrowLeft", false},
-      {kEyeBrowRight, "EyeBrowRight", false},
-      {kLipStick, "MouthHolder/MouthClosedHappyLipStick", false},
-      {kLipGloss, "MouthHolder/MouthClosedHappyGloss", false},
-      {kEyeBall, "EyesHolder/EyeHolderLeft/EyeOpenLeft/EyeOutlineLeft/EyeBall", true},
-  }};
-  // The order in which a reset deletes them.
-  static constexpr std::array<std::string_view, 13> kDeleteOrder = {
+  // Every file, in the order in which the make-up salon reads and writes them and a
+  // reset deletes them.
+  static constexpr std::array<std::string_view, 13> kAll = {
       kBlush,         kBlushSparkles, kEyeShadowLeft, kEyeLinerLeft,  kEyeLashLeft, kEyeShadowRight, kEyeLinerRight,
       kEyeLashRight,  kEyeBrowRight,  kEyeBrowLeft,   kLipStick,      kLipGloss,    kEyeBall};
 
@@ -76,14 +55,9 @@ class MakeUpFiles {
   // Replaces the file `name` with `texture` encoded as PNG. The write is atomic: a
   // failure (logged, false) or a crash keeps the previous file.
   static bool Write(std::string_view name, const Texture& texture);
-  // The picture `file` is saved from, below the make-up salon's `canvas`: a raw
-  // image's texture, or the eyeball's sprite copied into a texture of its own. A
-  // node that is missing or shows no picture is logged (its file is kept): null.
-  static TexturePtr SourcePicture(const Node& canvas, const File& file);
-  // Writes every file from its node below the make-up salon's `canvas`. A node that
-  // is missing or shows no picture is logged and its file kept; false when any was.
-  static bool SaveFrom(const Node& canvas);
-  // Deletes every file that exists, in kDeleteOrder.
+  // Logs that `name` was not saved and why; the previous file stays.
+  static void LogNotSaved(std::string_view name, const std::string& why);
+  // Deletes every file that exists, in order.
   static void DeleteAll();
 };
 

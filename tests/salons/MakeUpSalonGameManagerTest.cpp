@@ -158,9 +158,9 @@ load MakeUpSalon
 click @ButtonMap
 wait_scene MapScene
 )";
-  for (const MakeUpFiles::File& file : MakeUpFiles::kFiles) script += "expect file " + std::string(file.name) + " exists\n";
+  for (std::string_view file : MakeUpFiles::kAll) script += "expect file " + std::string(file) + " exists\n";
   script += "load MakeUpSalon\nclick @ButtonHome\nwait_scene HomeScene\n";
-  for (const MakeUpFiles::File& file : MakeUpFiles::kFiles) script += "expect file " + std::string(file.name) + " absent\n";
+  for (std::string_view file : MakeUpFiles::kAll) script += "expect file " + std::string(file) + " absent\n";
   script += "load MakeUpSalon\nexpect texture $HEAD/MouthHolder/MouthClosedHappyLipStick girl00_mouth.png\n";
   EXPECT_EQ(Play(script), "");
 }

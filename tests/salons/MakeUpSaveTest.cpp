@@ -12,9 +12,11 @@
 #include <thread>
 
 #include "SceneTestSupport.h"
+#include "common/BrideFigure.h"
 #include "platform/assets/Png.h"
 #include "platform/render/RawImage.h"
 #include "platform/storage/DataFolder.h"
+#include "shell/MakeUpFiles.h"
 
 namespace wd::test {
 namespace {
@@ -40,22 +42,20 @@ class MakeUpSaveTest : public SceneFixture {
     Load("MakeUpSalon");
     Step(world);
   }
-  RawImage* Lips() {
-    return At(std::string("Canvas/") + std::string(MakeUpFiles::kSourcePrefix) + "MouthHolder/MouthClosedHappyLipStick")
-        ->GetComponent<RawImage>();
-  }
+  BrideFigure& Figure() { return *At("Canvas/GirlHolder/PrincessFinal")->GetComponent<BrideFigure>(); }
+  RawImage* Lips() { return Figure().lipStick.get(); }
   TexturePtr Saved(std::string_view name) { return MakeUpFiles::Read(name); }
 };
 
 TEST_F(MakeUpSaveTest, TheSavedPicturesAreThoseOfTheMomentTheSaveStarted) {
   LoadSalon();
   const TexturePtr before = Lips()->texture->Clone();
-  MakeUpSave::Start(*Scene::Root("Canvas"));
+  MakeUpSave::Start(Figure());
   // Painting goes on while the worker encodes.
   for (Rgba8& pixel : Lips()->texture->MutablePixels()) pixel = {255, 0, 0, 255};
   MakeUpSave::Join();
   EXPECT_FALSE(MakeUpSave::Running());
-  for (const MakeUpFiles::File& file : MakeUpSave::Files()) EXPECT_TRUE(DataFolder::Exists(file.name)) << file.name;
+  for (std::string_view file : MakeUpFiles::kAll) EXPECT_TRUE(DataFolder::Exists(file)) << file;
   ASSERT_TRUE(Saved(MakeUpFiles::kLipStick));
   EXPECT_TRUE(SamePixels(*Saved(MakeUpFiles::kLipStick), *before));
 }
@@ -67,7 +67,7 @@ TEST_F(MakeUpSaveTest, AFailedWriteIsLoggedWhenJoinedAndKeepsTheEarlierFileWhole
   // The temporary file cannot be made, so the write fails before touching the file.
   std::filesystem::create_directory(std::filesystem::path(DataFolder::Path()) / "LipStick.png.tmp");
   log.Clear();
-  MakeUpSave::Start(*Scene::Root("Canvas"));
+  MakeUpSave::Start(Figure());
   std::this_thread::sleep_for(std::chrono::milliseconds(50));
   EXPECT_FALSE(log.Has("not saved"));  // the worker's lines wait for the main thread
   MakeUpSave::Join();
@@ -80,7 +80,7 @@ TEST_F(MakeUpSaveTest, AFailedWriteIsLoggedWhenJoinedAndKeepsTheEarlierFileWhole
 TEST_F(MakeUpSaveTest, TheNextSceneStartsOnlyOnceTheSaveIsJoined) {
   LoadSalon();
   scenes["Next"] = R"J({ "nodes": [ { "name": "Canvas" } ] })J";
-  MakeUpSave::Start(*Scene::Root("Canvas"));
+  MakeUpSave::Start(Figure());
   Load("Next");
   EXPECT_FALSE(MakeUpSave::Running());
   EXPECT_TRUE(DataFolder::Exists(MakeUpFiles::kEyeBall));
@@ -89,21 +89,21 @@ TEST_F(MakeUpSaveTest, TheNextSceneStartsOnlyOnceTheSaveIsJoined) {
 TEST_F(MakeUpSaveTest, AKillDuringTheSaveLeavesEveryFileOldOrNewNeverBroken) {
   const TexturePtr old = Flat(96, 72, {200, 40, 90, 255});
   const TexturePtr fresh = Flat(96, 72, {30, 60, 220, 128});
-  for (const MakeUpFiles::File& file : MakeUpSave::Files()) ASSERT_TRUE(MakeUpFiles::Write(file.name, *old));
+  for (std::string_view file : MakeUpFiles::kAll) ASSERT_TRUE(MakeUpFiles::Write(file, *old));
   for (int round = 0; round < 12; ++round) {
     const pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
       for (;;)
-        for (const MakeUpFiles::File& file : MakeUpSave::Files()) MakeUpFiles::Write(file.name, *fresh);
+        for (std::string_view file : MakeUpFiles::kAll) MakeUpFiles::Write(file, *fresh);
     }
     std::this_thread::sleep_for(std::chrono::microseconds(500 + round * 1700));
     kill(child, SIGKILL);
     waitpid(child, nullptr, 0);
-    for (const MakeUpFiles::File& file : MakeUpSave::Files()) {
-      const TexturePtr saved = Saved(file.name);
-      ASSERT_TRUE(saved) << file.name << " in round " << round;
-      EXPECT_TRUE(SamePixels(*saved, *old) || SamePixels(*saved, *fresh)) << file.name << " in round " << round;
+    for (std::string_view file : MakeUpFiles::kAll) {
+      const TexturePtr saved = Saved(file);
+      ASSERT_TRUE(saved) << file << " in round " << round;
+      EXPECT_TRUE(SamePixels(*saved, *old) || SamePixels(*saved, *fresh)) << file << " in round " << round;
     }
   }
 }

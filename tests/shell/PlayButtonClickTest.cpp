@@ -31,12 +31,12 @@ class PlayButtonClickTest : public GameFixture {
 };
 
 TEST_F(PlayButtonClickTest, ForgetsTheWeddingCountsOneOccasionAndWipesAtOnce) {
-  for (std::string_view name : MakeUpFiles::kDeleteOrder) WriteText(DataFolder::Path() + std::string(name), "png");
+  for (std::string_view name : MakeUpFiles::kAll) WriteText(DataFolder::Path() + std::string(name), "png");
   Prefs::SetInt(PrefKeys::kBrideVeil, 1);
   Prefs::SetInt(PrefKeys::kCakeBase, 2);
   log.Clear();
   play->OnPointerClick({});
-  for (std::string_view name : MakeUpFiles::kDeleteOrder) EXPECT_FALSE(DataFolder::Exists(name)) << name;
+  for (std::string_view name : MakeUpFiles::kAll) EXPECT_FALSE(DataFolder::Exists(name)) << name;
   EXPECT_FALSE(PrefStore(prefs.File()).HasKey(PrefKeys::kBrideVeil)) << "committed";
   EXPECT_EQ(Prefs::GetInt(PrefKeys::kCakeBase), 2);
   EXPECT_EQ(ads->_currentAdCount, 1);

@@ -35,7 +35,7 @@ class WeddingResetsTest : public GameFixture {
     for (std::string_view key : AllKeys()) Prefs::SetInt(key, 2);
     ASSERT_TRUE(Prefs::Save());
     // Plain writes: the set-up needs no durability, and fsyncs are slow.
-    for (std::string_view name : MakeUpFiles::kDeleteOrder) WriteText(DataFolder::Path() + std::string(name), "png");
+    for (std::string_view name : MakeUpFiles::kAll) WriteText(DataFolder::Path() + std::string(name), "png");
     WriteText(DataFolder::Path() + "/Other.png", "png");
   }
   // The keys that are gone, checked against the committed store too.
@@ -50,7 +50,7 @@ class WeddingResetsTest : public GameFixture {
   }
   int FilesLeft() {
     int left = 0;
-    for (std::string_view name : MakeUpFiles::kDeleteOrder) left += DataFolder::Exists(name);
+    for (std::string_view name : MakeUpFiles::kAll) left += DataFolder::Exists(name);
     EXPECT_TRUE(DataFolder::Exists("/Other.png")) << "only the make-up files are deleted";
     return left;
   }
