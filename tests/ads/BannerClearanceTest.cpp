@@ -62,5 +62,16 @@ TEST_F(BannerClearanceTest, NoButtonOfAnySceneLiesUnderTheBanner) {
     EXPECT_EQ(Run(std::string("load ") + scene + "\nwait 3\nexpect uncovered\n", scene), "") << scene;
 }
 
+// The lists that slide in when a category opens stay clear of the strip too.
+TEST_F(BannerClearanceTest, NoOpenItemListLiesUnderTheBanner) {
+  const std::pair<const char*, const char*> opened[] = {{"BrideDressUp", "ButtonDress"},
+                                                        {"GroomDressUp", "ButtonJackets"},
+                                                        {"CakeMaker", "ButtonLayers"},
+                                                        {"MakeUpSalon", "ButtonLipstick"}};
+  for (const auto& [scene, category] : opened)
+    EXPECT_EQ(Run(std::string("load ") + scene + "\nwait 2\nclick @" + category + "\nwait 1.5\nexpect uncovered\n", scene), "")
+        << scene << " with " << category << " open";
+}
+
 }  // namespace
 }  // namespace wd::test
