@@ -229,14 +229,21 @@ expect anchored $ROW 0 0
             "");
 }
 
+// Putting an item down shows its own choices for a moment (the lipsticks after the
+// lipstick, never an empty row), unless a colour or style was just chosen.
 TEST_F(MakeUpSalonGameManagerTest, OnlyAColourOrStyleChoiceKeepsTheRowFromPoppingUpAfterAnItem) {
   EXPECT_EQ(Play(R"(
 load MakeUpSalon
+paint @ItemEyeShadow $HEAD/ShadowLeft 0.2
+expect state Canvas/InterfaceHolder/ItemPropertiesScroll MakeUpItemPropertiesShowForAMoment
+expect children $ROW 6
+wait 1
 click @ButtonEyeColor
 wait 0.4
 click $ROW/#2/Swatch
 paint @ItemLipstick $HEAD/Lips 0.2
 expect state Canvas/InterfaceHolder/ItemPropertiesScroll MakeUpItemPropertiesShowForAMoment
+expect children $ROW 5
 wait 1
 click @ButtonLipstick
 wait 0.4
