@@ -160,7 +160,7 @@ void AdSimulation::BuildCard() {
   Node* card = InstantiatePrefab(kCardPrefab);
   card_ = card;
   if (!card) return;
-  SetText(card, "Frame/Format", FormatTitle(showing_->format));
+  SetText(card, "Frame/Body/Format", FormatTitle(showing_->format));
   SetText(card, "Frame/Network", NetworkTitle(showing_->network));
   OnClick(card, "Frame/ButtonClose", [] { AdSimulation::Get().Close(); });
   OnClick(card, "Frame/Body", [] {
