@@ -150,9 +150,18 @@ void BannerView::Hide() { AdSimulation::Get().SetBannerShown(id_, false); }
 void BannerView::Destroy() { AdSimulation::Get().DestroyBanner(id_); }
 std::string BannerView::ResponseInfo() const { return SimulatedResponse(unitId_); }
 
+// A phone's notifier brings a new listener up to the app's state: it reports the
+// foreground at once. The desktop's app is in the foreground from its start, and
+// says so at the next frame.
 std::uint64_t AppStateNotifier::Subscribe(Listener listener) {
   const std::uint64_t id = AdSimulation::Get().NextId();
   StateListeners()[id] = std::move(listener);
+  AdSimulation::Get().AfterSeconds(0, [id] {
+    const auto it = StateListeners().find(id);
+    if (it == StateListeners().end()) return;
+    const Listener report = it->second;  // it may unsubscribe
+    report(AppVisibility::Foreground);
+  });
   return id;
 }
 

@@ -118,6 +118,8 @@ class BannerView {
 class AppStateNotifier {
  public:
   using Listener = std::function<void(AppVisibility)>;
+  // A new listener is told the current state (the foreground) on the next frame,
+  // as a phone's notifier tells it at once.
   static std::uint64_t Subscribe(Listener listener);
   static void Unsubscribe(std::uint64_t id);
   // The engine's report of a state change (window focus, script commands).
