@@ -1,4 +1,5 @@
 // weddingday: the game's program. See AppArguments::Usage() for the options.
+#include <algorithm>
 #include <filesystem>
 #include <iostream>
 
@@ -22,6 +23,8 @@ using namespace wd;
 
 constexpr int kHeadlessSeconds = 10;
 constexpr const char* kDemoScript = "scripts/demo.wds";
+// Played instead when the run is pointed at the remote services: it waits out the adverts.
+constexpr const char* kServicesDemoScript = "scripts/demo-services.wds";
 constexpr const char* kDefaultScreenshots = "out";
 
 // An installed game keeps its assets beside the folder of its executable
@@ -74,14 +77,26 @@ int RunWindow(const EngineOptions& options) {
   return app.Run(engine);
 }
 
-// No display: the bundled demo, headless, with its screenshots in out/.
+// The command line names an ad-settings service (--set adSettingsUrl=URL), as
+// weddingday-services does for ./run --demo-services. The build's own address is
+// not counted: without a reachable service the game runs as offline.
+bool ServicesGiven(const AppArguments& args) {
+  const auto last = std::find_if(args.settings.rbegin(), args.settings.rend(),
+                                 [](const auto& setting) { return setting.first == "adSettingsUrl"; });
+  return last != args.settings.rend() && !last->second.empty();
+}
+
+// No display: the bundled demo, headless, with its screenshots in out/; the services
+// demo when the run is pointed at the services.
 int PlayDemo(AppArguments args, const EngineOptions& engine) {
   if (args.screenshotDir.empty()) args.screenshotDir = kDefaultScreenshots;
   std::error_code ec;
   const fs::path shots = fs::absolute(args.screenshotDir, ec);
-  std::cout << "No display found: playing the demo script headless; screenshots go to " << shots.string() << "\n";
+  const char* script = ServicesGiven(args) ? kServicesDemoScript : kDemoScript;
+  std::cout << "No display found: playing the demo script " << script << " headless; screenshots go to "
+            << shots.string() << "\n";
   args.screenshotDir = shots.string();
-  return PlayHeadless(args, engine, engine.assetDir + "/" + kDemoScript);
+  return PlayHeadless(args, engine, engine.assetDir + "/" + script);
 }
 
 bool PrepareDataFolder(const AppArguments& args, const EngineOptions& engine) {
