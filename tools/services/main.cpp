@@ -2,8 +2,9 @@
 // more-games services.
 //   weddingday-services --data DIR --icons DIR --cert-dir DIR [-- PROGRAM ARGS...]
 // With a program, runs it with the game's service settings pointed at the stub
-// (--set adSettingsUrl=... --set moreGamesUrl=... --set caFile=...) and exits with
-// its status; without one, prints the address and serves until interrupted.
+// (--set adSettingsUrl=... --set moreGamesUrl=... --set caFile=...), passes INT,
+// TERM and HUP on to it and exits with its status; without one, prints the address
+// and serves until interrupted.
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -15,6 +16,14 @@
 #include "ServicesStub.h"
 
 namespace {
+
+volatile sig_atomic_t programPid = 0;
+
+// A stop asked of the stub (kill PID, a closed terminal) stops the program it runs
+// too, instead of leaving it to play against a service that is gone.
+void ForwardToProgram(int signal) {
+  if (programPid > 0) kill(programPid, signal);
+}
 
 int RunProgram(const wd::ServicesStub& stub, std::vector<std::string> args) {
   args.push_back("--set");
@@ -33,6 +42,8 @@ int RunProgram(const wd::ServicesStub& stub, std::vector<std::string> args) {
     std::cerr << "weddingday-services: cannot run " << args[0] << "\n";
     _exit(127);
   }
+  programPid = child;
+  for (int signal : {SIGINT, SIGTERM, SIGHUP}) std::signal(signal, ForwardToProgram);
   int status = 0;
   while (waitpid(child, &status, 0) < 0) {
   }
