@@ -20,6 +20,10 @@ struct Pending {
 
 // Main thread only; the worker has its own locked queues.
 struct WebState {
+  // The transfer library is set up first, so that its clean-up at exit comes after
+  // this state's, which stops the worker.
+  WebState() { WebWorker::InitLibrary(); }
+
   std::unique_ptr<WebWorker> worker;
   std::unordered_map<std::uint64_t, Pending> pending;
   std::vector<WebReply> localReplies;  // answered without the network (offline)

@@ -19,13 +19,6 @@ constexpr const char* kFirstRequestProtocolsForTests = "http,https";
 constexpr const char* kFallbackCaBundle = "/etc/ssl/certs/ca-certificates.crt";
 constexpr const char* kUserAgent = "weddingday";
 
-void InitCurlOnce() {
-  static const CURLcode code = curl_global_init(CURL_GLOBAL_DEFAULT);
-  if (code != CURLE_OK) {
-    Log::Error(std::string("Web: curl initialisation failed: ") + curl_easy_strerror(code));
-  }
-}
-
 // TLS writes to a socket the server closed raise SIGPIPE on the writing thread;
 // blocking it here keeps a hostile or flaky server from killing the game.
 void BlockSigpipeOnThisThread() {
@@ -157,14 +150,21 @@ std::optional<std::string> WebWorker::SystemCaBundleWith(const std::string& path
   };
   std::optional<std::string> extra = readAll(path);
   if (!extra) return std::nullopt;
-  InitCurlOnce();
+  InitLibrary();
   const curl_version_info_data* info = curl_version_info(CURLVERSION_NOW);
   const char* system = info && info->cainfo ? info->cainfo : kFallbackCaBundle;
   return readAll(system).value_or("") + "\n" + *extra;
 }
 
+void WebWorker::InitLibrary() {
+  static const CURLcode code = curl_global_init(CURL_GLOBAL_DEFAULT);
+  if (code != CURLE_OK) {
+    Log::Error(std::string("Web: curl initialisation failed: ") + curl_easy_strerror(code));
+  }
+}
+
 WebWorker::WebWorker() {
-  InitCurlOnce();
+  InitLibrary();
   multi_ = curl_multi_init();
   if (!multi_) {
     Log::Error("Web: cannot create the transfer handle; every request will fail");

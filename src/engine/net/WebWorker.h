@@ -47,6 +47,12 @@ class WebWorker {
   WebWorker(const WebWorker&) = delete;
   WebWorker& operator=(const WebWorker&) = delete;
 
+  // Sets up the transfer library (and its TLS library) once per process. Their
+  // clean-up runs at exit in the reverse order of set-up: whatever owns a worker
+  // calls this before it is itself complete, so that the worker is stopped before
+  // the libraries go, and no transfer still under way touches them afterwards.
+  static void InitLibrary();
+
   void Submit(WebJob job);
   // The system's certificate bundle followed by the PEM file at `path`; nullopt
   // when that file cannot be read.
