@@ -59,6 +59,9 @@ Sequence MoreGamesManager::FetchCatalogue() {
     copy->SetActive(true);
     itemsCollection.push_back(copy->GetComponent<Item>());
   }
+  // A pop-up opened before the catalogue came would show blank entries, which open
+  // nothing, until the next shuffle: they are filled now.
+  if (shuffling_ != SequenceHandle{}) Fill(itemsCollection);
 }
 
 void MoreGamesManager::SetData() {

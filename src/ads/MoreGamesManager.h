@@ -16,7 +16,8 @@ class ClassBinder;
 // The home scene's more-games pop-up: fetches the catalogue of other apps when the
 // scene starts and makes one blank entry per app under `SpwanPosition`; SetData
 // (called when the pop-up opens) fills them in catalogue order and from then on
-// the apps trade places every 5 s.
+// the apps trade places every 5 s. Entries that come after the first SetData are
+// filled as they come.
 class MoreGamesManager : public Component {
  public:
   static constexpr double kShuffleSeconds = 5;

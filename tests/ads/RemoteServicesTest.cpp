@@ -6,6 +6,7 @@
 #include "ads/Item.h"
 #include "ads/MoreGamesManager.h"
 #include "platform/core/Settings.h"
+#include "platform/render/Text.h"
 
 namespace wd::test {
 namespace {
@@ -139,15 +140,17 @@ class MoreGamesTest : public RemoteServicesTest {
     Node* canvas = AddRoot(world, "Canvas" + std::to_string(++made));
     grid = Node::Create("MoreGamesGrid", canvas);
     Node* item = Node::Create("MoreGamesItem", canvas);
-    item->AddComponent<Item>();
+    item->AddComponent<Item>()->m_ItemName = Node::Create("Name", item)->AddComponent<Text>();
     item->SetActive(false);
     auto* manager = canvas->AddComponent<MoreGamesManager>();
     manager->SpwanPosition = grid;
     manager->m_Item = item->GetComponent<Item>();
     Step(world);
-    AnswerWeb();
+    if (!openFirst) AnswerWeb();
     return *manager;
   }
+  std::string NameAt(int entry) { return grid->child(entry)->Find("Name")->GetComponent<Text>()->text; }
+  bool openFirst = false;
   Node* grid = nullptr;
   int made = 0;
 };
@@ -162,6 +165,16 @@ TEST_F(MoreGamesTest, TheCatalogueMakesOneBlankEntryPerAppAndLogsOnlyASummary) {
     EXPECT_EQ(line.find("PLANTED-SECRET-0451"), std::string::npos) << line;
     EXPECT_EQ(line.find("console-owner@example.com"), std::string::npos) << line;
   }
+}
+
+TEST_F(MoreGamesTest, APopUpOpenedBeforeTheCatalogueCameIsFilledWhenItComes) {
+  openFirst = true;
+  MoreGamesManager& manager = Manager("");
+  manager.SetData();
+  AnswerWeb();
+  ASSERT_EQ(grid->childCount(), 3);
+  EXPECT_EQ(NameAt(0), "Princess Salon");
+  EXPECT_EQ(NameAt(2), "Prince Tailor");
 }
 
 TEST_F(MoreGamesTest, AnUnusableCatalogueLeavesThePopUpEmpty) {
