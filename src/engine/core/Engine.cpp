@@ -9,6 +9,7 @@
 #include "engine/storage/DataFolderLocation.h"
 #include "engine/storage/DataFolderRoot.h"
 #include "engine/core/FrameServices.h"
+#include "engine/net/ParentalGate.h"
 #include "engine/storage/PrefStore.h"
 #include "engine/scene/SceneBuilder.h"
 #include "platform/net/DeviceInfo.h"
@@ -47,6 +48,7 @@ Engine::Engine(EngineOptions options) : options_(std::move(options)) {
   FrameServices::Add([](double now) { WebCamTexture::AdvanceAll(now); });
   AdSimulation::Get().StartRun();
   FrameServices::Add([](double now) { AdSimulation::Get().Tick(now); });
+  FrameServices::Add([](double) { ParentalGate::TakeBackKey(); });
   AppStaticRuns::StartNewRun();
   world_ = std::make_unique<World>();
   world_->SetSceneSource(&Engine::BuildScene);

@@ -318,6 +318,13 @@ void World::RemoveLoadedListener(std::uint64_t id) {
 
 void World::QueueKeyDown(const std::string& key) { keysQueued_.push_back(key); }
 
+bool World::TakeKeyDown(const std::string& key) {
+  const auto it = std::find(keysDown_.begin(), keysDown_.end(), key);
+  if (it == keysDown_.end()) return false;
+  keysDown_.erase(it);
+  return true;
+}
+
 bool World::KeyDownThisFrame(const std::string& key) const {
   return std::find(keysDown_.begin(), keysDown_.end(), key) != keysDown_.end();
 }

@@ -87,6 +87,9 @@ class World {
   // Keys pressed since the previous frame, delivered at step 3.
   void QueueKeyDown(const std::string& key);
   bool KeyDownThisFrame(const std::string& key) const;
+  // True when `key` went down this frame; from then on this frame it is not down
+  // (an overlay that takes the key keeps it from the scene behind it).
+  bool TakeKeyDown(const std::string& key);
   void SetMultiTouch(bool enabled) { multiTouch_ = enabled; }
   bool multiTouch() const { return multiTouch_; }
 

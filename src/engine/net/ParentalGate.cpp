@@ -1,5 +1,6 @@
 #include "engine/net/ParentalGate.h"
 
+#include "engine/core/World.h"
 #include "platform/assets/Assets.h"
 #include "platform/core/Log.h"
 #include "platform/core/Node.h"
@@ -39,6 +40,11 @@ void Close() {
   s = GateState{};
 }
 
+void Cancel() {
+  Log::Info("Parental gate: cancelled");
+  Close();
+}
+
 void Finish(bool correct) {
   std::function<void()> open = std::move(State().open);
   Close();
@@ -71,11 +77,7 @@ void Wire(Node* overlay) {
     }
   }
   if (Node* cancel = overlay->FindOrNull("Panel/ButtonCancel"))
-    if (auto* button = cancel->GetComponent<Button>())
-      button->onClick.AddListener([] {
-        Log::Info("Parental gate: cancelled");
-        Close();
-      });
+    if (auto* button = cancel->GetComponent<Button>()) button->onClick.AddListener(Cancel);
 }
 
 }  // namespace
@@ -83,6 +85,11 @@ void Wire(Node* overlay) {
 bool ParentalGate::Enabled() { return Settings::GetBool("parentalGate", false); }
 
 bool ParentalGate::IsOpen() { return static_cast<bool>(State().overlay); }
+
+void ParentalGate::TakeBackKey() {
+  World* world = World::Current();
+  if (IsOpen() && world && world->TakeKeyDown("escape")) Cancel();
+}
 
 void ParentalGate::Ask(std::string link, std::function<void()> open) {
   GateState& s = State();

@@ -6,8 +6,8 @@
 namespace wd {
 
 // Keyboard and pointer state of the current frame. Key names: "escape" (also the
-// phone's back key). While a full-screen advert is on screen no key is down: the
-// advert has them.
+// phone's back key). While a full-screen advert or the parental gate is on screen
+// no key is down: they have them.
 class Input {
  public:
   static bool GetKeyDown(std::string_view key);  // went down in this frame
