@@ -24,6 +24,7 @@
 #include "engine/core/Engine.h"
 #include "engine/ui/PointerRouter.h"
 #include "GameRegistration.h"
+#include "SceneBenchSupport.h"
 #include "common/BrideFigure.h"
 #include "platform/assets/Assets.h"
 #include "platform/core/Log.h"
@@ -35,6 +36,7 @@
 #include "shell/LeaveRule.h"
 #include "shell/MakeUpFiles.h"
 #include "shell/SceneTransition.h"
+#include "sdl/SdlHeadlessTarget.h"
 
 namespace wd {
 namespace {
@@ -101,9 +103,11 @@ void BM_SaveThirteenFilesLibpngDefaults(benchmark::State& state) {
 }
 BENCHMARK(BM_SaveThirteenFilesLibpngDefaults)->Unit(benchmark::kMillisecond);
 
-// A headless run of the salon with a painted face, ready to leave.
+// A headless run of the salon with a painted face, ready to leave; each frame is
+// drawn into the headless target, as the game draws it.
 struct Salon {
   std::unique_ptr<Engine> engine;
+  SdlHeadlessTarget target;
 
   explicit Salon(const char* name) {
     Log::SetEcho(false);  // the salon's own lines would drown the figures
@@ -115,8 +119,7 @@ struct Salon {
   }
   double Frame() {
     const auto start = Clock::now();
-    engine->Frame(kFrameBudget);
-    engine->EndFrame();
+    bench::DrawFrame(*engine, target);
     return std::chrono::duration<double>(Clock::now() - start).count();
   }
   void Frames(int n) {
@@ -128,11 +131,12 @@ struct Salon {
 // Each iteration is one whole leave, paced as a phone shows it (a frame every 16.7 ms:
 // the time a frame's work leaves over is slept away, so the worker runs while the
 // transition plays); its time is the longest frame's work. The tap is counted in the
-// frame it happens in; the load frame, which builds the bride's scene, is also
-// reported on its own, as it does not depend on the save.
+// frame it happens in; the load frame, which builds the bride's scene, and the bride's
+// first frame (her scene's Start and first drawing) are also reported on their own, as
+// they do not depend on the save.
 template <class Tap>
 void LongestFrameOfTheLeave(benchmark::State& state, const char* name, Tap tap) {
-  double longest = 0, longestTap = 0, longestLoad = 0;
+  double longest = 0, longestTap = 0, longestLoad = 0, longestFirst = 0;
   const auto paced = [](Salon& salon, double extra = 0) {
     const double work = extra + salon.Frame();
     if (work < kFrameBudget) std::this_thread::sleep_for(std::chrono::duration<double>(kFrameBudget - work));
@@ -154,15 +158,19 @@ void LongestFrameOfTheLeave(benchmark::State& state, const char* name, Tap tap) 
       loadFrame = paced(salon);
       worst = std::max(worst, loadFrame);
     }
-    for (int i = 0; i < 3; ++i) worst = std::max(worst, paced(salon));
+    const double firstFrame = paced(salon);
+    worst = std::max(worst, firstFrame);
+    for (int i = 0; i < 2; ++i) worst = std::max(worst, paced(salon));
     state.SetIterationTime(worst);
     longest = std::max(longest, worst);
     longestTap = std::max(longestTap, tapFrame);
     longestLoad = std::max(longestLoad, loadFrame);
+    longestFirst = std::max(longestFirst, firstFrame);
   }
   state.counters["longest_ms"] = longest * 1000;
   state.counters["tap_frame_ms"] = longestTap * 1000;
   state.counters["load_frame_ms"] = longestLoad * 1000;
+  state.counters["first_frame_ms"] = longestFirst * 1000;
 }
 
 void BM_LeaveLongestFrameSaveOnWorker(benchmark::State& state) {

@@ -19,6 +19,8 @@ Sequence SceneTransition::Leave(std::string sceneName, LeaveRule rule, std::opti
 
 Sequence SceneTransition::Transition(std::string sceneName, std::optional<double> preWait,
                                      std::optional<LeaveRule> rule) {
+  // The next scene's pictures decode on worker threads while the transition plays.
+  Scene::Prepare(sceneName);
   if (preWait) co_await WaitSeconds(*preWait);
   ShowTransitionNode();
   co_await WaitSeconds(kShowSeconds);

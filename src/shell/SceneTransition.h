@@ -10,6 +10,7 @@ namespace wd {
 
 // The one way of leaving a scene. The leaving component starts the sequence on
 // itself (StartSequence(SceneTransition::Run("MapScene"))):
+//   0. prepares the scene (Scene::Prepare);
 //   1. waits the pre-wait (none: no wait at all, not even a frame);
 //   2. activates "Transition" under the root "Canvas" and plays its animator state
 //      "Transition";

@@ -132,24 +132,40 @@ bool Assets::ReadJson(const std::string& path, Json& out, std::string* error) {
   return false;
 }
 
-TexturePtr Assets::LoadTexture(const std::string& path) {
+namespace {
+
+// The cached texture at `path`, or a new one: its size now, its pixels from a worker
+// thread or when first needed. Null, with the line to log in `error`, when unreadable.
+TexturePtr CachedTexture(const std::string& path, std::string& error) {
   Cache& c = TheCache();
   if (auto it = c.textures.find(path); it != c.textures.end()) return it->second;
-  if (!IsAssetPath(path)) {
-    Log::Error("Asset path \"" + path + "\" is not a relative path inside the asset folder");
+  if (!Assets::IsAssetPath(path)) {
+    error = "Asset path \"" + path + "\" is not a relative path inside the asset folder";
     return nullptr;
   }
-  // The size now, the pixels from a worker thread or when first needed.
-  const std::string full = FullPath(path);
+  const std::string full = Assets::FullPath(path);
   int width = 0, height = 0;
-  std::string error;
   if (!Png::ReadSize(full, width, height, error)) {
-    Log::Error("Png: cannot load " + full + ": " + error);
+    error = "Png: cannot load " + full + ": " + error;
     return nullptr;
   }
   auto texture = std::make_shared<Texture>(width, height, BackgroundDecoder::Queue(full));
   texture->SetName(path);
   c.textures[path] = texture;
+  return texture;
+}
+
+}  // namespace
+
+void AssetCache::PrefetchTexture(const std::string& path) {
+  std::string error;
+  CachedTexture(path, error);
+}
+
+TexturePtr Assets::LoadTexture(const std::string& path) {
+  std::string error;
+  TexturePtr texture = CachedTexture(path, error);
+  if (!texture) Log::Error(error);
   return texture;
 }
 

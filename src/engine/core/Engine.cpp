@@ -6,6 +6,7 @@
 #include "engine/core/AppState.h"
 #include "engine/core/AppStaticRuns.h"
 #include "engine/assets/AssetCache.h"
+#include "engine/assets/AssetPrefetch.h"
 #include "engine/storage/DataFolderLocation.h"
 #include "engine/storage/DataFolderRoot.h"
 #include "engine/core/FrameServices.h"
@@ -21,6 +22,23 @@
 #include "platform/net/WebCamTexture.h"
 
 namespace wd {
+namespace {
+
+// The asset path of the scene `name`; empty, with the reason in `error`, when there is none.
+std::string ScenePath(const std::string& name, std::string* error) {
+  if (name.empty() || name.find('/') != std::string::npos || name.find("..") != std::string::npos) {
+    if (error) *error = "\"" + name + "\" is not a scene name";
+    return {};
+  }
+  std::string path = "scenes/" + name + ".json";
+  if (!Assets::Exists(path)) {
+    if (error) *error = "Scene '" + name + "' couldn't be loaded: no file " + path;
+    return {};
+  }
+  return path;
+}
+
+}  // namespace
 
 Engine::Engine(EngineOptions options) : options_(std::move(options)) {
   RegisterEngineComponents();
@@ -52,6 +70,7 @@ Engine::Engine(EngineOptions options) : options_(std::move(options)) {
   AppStaticRuns::StartNewRun();
   world_ = std::make_unique<World>();
   world_->SetSceneSource(&Engine::BuildScene);
+  world_->SetScenePreparer(&Engine::PrepareScene);
 }
 
 Engine::~Engine() {
@@ -76,15 +95,8 @@ void Engine::EndFrame() { world_->EndFrame(); }
 bool Engine::quitRequested() const { return AppState::quitRequested(); }
 
 bool Engine::BuildScene(const std::string& name, std::vector<std::unique_ptr<Node>>& roots, std::string* error) {
-  if (name.empty() || name.find('/') != std::string::npos || name.find("..") != std::string::npos) {
-    if (error) *error = "\"" + name + "\" is not a scene name";
-    return false;
-  }
-  const std::string path = "scenes/" + name + ".json";
-  if (!Assets::Exists(path)) {
-    if (error) *error = "Scene '" + name + "' couldn't be loaded: no file " + path;
-    return false;
-  }
+  const std::string path = ScenePath(name, error);
+  if (path.empty()) return false;
   Json document;
   if (!Assets::ReadJson(path, document, error)) return false;
   SceneBuilder builder(path);
@@ -93,6 +105,11 @@ bool Engine::BuildScene(const std::string& name, std::vector<std::unique_ptr<Nod
     return false;
   }
   return true;
+}
+
+void Engine::PrepareScene(const std::string& name) {
+  const std::string path = ScenePath(name, nullptr);
+  if (!path.empty()) AssetPrefetch::FromFile(path);
 }
 
 }  // namespace wd

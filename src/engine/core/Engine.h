@@ -39,6 +39,8 @@ class Engine {
 
   // Builds a scene from assets/scenes/<name>.json (the world's scene source).
   static bool BuildScene(const std::string& name, std::vector<std::unique_ptr<Node>>& roots, std::string* error);
+  // Prefetches the pictures of the scene's files (the world's scene preparer, see AssetPrefetch).
+  static void PrepareScene(const std::string& name);
 
  private:
   EngineOptions options_;

@@ -49,6 +49,10 @@ SceneLoadPtr Scene::LoadInBackground(const std::string& sceneName, std::string* 
   return world ? world->RequestBackgroundLoad(sceneName, error) : nullptr;
 }
 
+void Scene::Prepare(const std::string& sceneName) {
+  if (World* world = World::Current()) world->PrepareScene(sceneName);
+}
+
 std::uint64_t Scene::AddLoadedListener(LoadedListener listener) {
   World* world = Require("AddLoadedListener");
   return world ? world->AddLoadedListener(std::move(listener)) : 0;

@@ -246,6 +246,10 @@ bool World::BuildRequested(const std::string& name, std::vector<std::unique_ptr<
   return true;
 }
 
+void World::PrepareScene(const std::string& name) {
+  if (scenePreparer_) scenePreparer_(name);
+}
+
 bool World::RequestLoad(const std::string& name, std::string* error) {
   std::vector<std::unique_ptr<Node>> roots;
   if (!BuildRequested(name, roots, error)) return false;

@@ -51,6 +51,10 @@ class World {
   using SceneSource = std::function<bool(const std::string& name, std::vector<std::unique_ptr<Node>>& roots,
                                          std::string* error)>;
   void SetSceneSource(SceneSource source) { sceneSource_ = std::move(source); }
+  // Readies a scene that is about to load (Scene::Prepare); without one, preparing does nothing.
+  using ScenePreparer = std::function<void(const std::string& name)>;
+  void SetScenePreparer(ScenePreparer preparer) { scenePreparer_ = std::move(preparer); }
+  void PrepareScene(const std::string& name);
   bool RequestLoad(const std::string& name, std::string* error);
   SceneLoadPtr RequestBackgroundLoad(const std::string& name, std::string* error);
   // Loads now (between frames): used for the first scene and by tests.
@@ -119,6 +123,7 @@ class World {
   std::unique_ptr<PointerRouter> pointer_;
   std::unique_ptr<ContactSystem> contacts_;
   SceneSource sceneSource_;
+  ScenePreparer scenePreparer_;
   std::string sceneName_;
   std::string pendingLoad_;
   std::vector<std::unique_ptr<Node>> pendingRoots_;

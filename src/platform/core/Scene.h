@@ -31,6 +31,10 @@ class Scene {
   static const std::string& name();
   static bool Load(const std::string& sceneName, std::string* error = nullptr);
   static SceneLoadPtr LoadInBackground(const std::string& sceneName, std::string* error = nullptr);
+  // Readies a scene that is about to load: the pictures its files name start decoding
+  // on worker threads, so that its first frame does not wait for them. Changes nothing
+  // else and says nothing: an unknown scene is reported by the load, as ever.
+  static void Prepare(const std::string& sceneName);
 
   using LoadedListener = std::function<void(const std::string& sceneName)>;
   // Runs after a scene has been built and its components have had Awake, before Start.

@@ -1,0 +1,44 @@
+#include "engine/assets/AssetPrefetch.h"
+
+#include <set>
+#include <string_view>
+#include <vector>
+
+#include "engine/assets/AssetCache.h"
+#include "platform/assets/Assets.h"
+#include "platform/scene/Json.h"
+
+namespace wd {
+namespace {
+
+bool EndsWith(std::string_view text, std::string_view end) {
+  return text.size() > end.size() && text.substr(text.size() - end.size()) == end;
+}
+
+// Every string in `value`, in document order (the nesting is bounded by the parser).
+template <class F>
+void ForEachString(const Json& value, F&& f) {
+  if (value.is_string()) {
+    f(value.get_ref<const std::string&>());
+    return;
+  }
+  if (value.is_structured())
+    for (const Json& item : value) ForEachString(item, f);
+}
+
+}  // namespace
+
+void AssetPrefetch::FromFile(const std::string& path) {
+  std::vector<std::string> files{path};
+  std::set<std::string, std::less<>> seen{path};
+  for (std::size_t i = 0; i < files.size() && i < kMaxFiles; ++i) {
+    Json document;
+    if (!Assets::ReadJson(files[i], document, nullptr)) continue;
+    ForEachString(document, [&](const std::string& text) {
+      if (EndsWith(text, ".png")) AssetCache::PrefetchTexture(text);
+      else if (EndsWith(text, ".json") && seen.insert(text).second) files.push_back(text);
+    });
+  }
+}
+
+}  // namespace wd
