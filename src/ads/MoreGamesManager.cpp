@@ -13,6 +13,16 @@
 #include "platform/scene/TypeInfo.h"
 
 namespace wd {
+namespace {
+
+void KeepFirstApps(MoreGames& games) {
+  if (games.data.size() <= MoreGamesManager::kMaxApps) return;
+  Log::Error("More games: the catalogue lists " + std::to_string(games.data.size()) +
+             " apps; entries are made for the first " + std::to_string(MoreGamesManager::kMaxApps) + " only");
+  games.data.resize(MoreGamesManager::kMaxApps);
+}
+
+}  // namespace
 
 void MoreGamesManager::Bind(ClassBinder<MoreGamesManager>& b) {
   b.Field("SpwanPosition", &MoreGamesManager::SpwanPosition)
@@ -45,6 +55,7 @@ Sequence MoreGamesManager::FetchCatalogue() {
     Log::Error("More games: the catalogue answer is unusable (" + why + "); no entries");
     co_return;
   }
+  KeepFirstApps(*games);
   m_MoreGames = std::move(*games);
   // The answer carries the publisher's contacts and credentials: only a summary is logged.
   Log::Info("More games: catalogue of " + std::to_string(m_MoreGames.data.size()) + " apps");

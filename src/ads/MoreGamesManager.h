@@ -22,6 +22,10 @@ class MoreGamesManager : public Component {
  public:
   static constexpr double kShuffleSeconds = 5;
   static constexpr std::size_t kCatalogueMaxBytes = 256u << 10;
+  // Entries are made for at most this many apps of the catalogue: each entry is a
+  // node tree and downloads its icon on every shuffle, and an answer within the
+  // size limit can list tens of thousands of apps.
+  static constexpr std::size_t kMaxApps = 64;
   static constexpr const char* kCategory = "Kids Games";
 
   std::string URL;

@@ -188,6 +188,15 @@ TEST_F(MoreGamesTest, AnUnusableCatalogueLeavesThePopUpEmpty) {
   }
 }
 
+TEST_F(MoreGamesTest, ACrowdedCatalogueGetsEntriesForItsFirstAppsOnly) {
+  MoreGamesManager& manager = Manager("/crowded");
+  ASSERT_EQ(manager.m_MoreGames.data.size(), MoreGamesManager::kMaxApps);
+  EXPECT_EQ(manager.m_MoreGames.data.back().name, "App " + std::to_string(MoreGamesManager::kMaxApps - 1));
+  EXPECT_EQ(grid->childCount(), static_cast<int>(MoreGamesManager::kMaxApps));
+  EXPECT_TRUE(log.HasError("More games: the catalogue lists 1000 apps; entries are made for the first 64 only"));
+  EXPECT_TRUE(log.Has("More games: catalogue of 64 apps"));
+}
+
 TEST(StoreLinkTest, OnlyHttpsLinksWithAHostMayLeaveTheApp) {
   EXPECT_TRUE(IsOpenableStoreLink("https://apps.example.com/store/details?id=x"));
   for (const char* link : {"http://apps.example.com/x", "https:///x", "https://", "file:///etc/passwd",

@@ -14,6 +14,7 @@ namespace {
 constexpr const char* kJson = "application/json";
 constexpr std::size_t kOversizedBytes = 300u << 10;  // beyond every limit of the game
 constexpr int kDeepLevels = 300;  // beyond the game's bound on nesting
+constexpr int kCrowdedApps = 1000;  // far more apps than a catalogue is taken to list
 constexpr const char* kCategory = "Kids Games";
 
 std::string ReadFile(const std::filesystem::path& path, bool* found) {
@@ -43,6 +44,13 @@ std::string Deep() {
   body += "1";
   body.append(kDeepLevels, '}');
   return body;
+}
+
+// A catalogue of kCrowdedApps apps named "App 0", "App 1", ..., without icons or links.
+std::string Crowded() {
+  std::string body = "{\"data\":[";
+  for (int i = 0; i < kCrowdedApps; ++i) body += std::string(i ? "," : "") + "{\"name\":\"App " + std::to_string(i) + "\"}";
+  return body + "]}";
 }
 
 std::string ReplaceAll(std::string text, const std::string& from, const std::string& to) {
@@ -138,6 +146,7 @@ void ServicesStub::AddRoutes() {
                   }
                   if (variant == "/oversized") return res.set_content(Oversized(), kJson);
                   if (variant == "/malformed") return res.set_content("<html>not a catalogue</html>", "text/html");
+                  if (variant == "/crowded") return res.set_content(Crowded(), kJson);
                   bool found = false;
                   const std::string body = ReadFile(options_.dataDir / "catalogue.json", &found);
                   if (!found) {

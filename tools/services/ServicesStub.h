@@ -20,8 +20,8 @@ namespace wd {
 //        to plain http
 //   POST /v1/categoryWiseApplicationMaster      catalogue.json ("categoryName" must be
 //        "Kids Games"), with "{base}" replaced by the service's own address;
-//        /oversized/... and /malformed/... answer a body over the limit and one
-//        that is not JSON
+//        /oversized/..., /malformed/... and /crowded/... answer a body over the
+//        limit, one that is not JSON and one listing a thousand apps
 //   GET  /icons/NAME                            the PNG NAME of the icon folder
 // Certificates are throwaway ones made with the openssl command.
 class ServicesStub {
