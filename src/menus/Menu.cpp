@@ -3,6 +3,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Node.h"
 #include "platform/core/Scene.h"
+#include "platform/render/Graphic.h"
 #include "platform/scene/TypeInfo.h"
 
 namespace wd {
@@ -13,6 +14,7 @@ void Menu::Bind(ClassBinder<Menu>& b) {
 
 void Menu::Awake() {
   animator_ = GetComponent<Animator>();
+  if (const Graphic* backdrop = GetComponent<Graphic>()) backdropTakesTaps_ = backdrop->raycastTarget;
   RectTransform& rect = node().rect();
   rect.anchorMin = {0, 0};
   rect.anchorMax = {1, 1};
@@ -34,6 +36,9 @@ bool Menu::IsOpen() const {
 
 void Menu::SetIsOpen(bool open) {
   if (Animator* a = animator()) a->SetBool(kIsOpen, open);
+  // A closing pop-up stays active, and soon invisible, until its time to close is
+  // over: meanwhile its backdrop lets taps through to the scene.
+  if (Graphic* backdrop = GetComponent<Graphic>()) backdrop->raycastTarget = open && backdropTakesTaps_;
 }
 
 void Menu::ResetObject() { node().SetActive(false); }

@@ -11,6 +11,7 @@ class ClassBinder;
 
 // On every menu and pop-up node: opens and closes it through the bool parameter
 // "IsOpen" of the node's Animator, whose states animate the opening and closing.
+// While closed or closing, the node's own Graphic (a pop-up's backdrop) takes no taps.
 //
 //   Awake   fetches the Animator and stretches the node's rectangle over its parent.
 class Menu : public Component {
@@ -32,6 +33,7 @@ class Menu : public Component {
   Animator* animator() const;
 
   mutable Ref<Animator> animator_;
+  bool backdropTakesTaps_ = true;
 };
 
 }  // namespace wd
