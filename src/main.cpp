@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <iostream>
+#include <random>
 
 #include "GameRegistration.h"
 #include "engine/core/AppArguments.h"
@@ -43,7 +44,7 @@ EngineOptions EngineOptionsFrom(const AppArguments& args) {
   EngineOptions options;
   options.assetDir = args.assetDir.empty() ? DefaultAssetDir() : args.assetDir;
   options.dataDir = args.dataDir.empty() ? DataFolderLocation::Default().string() : args.dataDir;
-  options.seed = args.seed;
+  options.seed = args.seed.value_or(1);
   options.firstScene = args.scene;
   return options;
 }
@@ -68,9 +69,12 @@ int ShowFirstScene(const AppArguments& args, const EngineOptions& engine) {
   return PlayHeadless(args, engine, "(headless run)", script);
 }
 
-int RunWindow(const EngineOptions& options) {
+// A player's run draws fresh random numbers each launch (the parental gate's digits
+// above all); scripted and headless runs keep the seed, so that they repeat.
+int RunWindow(const EngineOptions& options, bool seedGiven) {
   EngineOptions windowed = options;
   windowed.headless = false;
+  if (!seedGiven) windowed.seed = std::random_device{}();
   Engine engine(windowed);
   if (!engine.Start()) return 1;
   SdlWindowApp app;
@@ -139,6 +143,6 @@ int main(int argc, char** argv) {
   if (!PrepareDataFolder(args, engine)) return 2;
   if (!args.script.empty()) return PlayHeadless(args, engine, args.script);
   if (args.headless) return ShowFirstScene(args, engine);
-  if (!demo) return RunWindow(engine);
+  if (!demo) return RunWindow(engine, args.seed.has_value());
   return PlayDemo(args, engine);
 }

@@ -21,7 +21,7 @@ const char* AppArguments::Usage() {
          "  --assets DIR       the asset folder (scenes, art, audio, ...)\n"
          "  --data-dir DIR     the persistent data folder (default: the per-user data folder)\n"
          "  --fresh-data       empty the data folder before starting\n"
-         "  --seed N           seed of the random numbers (default 1)\n"
+         "  --seed N           seed of the random numbers (default: 1 headless, a fresh one in the window)\n"
          "  --scene NAME       start in this scene instead of the first scene\n"
          "  --headless         no window: render off-screen; run the first scene for 10 s and\n"
          "                     write a screenshot of it\n"
@@ -73,7 +73,9 @@ bool AppArguments::Parse(int argc, const char* const* argv, AppArguments& out, s
         return false;
       }
       out.settings.emplace_back(value.substr(0, equals), value.substr(equals + 1));
-    } else if (!ParseSeed(value, out.seed)) {
+    } else if (std::uint64_t seed = 0; ParseSeed(value, seed)) {
+      out.seed = seed;
+    } else {
       error = "--seed takes a non-negative integer, not \"" + std::string(value) + "\"";
       return false;
     }

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -13,7 +14,7 @@ struct AppArguments {
   std::string assetDir;    // empty: the default asset folder
   std::string dataDir;     // empty: the per-user data folder
   bool freshData = false;  // empty the data folder first
-  std::uint64_t seed = 1;
+  std::optional<std::uint64_t> seed;  // none: 1 for scripted runs, a fresh one in the window
   std::string scene;  // empty: the build settings' first scene
   bool headless = false;
   std::string script;         // a script to play (headless)

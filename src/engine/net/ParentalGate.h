@@ -21,8 +21,7 @@ class ParentalGate {
   static bool IsOpen();
   // Once a frame: the back key cancels the open gate.
   static void TakeBackKey();
-  // Scripts and tests: answers the open gate correctly or wrongly. False when no
-  // gate is open.
+  // Tests: answers the open gate correctly or wrongly. False when no gate is open.
   static bool Answer(bool correct);
   // The digits asked for by the open gate.
   static const std::vector<int>& Question();

@@ -5,9 +5,12 @@
 
 #include "engine/ads/AdSimulation.h"
 #include "engine/net/ParentalGate.h"
+#include "engine/script/ScriptInputCommands.h"
 #include "engine/script/ScriptRunner.h"
 #include "platform/ads/FirstAdNetwork.h"
 #include "platform/core/Clock.h"
+#include "platform/core/Node.h"
+#include "platform/core/Scene.h"
 #include "platform/core/Settings.h"
 
 namespace wd {
@@ -84,10 +87,20 @@ Step ExpectBanner(ScriptRunner& r, const ScriptCommand& c) {
   return found == c.arg(0).text ? Step::Next : r.Fail(c, "banner " + c.arg(0).text, found);
 }
 
+// A grown-up reads the open gate's question and taps its digits on the pad; a
+// wrong answer taps other digits.
 Step AnswerGate(ScriptRunner& r, const ScriptCommand& c, bool correct) {
   if (c.argCount() != 0) return r.Usage(c, c.name());
-  if (!ParentalGate::Answer(correct)) return r.Error(c, "no parental gate is open");
-  r.RunFrames(1);
+  if (!ParentalGate::IsOpen()) return r.Error(c, "no parental gate is open");
+  std::vector<int> digits = ParentalGate::Question();
+  if (!correct)
+    for (int& digit : digits) digit = (digit + 1) % 10;
+  for (int digit : digits) {
+    const std::string name = "Key" + std::to_string(digit);
+    Node* key = Scene::FindActive(name);
+    if (!key) return r.Error(c, "the parental gate has no active key \"" + name + "\"");
+    if (!ScriptInputCommands::Tap(r, *key)) return r.Error(c, "the key \"" + key->Path() + "\" cannot be tapped");
+  }
   return Step::Next;
 }
 

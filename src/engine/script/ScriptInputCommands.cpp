@@ -226,6 +226,11 @@ Step Key(ScriptRunner& r, const ScriptCommand& c) {
 
 }  // namespace
 
+bool ScriptInputCommands::Tap(ScriptRunner& r, const Node& node) {
+  const Vec2 at = Centre(node);
+  return Canvas::Contains(at) && Press(r, at) && Release(r, at);
+}
+
 void ScriptInputCommands::Register(ScriptRunner& runner) {
   runner.AddCommand("click", Click);
   runner.AddCommand("drag", Drag);

@@ -16,9 +16,14 @@ class ScriptRunner;
 // A node's centre is the centre of its rectangle in canvas space. Clicking,
 // dragging or rubbing a missing or inactive node is a script error, and so is any
 // press, move or release outside the canvas, where no player can touch.
+class Node;
+
 class ScriptInputCommands {
  public:
   static void Register(ScriptRunner& runner);
+  // A tap as `click` makes it on an active node whose centre is on the canvas; false,
+  // tapping nothing, when the node's centre is off the canvas or the app quit.
+  static bool Tap(ScriptRunner& runner, const Node& node);
 };
 
 }  // namespace wd

@@ -30,7 +30,7 @@ TEST(AppArgumentsTest, ReadsEveryOption) {
   EXPECT_TRUE(a.checkScenes);
   ASSERT_TRUE(Parse({}, a, error));
   EXPECT_FALSE(a.headless);
-  EXPECT_EQ(a.seed, 1u);
+  EXPECT_FALSE(a.seed.has_value());
 }
 
 TEST(AppArgumentsTest, RefusesUnknownOptionsAndMissingOrBadValues) {
