@@ -2,6 +2,8 @@
 
 #include <random>
 
+#include "engine/core/EffectRandom.h"
+
 namespace wd {
 namespace {
 std::mt19937_64& Engine() {
@@ -10,7 +12,10 @@ std::mt19937_64& Engine() {
 }
 }  // namespace
 
-void Random::Seed(std::uint64_t seed) { Engine().seed(seed); }
+void Random::Seed(std::uint64_t seed) {
+  Engine().seed(seed);
+  EffectRandom::Seed(seed);
+}
 
 int Random::Range(int minInclusive, int maxExclusive) {
   if (maxExclusive <= minInclusive) return minInclusive;

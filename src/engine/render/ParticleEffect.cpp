@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/EffectRandom.h"
 #include "engine/render/DrawList.h"
-#include "platform/core/Random.h"
 #include "platform/core/Time.h"
 #include "platform/scene/TypeInfo.h"
 
@@ -105,14 +105,14 @@ ParticleEffect::Particle ParticleEffect::NewParticle(const Affine2D& world) cons
   Particle p;
   if (shape == Shape::Rect) {
     const Rect r = node().localRect();
-    p.position = {Random::Range(r.x, r.x + r.w), Random::Range(r.y, r.y + r.h)};
+    p.position = {EffectRandom::Range(r.x, r.x + r.w), EffectRandom::Range(r.y, r.y + r.h)};
   }
-  const float direction = (angle + Random::Range(-spread * 0.5f, spread * 0.5f)) * kDegrees;
+  const float direction = (angle + EffectRandom::Range(-spread * 0.5f, spread * 0.5f)) * kDegrees;
   Vec2 heading{std::cos(direction), std::sin(direction)};
-  const float pace = Random::Range(speed.x, speed.y);
-  p.lifetime = std::max(kShortestLife, Random::Range(lifetime.x, lifetime.y));
-  p.spin = Random::Range(spin.x, spin.y);
-  if (!colors.empty()) p.color = colors[Random::Range(0, static_cast<int>(colors.size()))];
+  const float pace = EffectRandom::Range(speed.x, speed.y);
+  p.lifetime = std::max(kShortestLife, EffectRandom::Range(lifetime.x, lifetime.y));
+  p.spin = EffectRandom::Range(spin.x, spin.y);
+  if (!colors.empty()) p.color = colors[EffectRandom::Range(0, static_cast<int>(colors.size()))];
   if (space == Space::World) {
     // Emitted from where the node is now, heading its way, then on their own.
     p.position = world.Apply(p.position);
