@@ -2,8 +2,7 @@
 // saves from it, and what a later figure shows again.
 #include "common/BrideFigure.h"
 
-#include <algorithm>
-
+#include "engine/PictureTestSupport.h"
 #include "GameTestSupport.h"
 #include "platform/core/Node.h"
 #include "platform/render/Image.h"
@@ -13,20 +12,7 @@
 namespace wd::test {
 namespace {
 
-// A picture with a different colour in each pixel and a size of its own, so that
-// any mix-up of parts or files shows.
-TexturePtr Picture(int width, int height, std::uint8_t tag) {
-  auto texture = std::make_shared<Texture>(width, height);
-  for (int y = 0; y < height; ++y)
-    for (int x = 0; x < width; ++x)
-      texture->SetPixel(x, y, {static_cast<std::uint8_t>(x * 9), static_cast<std::uint8_t>(y * 7), tag, 255});
-  return texture;
-}
 
-bool SamePixels(const Texture& a, const Texture& b) {
-  return a.width() == b.width() && a.height() == b.height() &&
-         std::equal(a.pixels().begin(), a.pixels().end(), b.pixels().begin());
-}
 
 class BrideFigureTest : public GameFixture {
  protected:
@@ -54,13 +40,13 @@ class BrideFigureTest : public GameFixture {
 };
 
 TEST_F(BrideFigureTest, EveryPaintedPartComesBackFromItsOwnFileOnALaterFigure) {
-  BrideFigure& painted = Figure("Salon", [](int i) { return Picture(6 + i, 4, static_cast<std::uint8_t>(i)); });
+  BrideFigure& painted = Figure("Salon", [](int i) { return TaggedPicture(6 + i, 4, static_cast<std::uint8_t>(i)); });
   const auto pictures = painted.MakeUpPictures();
   ASSERT_EQ(pictures.size(), MakeUpFiles::kAll.size());
   for (std::size_t i = 0; i < pictures.size(); ++i) EXPECT_EQ(pictures[i].file, MakeUpFiles::kAll[i]);
   Save(painted);
 
-  BrideFigure& later = Figure("DressUp", [](int) { return Picture(2, 2, 200); });
+  BrideFigure& later = Figure("DressUp", [](int) { return TaggedPicture(2, 2, 200); });
   later.ShowSavedMakeUp();
   for (const BrideFigure::PaintedPart& part : BrideFigure::kPaintedParts)
     EXPECT_TRUE(SamePixels(*(later.*part.part)->texture, *(painted.*part.part)->texture)) << part.file;
@@ -73,12 +59,12 @@ TEST_F(BrideFigureTest, EveryPaintedPartComesBackFromItsOwnFileOnALaterFigure) {
 }
 
 TEST_F(BrideFigureTest, APartWithoutAPictureIsLoggedAndItsFileKept) {
-  BrideFigure& figure = Figure("Salon", [](int i) { return Picture(4, 4, static_cast<std::uint8_t>(i)); });
+  BrideFigure& figure = Figure("Salon", [](int i) { return TaggedPicture(4, 4, static_cast<std::uint8_t>(i)); });
   Save(figure);
   const auto blushBefore = DataFolder::ReadAll(MakeUpFiles::kBlush, MakeUpFiles::kMaxFileBytes);
 
   figure.blush = nullptr;
-  figure.lipStick->SetTexture(Picture(3, 3, 99));
+  figure.lipStick->SetTexture(TaggedPicture(3, 3, 99));
   figure.eyeBallLeft->SetSprite(nullptr);
   const auto pictures = figure.MakeUpPictures();
   EXPECT_EQ(pictures.size(), MakeUpFiles::kAll.size() - 2);

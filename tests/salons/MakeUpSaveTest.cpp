@@ -11,6 +11,7 @@
 #include <sstream>
 #include <thread>
 
+#include "engine/PictureTestSupport.h"
 #include "SceneTestSupport.h"
 #include "common/BrideFigure.h"
 #include "platform/assets/Png.h"
@@ -23,10 +24,6 @@ namespace {
 
 TexturePtr Flat(int width, int height, Rgba8 colour) { return std::make_shared<Texture>(width, height, colour); }
 
-bool SamePixels(const Texture& a, const Texture& b) {
-  return a.width() == b.width() && a.height() == b.height() &&
-         std::equal(a.pixels().begin(), a.pixels().end(), b.pixels().begin());
-}
 
 class MakeUpSaveTest : public SceneFixture {
  protected:

@@ -1,5 +1,6 @@
 #include "shell/MakeUpFiles.h"
 
+#include "engine/PictureTestSupport.h"
 #include "GameTestSupport.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/assets/Png.h"
@@ -8,19 +9,11 @@
 namespace wd::test {
 namespace {
 
-// A picture with a different colour in each pixel, so that any mix-up shows.
-TexturePtr Picture(int width, int height, std::uint8_t tag) {
-  auto texture = std::make_shared<Texture>(width, height);
-  for (int y = 0; y < height; ++y)
-    for (int x = 0; x < width; ++x)
-      texture->SetPixel(x, y, {static_cast<std::uint8_t>(x * 9), static_cast<std::uint8_t>(y * 7), tag, 255});
-  return texture;
-}
 
 using MakeUpFilesTest = GameFixture;
 
 TEST_F(MakeUpFilesTest, AMissingOrCorruptFileLeavesTheDefaultLook) {
-  const TexturePtr preset = Picture(2, 2, 1);
+  const TexturePtr preset = TaggedPicture(2, 2, 1);
   RawImage target;
   target.SetTexture(preset);
   EXPECT_FALSE(MakeUpFiles::ReadInto(target, MakeUpFiles::kBlush));
@@ -41,7 +34,7 @@ TEST_F(MakeUpFilesTest, AMissingOrCorruptFileLeavesTheDefaultLook) {
 }
 
 TEST_F(MakeUpFilesTest, AFailedWriteKeepsThePreviousFile) {
-  ASSERT_TRUE(MakeUpFiles::Write(MakeUpFiles::kBlush, *Picture(5, 4, 2)));
+  ASSERT_TRUE(MakeUpFiles::Write(MakeUpFiles::kBlush, *TaggedPicture(5, 4, 2)));
   const auto before = DataFolder::ReadAll(MakeUpFiles::kBlush, MakeUpFiles::kMaxFileBytes);
   EXPECT_FALSE(MakeUpFiles::Write(MakeUpFiles::kBlush, Texture(0, 0)));
   EXPECT_EQ(DataFolder::ReadAll(MakeUpFiles::kBlush, MakeUpFiles::kMaxFileBytes), before);

@@ -1,31 +1,28 @@
 #include "platform/core/Random.h"
 
-#include <random>
-
-#include "engine/core/EffectRandom.h"
+#include "engine/core/RandomStream.h"
 
 namespace wd {
 namespace {
-std::mt19937_64& Engine() {
-  static std::mt19937_64 engine(1);
-  return engine;
+
+// Keeps the effects' stream apart from the game's under the same seed.
+constexpr std::uint64_t kEffectsMix = 0x9e3779b97f4a7c15ULL;
+
+RandomStream& Game() {
+  static RandomStream stream;
+  return stream;
 }
+
 }  // namespace
 
 void Random::Seed(std::uint64_t seed) {
-  Engine().seed(seed);
-  EffectRandom::Seed(seed);
+  Game().Seed(seed);
+  RandomStream::Effects().Seed(seed ^ kEffectsMix);
 }
 
-int Random::Range(int minInclusive, int maxExclusive) {
-  if (maxExclusive <= minInclusive) return minInclusive;
-  return std::uniform_int_distribution<int>(minInclusive, maxExclusive - 1)(Engine());
-}
+int Random::Range(int minInclusive, int maxExclusive) { return Game().Range(minInclusive, maxExclusive); }
 
-float Random::Range(float minInclusive, float maxInclusive) {
-  if (maxInclusive <= minInclusive) return minInclusive;
-  return std::uniform_real_distribution<float>(minInclusive, maxInclusive)(Engine());
-}
+float Random::Range(float minInclusive, float maxInclusive) { return Game().Range(minInclusive, maxInclusive); }
 
 float Random::Value() { return Range(0.0f, 1.0f); }
 

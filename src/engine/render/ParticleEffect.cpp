@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/EffectRandom.h"
+#include "engine/core/RandomStream.h"
 #include "engine/render/DrawList.h"
 #include "platform/core/Time.h"
 #include "platform/scene/TypeInfo.h"
@@ -103,16 +103,17 @@ void ParticleEffect::Emit(int count) {
 
 ParticleEffect::Particle ParticleEffect::NewParticle(const Affine2D& world) const {
   Particle p;
+  RandomStream& random = RandomStream::Effects();
   if (shape == Shape::Rect) {
     const Rect r = node().localRect();
-    p.position = {EffectRandom::Range(r.x, r.x + r.w), EffectRandom::Range(r.y, r.y + r.h)};
+    p.position = {random.Range(r.x, r.x + r.w), random.Range(r.y, r.y + r.h)};
   }
-  const float direction = (angle + EffectRandom::Range(-spread * 0.5f, spread * 0.5f)) * kDegrees;
+  const float direction = (angle + random.Range(-spread * 0.5f, spread * 0.5f)) * kDegrees;
   Vec2 heading{std::cos(direction), std::sin(direction)};
-  const float pace = EffectRandom::Range(speed.x, speed.y);
-  p.lifetime = std::max(kShortestLife, EffectRandom::Range(lifetime.x, lifetime.y));
-  p.spin = EffectRandom::Range(spin.x, spin.y);
-  if (!colors.empty()) p.color = colors[EffectRandom::Range(0, static_cast<int>(colors.size()))];
+  const float pace = random.Range(speed.x, speed.y);
+  p.lifetime = std::max(kShortestLife, random.Range(lifetime.x, lifetime.y));
+  p.spin = random.Range(spin.x, spin.y);
+  if (!colors.empty()) p.color = colors[random.Range(0, static_cast<int>(colors.size()))];
   if (space == Space::World) {
     // Emitted from where the node is now, heading its way, then on their own.
     p.position = world.Apply(p.position);

@@ -8,12 +8,14 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/PictureTestSupport.h"
 #include "LogCapture.h"
 
 namespace wd {
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
+using test::SamePixels;
 
 // Every channel varies, and some fully transparent pixels keep a colour, which
 // PNG stores as it is.
@@ -29,10 +31,6 @@ Texture Varied(int width, int height) {
   return Texture(width, height, std::move(pixels));
 }
 
-bool SamePixels(const Texture& a, const Texture& b) {
-  return a.width() == b.width() && a.height() == b.height() &&
-         std::equal(a.pixels().begin(), a.pixels().end(), b.pixels().begin(), b.pixels().end());
-}
 
 // A PNG written by libspng itself, for colour types and chunks Png::Encode never makes.
 struct RawPng {
