@@ -137,7 +137,7 @@ Step Click(ScriptRunner& r, const ScriptCommand& c) {
   const Vec2 at = Centre(*node);
   if (!OnCanvas(r, c, {at}, CentreOf(*node), error)) return error;
   NoteWhatIsHit(r, c, *node, at);
-  if (Press(r, at)) Release(r, at);
+  ScriptInputCommands::Tap(r, *node);
   return Step::Next;
 }
 
