@@ -125,7 +125,7 @@ std::vector<BrideFigure::MakeUpPicture> BrideFigure::MakeUpPictures() const {
   std::vector<MakeUpPicture> pictures;
   for (const PaintedPart& painted : kPaintedParts) {
     const Ref<RawImage>& image = this->*painted.part;
-    if (image && image->texture) pictures.push_back({painted.file, image->texture});
+    if (image && image->texture) pictures.push_back({painted.file, image->texture->Clone()});
     else MakeUpFiles::LogNotSaved(painted.file, "the figure's " + std::string(painted.field) + " shows no picture");
   }
   if (eyeBallLeft && eyeBallLeft->sprite) pictures.push_back({MakeUpFiles::kEyeBall, Sprite::ToTexture(*eyeBallLeft->sprite)});

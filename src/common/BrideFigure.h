@@ -80,7 +80,7 @@ class BrideFigure : public Component {
   // taken from eyeBallLeft's sprite).
   static const std::array<PaintedPart, 12> kPaintedParts;
 
-  // A picture the make-up salon saves, as the figure shows it.
+  // A picture the make-up salon saves: a copy of what the figure shows.
   struct MakeUpPicture {
     std::string_view file;
     TexturePtr picture;
@@ -114,9 +114,10 @@ class BrideFigure : public Component {
   // The eyeball picture on both eyes.
   void SetEyeBalls(const SpritePtr& sprite);
 
-  // What the make-up salon saves, in file order: each painted part's texture, then
-  // eyeBallLeft's sprite copied into a texture of its own. A part that is not set or
-  // shows no picture is logged and left out, so its file stays as it was.
+  // What the make-up salon saves, in file order: a copy of each painted part's
+  // texture (painting on cannot change it), then eyeBallLeft's sprite copied into a
+  // texture of its own. A part that is not set or shows no picture is logged and
+  // left out, so its file stays as it was.
   std::vector<MakeUpPicture> MakeUpPictures() const;
 };
 

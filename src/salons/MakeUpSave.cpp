@@ -51,7 +51,6 @@ void MakeUpSave::Start(const BrideFigure& figure) {
   Join();
   // Copies, so that painting cannot change a picture under the encoder.
   std::vector<BrideFigure::MakeUpPicture> pictures = figure.MakeUpPictures();
-  for (auto& [file, picture] : pictures) picture = picture->Clone();
   RunningSave& save = Current();
   save.lines.clear();
   save.worker = std::thread(Encode, std::move(pictures), &save.lines);
