@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "engine/PictureTestSupport.h"
+#include "engine/assets/BackgroundDecoder.h"
 #include "SceneTestSupport.h"
 #include "common/BrideFigure.h"
 #include "platform/assets/Png.h"
@@ -72,6 +73,18 @@ TEST_F(MakeUpSaveTest, AFailedWriteIsLoggedWhenJoinedAndKeepsTheEarlierFileWhole
   ASSERT_TRUE(Saved(MakeUpFiles::kLipStick));
   EXPECT_TRUE(SamePixels(*Saved(MakeUpFiles::kLipStick), *earlier));
   EXPECT_TRUE(DataFolder::Exists(MakeUpFiles::kLipGloss));
+}
+
+// The browser has no worker threads: the save then runs when it is joined.
+TEST_F(MakeUpSaveTest, WithoutWorkerThreadsTheSaveIsWrittenWhenJoined) {
+  LoadSalon();
+  const int workers = BackgroundDecoder::WorkerCount();
+  BackgroundDecoder::SetWorkerCount(0);
+  MakeUpSave::Start(Figure());
+  EXPECT_TRUE(MakeUpSave::Running());
+  MakeUpSave::Join();
+  BackgroundDecoder::SetWorkerCount(workers);
+  for (std::string_view file : MakeUpFiles::kAll) EXPECT_TRUE(DataFolder::Exists(file)) << file;
 }
 
 TEST_F(MakeUpSaveTest, TheNextSceneStartsOnlyOnceTheSaveIsJoined) {
