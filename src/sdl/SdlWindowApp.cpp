@@ -84,7 +84,8 @@ bool SdlWindowApp::DisplayAvailable() {
   return real;
 }
 
-int SdlWindowApp::Run(Engine& engine) {
+int SdlWindowApp::Run(std::unique_ptr<Engine> running) {
+  Engine& engine = *running;
   WindowResources resources;
   if (!OpenWindow(resources)) return 1;
   SdlRenderer renderer(resources.renderer);

@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 
 namespace wd {
 
@@ -6,7 +7,9 @@ class Engine;
 
 // The app in a desktop window: a resizable portrait window, SDL_mixer sound, and
 // the frame loop (events, engine frame, draw, present, end of frame) until the app
-// quits or the window is closed.
+// quits or the window is closed (SdlWindowApp.cpp). In the browser
+// (PageSdlWindowApp.cpp) the window is the page's canvas and the browser's
+// animation frames run the loop; see docs/web.md for what differs there.
 class SdlWindowApp {
  public:
   static constexpr int kWindowWidth = 450;
@@ -14,8 +17,9 @@ class SdlWindowApp {
   static constexpr double kMaxFrameTime = 0.1;  // a longer gap (a stall, a drag of the window) counts as this
 
   // Runs `engine`, which must already be started (its first scene loaded).
-  // Returns the process exit code: 0, or 1 (logged) when no window can be made.
-  int Run(Engine& engine);
+  // Returns the process exit code: 0, or 1 (logged) when no window can be made. In
+  // the browser it returns at once and the page runs the app from then on.
+  int Run(std::unique_ptr<Engine> engine);
 
   // Whether a real display is there to open a window on: DISPLAY or
   // WAYLAND_DISPLAY is set and SDL's video starts with a driver other than a dummy.
