@@ -63,6 +63,18 @@ int PlayHeadless(const AppArguments& args, const EngineOptions& engine, const st
   return inlineScript.empty() ? runner.RunFile(scriptFile) : runner.Run(inlineScript, scriptFile);
 }
 
+// --script FILE --window: the script through the window's frame loop, as in the page.
+int PlayInWindow(const AppArguments& args, const EngineOptions& engine) {
+  ScriptOptions options;
+  options.engine = engine;
+  options.screenshotDir = args.screenshotDir.empty() ? kDefaultScreenshots : args.screenshotDir;
+  options.report = &std::cout;
+  auto runner = std::make_unique<ScriptRunner>(options);
+  if (!runner->BeginFile(args.script)) return runner->result();
+  SdlWindowApp app;
+  return app.Play(std::move(runner));
+}
+
 // --headless without a script: the first scene for a while, then a screenshot of it.
 int ShowFirstScene(const AppArguments& args, const EngineOptions& engine) {
   Settings::Load(engine.assetDir + "/settings.json");
@@ -120,7 +132,7 @@ bool PrepareDataFolder(const AppArguments& args, EngineOptions& engine) {
 
 int Launch(const AppArguments& args, EngineOptions engine, bool demo) {
   if (!PrepareDataFolder(args, engine)) return 2;
-  if (!args.script.empty()) return PlayHeadless(args, engine, args.script);
+  if (!args.script.empty()) return args.window ? PlayInWindow(args, engine) : PlayHeadless(args, engine, args.script);
   if (args.headless) return ShowFirstScene(args, engine);
   if (!demo) return RunWindow(engine, args.seed.has_value());
   return PlayDemo(args, engine);

@@ -4,6 +4,7 @@
 namespace wd {
 
 class Engine;
+class ScriptRunner;
 
 // The app in a desktop window: a resizable portrait window, SDL_mixer sound, and
 // the frame loop (events, engine frame, draw, present, end of frame) until the app
@@ -20,6 +21,11 @@ class SdlWindowApp {
   // Returns the process exit code: 0, or 1 (logged) when no window can be made. In
   // the browser it returns at once and the page runs the app from then on.
   int Run(std::unique_ptr<Engine> engine);
+  // Plays the script `runner` has begun through the window's frames, one script
+  // frame a shown frame; the player's input is not played. Returns the script's
+  // result (in the browser at once; the page's title then tells the end:
+  // "script: passed (N frames)" or "script: failed: LINE").
+  int Play(std::unique_ptr<ScriptRunner> runner);
 
   // Whether a real display is there to open a window on: DISPLAY or
   // WAYLAND_DISPLAY is set and SDL's video starts with a driver other than a dummy.
