@@ -39,7 +39,7 @@ TEST(AppArgumentsTest, RefusesUnknownOptionsAndMissingOrBadValues) {
     std::vector<const char*> args;
     const char* error;
   } cases[] = {
-      {{"--window"}, "unknown option \"--window\""},
+      {{"--windowed"}, "unknown option \"--windowed\""},
       {{"script.wds"}, "unknown option \"script.wds\""},
       {{"--script"}, "--script needs a value"},
       {{"--assets", ""}, "--assets needs a value"},
