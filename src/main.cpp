@@ -70,7 +70,7 @@ int PlayInWindow(const AppArguments& args, const EngineOptions& engine) {
   options.screenshotDir = args.screenshotDir.empty() ? kDefaultScreenshots : args.screenshotDir;
   options.report = &std::cout;
   auto runner = std::make_unique<ScriptRunner>(options);
-  if (!runner->BeginFile(args.script)) return runner->result();
+  runner->BeginFile(args.script);  // a script that cannot run ends at its first frame
   SdlWindowApp app;
   return app.Play(std::move(runner));
 }

@@ -128,10 +128,8 @@ EM_JS(void, wd_fetch_start,
         const controller = new AbortController();
         const entry = { controller: controller, connectTimer: 0, totalTimer: 0, answered: false };
         all.set(id, entry);
-        if (!allowed(url)) {
-          setTimeout(() => fail("Refused " + url + ": only https is fetched"), 0);
-          return;
-        }
+        if (typeof fetch !== "function") return fail("Cannot fetch " + url + ": this runtime has no fetch");
+        if (!allowed(url)) return fail("Refused " + url + ": only https is fetched");
         entry.connectTimer = setTimeout(() => {
           if (entry.answered) return;
           fail("Connection to " + url + " timed out after " + connectMs + " ms");
