@@ -1,0 +1,70 @@
+#include "makeup/MakeUpSave.h"
+
+#include <memory>
+#include <string>
+#include <thread>
+#include <utility>
+#include <vector>
+
+#include "common/BrideFigure.h"
+#include "platform/core/AppStatic.h"
+#include "platform/core/Log.h"
+#include "platform/core/Scene.h"
+#include "shell/MakeUpFiles.h"
+
+namespace wd {
+namespace {
+
+// The running save. Its thread touches only the copies and its own lines; the main
+// thread reads them after joining.
+struct RunningSave {
+  std::thread worker;
+  std::vector<Log::Line> lines;
+  std::uint64_t loadedListener = 0;
+
+  ~RunningSave() {
+    if (worker.joinable()) worker.join();
+  }
+};
+
+RunningSave& Current() {
+  static RunningSave save;
+  return save;
+}
+
+void Encode(std::vector<BrideFigure::MakeUpPicture> pictures, std::vector<Log::Line>* lines) {
+  Log::HoldLinesOfThisThread(lines);
+  for (const auto& [file, picture] : pictures) MakeUpFiles::Write(file, *picture);
+  Log::HoldLinesOfThisThread(nullptr);
+}
+
+}  // namespace
+
+void MakeUpSave::Start(const BrideFigure& figure) {
+  // A new run of the app has a new world: the old listener went with the old one.
+  static const bool once = (AppStatic::OnNewRun([] {
+                              Current().loadedListener = 0;
+                              Join();
+                            }),
+                            true);
+  (void)once;
+  Join();
+  // Copies, so that painting cannot change a picture under the encoder.
+  std::vector<BrideFigure::MakeUpPicture> pictures = figure.MakeUpPictures();
+  RunningSave& save = Current();
+  save.lines.clear();
+  save.worker = std::thread(Encode, std::move(pictures), &save.lines);
+  save.loadedListener = Scene::AddLoadedListener([](const std::string&) { Join(); });
+}
+
+void MakeUpSave::Join() {
+  RunningSave& save = Current();
+  if (!save.worker.joinable()) return;
+  save.worker.join();
+  if (save.loadedListener) Scene::RemoveLoadedListener(std::exchange(save.loadedListener, 0));
+  for (const Log::Line& line : std::exchange(save.lines, {})) Log::Write(line);
+}
+
+bool MakeUpSave::Running() { return Current().worker.joinable(); }
+
+}  // namespace wd

@@ -1,0 +1,109 @@
+// Saving the make-up salon's face: the pictures as they were when the save started,
+// every file whole whatever happens to the write, and the save's lines in the log.
+#include "makeup/MakeUpSave.h"
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+#include "engine/PictureTestSupport.h"
+#include "SceneTestSupport.h"
+#include "common/BrideFigure.h"
+#include "platform/assets/Png.h"
+#include "platform/render/RawImage.h"
+#include "platform/storage/DataFolder.h"
+#include "shell/MakeUpFiles.h"
+
+namespace wd::test {
+namespace {
+
+TexturePtr Flat(int width, int height, Rgba8 colour) { return std::make_shared<Texture>(width, height, colour); }
+
+
+class MakeUpSaveTest : public SceneFixture {
+ protected:
+  // The real salon scene, past its first frame (the surfaces hold their painted copies).
+  void LoadSalon() {
+    std::ifstream file(std::string(WD_ASSET_DIR) + "/scenes/MakeUpSalon.json");
+    std::stringstream text;
+    text << file.rdbuf();
+    std::string json;
+    for (std::string line; std::getline(text, line);)
+      if (!line.starts_with("//")) json += line + "\n";
+    scenes["MakeUpSalon"] = json;
+    Load("MakeUpSalon");
+    Step(world);
+  }
+  BrideFigure& Figure() { return *At("Canvas/GirlHolder/PrincessFinal")->GetComponent<BrideFigure>(); }
+  RawImage* Lips() { return Figure().lipStick.get(); }
+  TexturePtr Saved(std::string_view name) { return MakeUpFiles::Read(name); }
+};
+
+TEST_F(MakeUpSaveTest, TheSavedPicturesAreThoseOfTheMomentTheSaveStarted) {
+  LoadSalon();
+  const TexturePtr before = Lips()->texture->Clone();
+  MakeUpSave::Start(Figure());
+  // Painting goes on while the worker encodes.
+  for (Rgba8& pixel : Lips()->texture->MutablePixels()) pixel = {255, 0, 0, 255};
+  MakeUpSave::Join();
+  EXPECT_FALSE(MakeUpSave::Running());
+  for (std::string_view file : MakeUpFiles::kAll) EXPECT_TRUE(DataFolder::Exists(file)) << file;
+  ASSERT_TRUE(Saved(MakeUpFiles::kLipStick));
+  EXPECT_TRUE(SamePixels(*Saved(MakeUpFiles::kLipStick), *before));
+}
+
+TEST_F(MakeUpSaveTest, AFailedWriteIsLoggedWhenJoinedAndKeepsTheEarlierFileWhole) {
+  LoadSalon();
+  const TexturePtr earlier = Flat(90, 44, {10, 200, 30, 255});
+  ASSERT_TRUE(MakeUpFiles::Write(MakeUpFiles::kLipStick, *earlier));
+  // The temporary file cannot be made, so the write fails before touching the file.
+  std::filesystem::create_directory(std::filesystem::path(DataFolder::Path()) / "LipStick.png.tmp");
+  log.Clear();
+  MakeUpSave::Start(Figure());
+  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  EXPECT_FALSE(log.Has("not saved"));  // the worker's lines wait for the main thread
+  MakeUpSave::Join();
+  EXPECT_TRUE(log.HasError("Make-up file /LipStick.png not saved"));
+  ASSERT_TRUE(Saved(MakeUpFiles::kLipStick));
+  EXPECT_TRUE(SamePixels(*Saved(MakeUpFiles::kLipStick), *earlier));
+  EXPECT_TRUE(DataFolder::Exists(MakeUpFiles::kLipGloss));
+}
+
+TEST_F(MakeUpSaveTest, TheNextSceneStartsOnlyOnceTheSaveIsJoined) {
+  LoadSalon();
+  scenes["Next"] = R"J({ "nodes": [ { "name": "Canvas" } ] })J";
+  MakeUpSave::Start(Figure());
+  Load("Next");
+  EXPECT_FALSE(MakeUpSave::Running());
+  EXPECT_TRUE(DataFolder::Exists(MakeUpFiles::kEyeBall));
+}
+
+TEST_F(MakeUpSaveTest, AKillDuringTheSaveLeavesEveryFileOldOrNewNeverBroken) {
+  const TexturePtr old = Flat(96, 72, {200, 40, 90, 255});
+  const TexturePtr fresh = Flat(96, 72, {30, 60, 220, 128});
+  for (std::string_view file : MakeUpFiles::kAll) ASSERT_TRUE(MakeUpFiles::Write(file, *old));
+  for (int round = 0; round < 12; ++round) {
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      for (;;)
+        for (std::string_view file : MakeUpFiles::kAll) MakeUpFiles::Write(file, *fresh);
+    }
+    std::this_thread::sleep_for(std::chrono::microseconds(500 + round * 1700));
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+    for (std::string_view file : MakeUpFiles::kAll) {
+      const TexturePtr saved = Saved(file);
+      ASSERT_TRUE(saved) << file << " in round " << round;
+      EXPECT_TRUE(SamePixels(*saved, *old) || SamePixels(*saved, *fresh)) << file << " in round " << round;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace wd::test
