@@ -195,10 +195,10 @@ Sequence AdsManager::GetTheDataFromAPI() {
   WebRequestPtr request = Web::Fetch(fetch);
   co_await WaitForRequest(request);
   if (request->result() == WebResult::ConnectionError) {
-    Log::Error("Ad settings: no answer from the settings service: " + request->error());
+    Log::Error("Ad settings: no answer from the settings service: " + Log::Printable(request->error()));
   } else {
     const std::string& body = request->text();
-    Log::Info(body.size() > kLoggedBodyPrefix ? body.substr(0, kLoggedBodyPrefix) + "..." : body);
+    Log::Info(Log::Printable(body.size() > kLoggedBodyPrefix ? body.substr(0, kLoggedBodyPrefix) + "..." : body));
     ApplySettingsDocument(body);
   }
   StartNetworks();
@@ -208,7 +208,7 @@ bool AdsManager::ApplySettingsDocument(const std::string& body) {
   std::string why;
   std::optional<Root> document = ReadAdSettings(body, &why);
   if (!document) {
-    Log::Error("Ad settings: the answer is not a usable settings document (" + why +
+    Log::Error("Ad settings: the answer is not a usable settings document (" + Log::Printable(why) +
                "); going on as without a connection");
     return false;
   }
