@@ -34,7 +34,7 @@ RunningSave& Current() {
 
 void Encode(std::vector<BrideFigure::MakeUpPicture> pictures, std::vector<Log::Line>* lines) {
   Log::HoldLinesOfThisThread(lines);
-  for (const auto& [file, picture] : pictures) MakeUpFiles::Write(file, *picture);
+  MakeUpFiles::WriteSet(pictures);
   Log::HoldLinesOfThisThread(nullptr);
 }
 

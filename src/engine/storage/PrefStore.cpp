@@ -171,6 +171,8 @@ bool PathIsFree(const std::filesystem::path& path) { return StateOf(path) == Pat
 
 PrefStore::PrefStore(std::filesystem::path file) : file_(std::move(file)) { Open(); }
 
+PrefStore::PrefStore() = default;
+
 PrefStore::~PrefStore() {
   if (g_current == this) g_current = nullptr;
 }
@@ -208,6 +210,7 @@ void PrefStore::DeleteKey(std::string_view key) {
 void PrefStore::DeleteAll() { values_.clear(); }
 
 bool PrefStore::Commit() {
+  if (file_.empty()) return false;
   if (unread_) {
     Log::Error("PrefStore: not committing to " + Quoted(file_) +
                ": it could not be read at start-up, and writing would replace the state it holds");
