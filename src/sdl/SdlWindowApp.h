@@ -9,7 +9,7 @@ class ScriptRunner;
 // The app in a desktop window: a resizable portrait window, SDL_mixer sound, and
 // the frame loop (events, engine frame, draw, present, end of frame) until the app
 // quits or the window is closed (SdlWindowApp.cpp). In the browser
-// (PageSdlWindowApp.cpp) the window is the page's canvas and the browser's
+// (SdlWindowApp.web.cpp) the window is the page's canvas and the browser's
 // animation frames run the loop; see docs/web.md for what differs there.
 class SdlWindowApp {
  public:

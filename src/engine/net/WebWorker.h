@@ -32,7 +32,7 @@ struct WebReply {
 // the replies once per frame. Two variants behind this one class: on the desktop
 // (WebWorker.cpp) one background thread runs every transfer on a curl multi handle,
 // jobs and replies passing through a mutex-guarded pair of queues, all curl handles
-// created, driven and freed on that thread; in the browser (FetchWebWorker.cpp) the
+// created, driven and freed on that thread; in the browser (WebWorker.web.cpp) the
 // browser's fetch runs them and its answers arrive between frames.
 class WebWorker {
  public:

@@ -6,7 +6,7 @@ namespace wd {
 
 // Keeps the data folder where the file system alone would not. On the desktop
 // (StorageSync.cpp) the folder is on disk, every commit fsyncs its files and
-// folder, and this does nothing more. In the browser (IdbStorageSync.cpp) the
+// folder, and this does nothing more. In the browser (StorageSync.web.cpp) the
 // folder is a folder of the page's memory file system kept in IndexedDB: Mount
 // loads it before anything reads it, every commit starts a sync to IndexedDB (one
 // at a time; changes made meanwhile go with the next), and the page's frame loop

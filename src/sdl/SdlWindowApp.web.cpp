@@ -26,6 +26,7 @@
 #include "engine/storage/StorageSync.h"
 #include "platform/core/Log.h"
 #include "sdl/SdlAudio.h"
+#include "sdl/SdlFrameStep.h"
 #include "sdl/SdlInput.h"
 #include "sdl/SdlRenderer.h"
 
@@ -53,6 +54,7 @@ struct Page {
   DrawList list;
   std::unique_ptr<Engine> engine;       // the game, or
   std::unique_ptr<SdlInput> input;
+  std::unique_ptr<SdlFrameStep> step;
   std::unique_ptr<ScriptRunner> runner;  // the script the address named
   bool scriptEnded = false;
   double previous = 0;
@@ -130,7 +132,8 @@ void Draw(Page& page, World& world) {
 
 double Now() { return emscripten_get_now() / 1000.0; }
 
-// One frame of the game: events, the engine's frame, the drawing, its end.
+// One animation frame of the game: the desktop's frame step (events, the engine's
+// frame, the drawing when it changed, its end), skipped while nothing needs a frame.
 void GameFrame(void*) {
   Page& page = *Current();
   if (StorageSync::Busy()) return;
@@ -139,21 +142,15 @@ void GameFrame(void*) {
     wd_page_leave();
     return;
   }
-  int windowW = 0, windowH = 0;
-  SDL_GetWindowSize(page.canvas.window, &windowW, &windowH);
-  page.input->SetView(page.renderer->letterbox(), windowW, windowH);
-  SDL_Event event;
-  while (SDL_PollEvent(&event)) page.input->Handle(event);
   const double now = Now();
+  const bool events = SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT) == SDL_TRUE;
+  if (!events && now - page.previous < page.step->SecondsUntilWake()) return;
   const double elapsed = std::min(now - page.previous, SdlWindowApp::kMaxFrameTime);
   page.previous = now;
-  if (!page.engine->quitRequested()) {
-    page.engine->Frame(elapsed);
-    Draw(page, page.engine->world());
-    page.engine->EndFrame();
-  }
+  page.step->Run(elapsed);
   // Quitting commits the store; the page leaves once that is kept.
   if (page.engine->quitRequested()) {
+    page.step.reset();
     page.input.reset();
     page.engine.reset();
   }
@@ -199,6 +196,7 @@ int SdlWindowApp::Run(std::unique_ptr<Engine> engine) {
   if (!OpenCanvas(page)) return 1;
   page.engine = std::move(engine);
   page.input = std::make_unique<SdlInput>(page.engine->world());
+  page.step = std::make_unique<SdlFrameStep>(*page.engine, *page.renderer, *page.input, page.canvas.window);
   page.previous = Now();
   wd_page_keep_back_button();
   emscripten_set_main_loop_arg(GameFrame, nullptr, 0, false);
