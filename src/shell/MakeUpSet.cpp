@@ -51,9 +51,11 @@ std::string MakeUpSet::FileOf(std::string_view name, int generation) {
 }
 
 bool MakeUpSet::Complete(int generation) {
-  return generation >= 0 && std::ranges::all_of(MakeUpFiles::kAll, [generation](std::string_view name) {
-           return DataFolder::Exists(FileOf(name, generation));
-         });
+  // std::all_of, not the ranges form: the browser build's libc++ 13 has no ranges algorithms.
+  return generation >= 0 && std::all_of(std::begin(MakeUpFiles::kAll), std::end(MakeUpFiles::kAll),
+                                        [generation](std::string_view name) {
+                                          return DataFolder::Exists(FileOf(name, generation));
+                                        });
 }
 
 int MakeUpSet::Readable() const {
