@@ -7,6 +7,7 @@
 #include "engine/render/FrameCapture.h"
 #include "engine/script/ScriptRunner.h"
 #include "engine/core/World.h"
+#include "engine/ui/PointerRouter.h"
 #include "platform/net/Network.h"
 #include "platform/net/Web.h"
 #include "platform/storage/DataFolder.h"
@@ -147,6 +148,18 @@ Step Restart(ScriptRunner& r, const ScriptCommand& c) {
   return r.StartApp(&error) ? Step::Next : r.Error(c, error);
 }
 
+// The app leaves the screen or comes back, as the window reports a minimise and a
+// restore: a press still held is let go (its release arrives with the next frame),
+// every component hears OnApplicationPause, then a frame runs.
+Step PauseOrResume(ScriptRunner& r, const ScriptCommand& c, bool paused) {
+  if (c.argCount() != 0) return r.Usage(c, c.name());
+  PointerRouter& pointer = r.world().pointer();
+  if (paused && pointer.down()) pointer.QueueUp(pointer.position());
+  r.world().SetPaused(paused);
+  if (!r.RunFrames(1)) return r.Fail(c, c.name(), "the app quit");
+  return Step::Next;
+}
+
 Step Quit(ScriptRunner& r, const ScriptCommand& c) {
   if (c.argCount() != 0) return r.Usage(c, "quit");
   r.QuitApp();
@@ -167,6 +180,8 @@ void ScriptControlCommands::Register(ScriptRunner& runner) {
   runner.AddCommand("screenshot", Screenshot);
   runner.AddCommand("restart", Restart);
   runner.AddCommand("quit", Quit);
+  runner.AddCommand("app pause", [](ScriptRunner& r, const ScriptCommand& c) { return PauseOrResume(r, c, true); });
+  runner.AddCommand("app resume", [](ScriptRunner& r, const ScriptCommand& c) { return PauseOrResume(r, c, false); });
 }
 
 }  // namespace wd
