@@ -5,7 +5,15 @@
 //   expect painted PATH ASSET X Y   pixel (X, Y) of the node's picture is that of the asset
 //   expect state PATH STATE      the node's animator plays STATE
 //   expect anchored PATH X Y     the node's anchored position
+//   finish ITEM                  paints the item on each of its targets in turn (as paint does)
+//   expect coverage ITEM F       on each surface the item paints, at least the fraction F of
+//                                its pattern's coloured pixels differ from the handed picture
 #include "makeup/MakeUpSalonGameManager.h"
+
+#include "makeup/ItemDrag.h"
+#include "makeup/PaintEffects.h"
+#include "platform/paint/PaintSurface.h"
+#include "platform/physics/ContactArea2D.h"
 
 #include "SceneScriptCommands.h"
 #include "engine/ui/PointerRouter.h"
@@ -29,23 +37,35 @@ class MakeUpSalonGameManagerTest : public SceneScriptTest {
       Node* item = NodeAt(c, 0);
       Node* target = c.argCount() >= 2 ? NodeAt(c, 1) : nullptr;
       if (!item || !target) return r.Usage(c, "paint ITEM TARGET [S]");
-      const double seconds = c.argCount() >= 3 ? c.Number(2).value_or(1.2) : 1.2;
-      Vec2 at = item->position().xy() - Vec2{0, 60};  // the item hangs below its tip
-      r.world().pointer().QueueDown(at);
-      r.RunFrames(1);
-      const Vec2 to = target->position().xy();
-      const Vec2 from = at;
-      for (int i = 1; i <= 12; ++i) {
-        at = Lerp(from, to, i / 12.0f);
-        r.world().pointer().QueueMove(at);
-        r.RunFrames(1);
+      Rub(r, *item, *target, c.argCount() >= 3 ? c.Number(2).value_or(1.2) : 1.2);
+      return ScriptRunner::Step::Next;
+    });
+    runner.AddCommand("finish", [](ScriptRunner& r, const ScriptCommand& c) {
+      Node* item = NodeAt(c, 0);
+      const auto* drag = item ? item->GetComponent<ItemDrag>() : nullptr;
+      if (!drag) return r.Usage(c, "finish ITEM");
+      for (const Ref<ContactArea2D>& target : drag->targets)
+        if (target) {
+          Rub(r, *item, target->node(), 1.2);
+          r.RunFrames(60);  // the item glides home
+        }
+      return ScriptRunner::Step::Next;
+    });
+    runner.AddCommand("expect coverage", [](ScriptRunner& r, const ScriptCommand& c) {
+      Node* item = NodeAt(c, 0);
+      const auto* effects = item ? item->GetComponent<PaintEffects>() : nullptr;
+      const auto fraction = c.Number(1);
+      if (!effects || !effects->texture || !fraction) return r.Usage(c, "expect coverage ITEM F");
+      for (const Ref<Node>& surfaceNode : effects->targetSurfaces) {
+        const auto* surface = surfaceNode ? surfaceNode->GetComponent<PaintSurface>() : nullptr;
+        if (!surface || !surface->texture()) return r.Error(c, "a surface of the item paints nothing");
+        if (!Assets::LoadTexture(surface->texture()->name()))
+          return r.Error(c, "no handed picture " + surface->texture()->name() + " to compare with");
+        const auto [coloured, painted] = Coverage(*effects->texture, *surface->texture());
+        if (painted < *fraction * coloured)
+          return r.Fail(c, surfaceNode->Path() + " painted on " + c.arg(1).text + " of its pattern",
+                        std::to_string(painted) + " of " + std::to_string(coloured) + " pattern pixels");
       }
-      for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
-        r.world().pointer().QueueMove(to + Vec2{(i % 4 < 2 ? -1.0f : 1.0f) * 12, (i % 3 - 1) * 4.0f});
-        r.RunFrames(1);
-      }
-      r.world().pointer().QueueUp(to);
-      r.RunFrames(1);
       return ScriptRunner::Step::Next;
     });
     runner.AddCommand("expect painted", [](ScriptRunner& r, const ScriptCommand& c) {
@@ -76,6 +96,41 @@ class MakeUpSalonGameManagerTest : public SceneScriptTest {
                  ? ScriptRunner::Step::Next
                  : r.Fail(c, "anchored " + c.RestFrom(1), std::to_string(at.x) + " " + std::to_string(at.y));
     });
+  }
+
+  // Picks the item up by its body, carries it to the target's centre and rubs there,
+  // as a child does, for `seconds`; then lets go.
+  static void Rub(ScriptRunner& r, Node& item, Node& target, double seconds) {
+    PointerRouter& pointer = r.world().pointer();
+    Vec2 at = item.position().xy() - Vec2{0, 60};  // the item hangs below its tip
+    pointer.QueueDown(at);
+    r.RunFrames(1);
+    const Vec2 to = target.position().xy();
+    const Vec2 from = at;
+    for (int i = 1; i <= 12; ++i) {
+      at = Lerp(from, to, i / 12.0f);
+      pointer.QueueMove(at);
+      r.RunFrames(1);
+    }
+    for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
+      pointer.QueueMove(to + Vec2{(i % 4 < 2 ? -1.0f : 1.0f) * 12, (i % 3 - 1) * 4.0f});
+      r.RunFrames(1);
+    }
+    pointer.QueueUp(to);
+    r.RunFrames(1);
+  }
+  // How many pixels the pattern colours on the surface (drawn from its top-left
+  // corner), and how many of those the painted picture has changed.
+  static std::pair<int, int> Coverage(const Texture& pattern, const Texture& painted) {
+    const TexturePtr handed = Assets::LoadTexture(painted.name());
+    int coloured = 0, changed = 0;
+    for (int y = 0; y < painted.height(); ++y)
+      for (int x = 0; x < painted.width(); ++x) {
+        if (pattern.GetPixel(x % pattern.width(), y % pattern.height()).a == 0) continue;
+        ++coloured;
+        if (painted.GetPixel(x, y) != handed->GetPixel(x, y)) ++changed;
+      }
+    return {coloured, changed};
   }
 
   // `script` with "$HEAD" standing for the girl's head and "$ROW" for the property row's
@@ -258,6 +313,17 @@ paint @ItemLipstick $HEAD/Lips 0.2
 expect state Canvas/InterfaceHolder/ItemPropertiesScroll MakeUpItemPropertiesShowForAMoment
 )"),
             "");
+}
+
+TEST_F(MakeUpSalonGameManagerTest, FinishingAnyItemByRubbingItsTargetsShowsItOnItsSurfaces) {
+  for (const char* item : {"ItemBlush", "ItemBlushSparkles", "ItemEyeShadow", "ItemEyeLiner", "ItemEyeLash",
+                           "ItemEyeBrow", "ItemLipstick", "ItemLipGloss"}) {
+    const std::string at = std::string("@") + item;
+    EXPECT_EQ(Play("load MakeUpSalon\nfinish " + at + "\nwait 1.2\nexpect log Item is done: " + item +
+                   "\nexpect coverage " + at + " 0.25\n"),
+              "")
+        << item;
+  }
 }
 
 TEST_F(MakeUpSalonGameManagerTest, TheBackKeySavesAndLeavesForTheMap) {
