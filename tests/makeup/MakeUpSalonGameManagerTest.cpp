@@ -326,6 +326,20 @@ TEST_F(MakeUpSalonGameManagerTest, FinishingAnyItemByRubbingItsTargetsShowsItOnI
   }
 }
 
+TEST_F(MakeUpSalonGameManagerTest, AnItemFinishedWhileHeldStaysHomeUntilLetGoAndIsThenReArmed) {
+  std::string rub;
+  for (int i = 0; i < 70; ++i) rub += "pointer move " + std::to_string(i % 2 ? 372 : 348) + " 571\n";
+  EXPECT_EQ(Play("load MakeUpSalon\npointer down @ItemLipstick\npointer move 300 500\n" + rub +
+                 "expect log Item is done: ItemLipstick\n"
+                 // Still held past the item's re-arming a second later: it stays home.
+                 "wait 1.5\npointer move 300 700\npointer move 320 720\nexpect anchored @ItemLipstick 200 -320\n"
+                 "pointer up\nwait 0.5\nexpect anchored @ItemLipstick 200 -320\n"
+                 // Let go, it is armed again: the next drag carries it.
+                 "pointer down @ItemLipstick\npointer move 300 500\npointer move 360 571\n"
+                 "expect exists Canvas/ItemLipstick true\npointer up\n"),
+            "");
+}
+
 TEST_F(MakeUpSalonGameManagerTest, TheBackKeySavesAndLeavesForTheMap) {
   EXPECT_EQ(Play(R"(
 load MakeUpSalon
