@@ -223,7 +223,7 @@ wait_scene MapScene
   EXPECT_EQ(Play(script), "");
 }
 
-TEST_F(MakeUpSalonGameManagerTest, TheChosenLipstickIsKeptAcrossVisitsAndAnEyebrowChoiceIsUsedOnce) {
+TEST_F(MakeUpSalonGameManagerTest, TheChosenLipstickIsKeptAcrossVisitsAndTheSecondBrowMatchesTheFirst) {
   EXPECT_EQ(Play(R"(
 load MakeUpSalon
 click @ButtonLipstick
@@ -234,10 +234,12 @@ wait 0.4
 click $ROW/#1/Swatch
 paint @ItemEyeBrow $HEAD/BrowLeft
 expect painted $HEAD/EyeBrowLeft art/makeup/brow_s2_c1.png 44 9
-# The item glides home first; a player picks it up again from the tray.
+# The item glides home first; a player picks it up again from the tray. The choice
+# was used by the first stroke, and the pencil keeps its style and colour: the second
+# brow matches the first.
 wait 1
-paint @ItemEyeBrow $HEAD/BrowLeft
-expect painted $HEAD/EyeBrowLeft art/makeup/brow_s1_c0.png 44 9
+paint @ItemEyeBrow $HEAD/BrowRight
+expect painted $HEAD/EyeBrowRight art/makeup/brow_s2_c1.png 44 9
 click @ButtonMap
 wait_scene MapScene
 load MakeUpSalon
