@@ -5,6 +5,7 @@
 //   expect painted PATH ASSET X Y   pixel (X, Y) of the node's picture is that of the asset
 //   expect state PATH STATE      the node's animator plays STATE
 //   expect anchored PATH X Y     the node's anchored position
+//   expect inview PATH MIN MAX   the share of the node's width inside the property row's view
 //   finish ITEM                  paints the item on each of its targets in turn (as paint does)
 //   expect coverage ITEM F       on each surface the item paints, at least the fraction F of
 //                                its pattern's coloured pixels differ from the handed picture
@@ -19,6 +20,7 @@
 #include "engine/ui/PointerRouter.h"
 #include "platform/anim/Animator.h"
 #include "platform/assets/Assets.h"
+#include "platform/core/Scene.h"
 #include "shell/MakeUpFiles.h"
 #include "shell/MakeUpSet.h"
 
@@ -39,6 +41,22 @@ class MakeUpSalonGameManagerTest : public SceneScriptTest {
       if (!item || !target) return r.Usage(c, "paint ITEM TARGET [S]");
       Rub(r, *item, *target, c.argCount() >= 3 ? c.Number(2).value_or(1.2) : 1.2);
       return ScriptRunner::Step::Next;
+    });
+    runner.AddCommand("expect inview", [](ScriptRunner& r, const ScriptCommand& c) {
+      Node* node = NodeAt(c);
+      Node* view = Scene::FindPath("Canvas/InterfaceHolder/ItemPropertiesScroll/Viewport");
+      const auto low = c.Number(1), high = c.Number(2);
+      if (!node || !view || !low || !high) return r.Usage(c, "expect inview PATH MIN MAX");
+      const auto span = [](const Node& n) {
+        const Rect box = n.localRect();
+        const float left = n.worldMatrix().Apply({box.x, box.y}).x, right = n.worldMatrix().Apply({box.x + box.w, box.y}).x;
+        return std::pair{std::min(left, right), std::max(left, right)};
+      };
+      const auto [left, right] = span(*node);
+      const auto [viewLeft, viewRight] = span(*view);
+      const float inside = std::max(0.0f, std::min(right, viewRight) - std::max(left, viewLeft)) / (right - left);
+      return inside >= *low && inside <= *high ? ScriptRunner::Step::Next
+                                               : r.Fail(c, "in view " + c.RestFrom(1), std::to_string(inside));
     });
     runner.AddCommand("finish", [](ScriptRunner& r, const ScriptCommand& c) {
       Node* item = NodeAt(c, 0);
@@ -340,6 +358,16 @@ TEST_F(MakeUpSalonGameManagerTest, AnItemFinishedWhileHeldStaysHomeUntilLetGoAnd
                  "pointer down @ItemLipstick\npointer move 300 500\npointer move 360 571\n"
                  "expect exists Canvas/ItemLipstick true\npointer up\n"),
             "");
+}
+
+TEST_F(MakeUpSalonGameManagerTest, ARowOfSixShowsFiveButtonsAndPartOfTheSixthSoItReadsAsScrolling) {
+  for (const char* category : {"@ButtonEyeColor", "@ButtonEyeShadows"}) {
+    EXPECT_EQ(Play(std::string("load MakeUpSalon\nclick ") + category +
+                   "\nwait 0.4\nexpect children $ROW 6\nexpect inview $ROW/#0 1 1\nexpect inview $ROW/#4 1 1\n"
+                   "expect inview $ROW/#5 0.25 0.75\n"),
+              "")
+        << category;
+  }
 }
 
 TEST_F(MakeUpSalonGameManagerTest, TheBackKeySavesAndLeavesForTheMap) {
