@@ -6,7 +6,7 @@ class BrideFigure;
 
 // Saving the make-up salon's painted face as the thirteen make-up files without
 // stalling the frames of the leave: Start copies the pictures on the main thread
-// (so painting cannot change them under the encoder), then a worker thread encodes
+// (so painting cannot change them under the encoder), then a background task encodes
 // and writes them as one set (MakeUpFiles::WriteSet: all or nothing) while the
 // transition plays.
 // Before the components of the next scene start, the save is joined and its log

@@ -35,12 +35,12 @@ Node* NodeAt(const ScriptCommand& c, std::size_t i = 0) {
 class MakeUpSalonGameManagerTest : public SceneScriptTest {
  protected:
   void AddCommands(ScriptRunner& runner) override {
-    runner.AddCommand("paint", [](ScriptRunner& r, const ScriptCommand& c) {
+    runner.AddCommand("paint", [](ScriptRunner& r, const ScriptCommand& c) -> ScriptTask<ScriptRunner::Step> {
       Node* item = NodeAt(c, 0);
       Node* target = c.argCount() >= 2 ? NodeAt(c, 1) : nullptr;
-      if (!item || !target) return r.Usage(c, "paint ITEM TARGET [S]");
-      Rub(r, *item, *target, c.argCount() >= 3 ? c.Number(2).value_or(1.2) : 1.2);
-      return ScriptRunner::Step::Next;
+      if (!item || !target) co_return r.Usage(c, "paint ITEM TARGET [S]");
+      co_await Rub(r, *item, *target, c.argCount() >= 3 ? c.Number(2).value_or(1.2) : 1.2);
+      co_return ScriptRunner::Step::Next;
     });
     runner.AddCommand("expect inview", [](ScriptRunner& r, const ScriptCommand& c) {
       Node* node = NodeAt(c);
@@ -58,16 +58,16 @@ class MakeUpSalonGameManagerTest : public SceneScriptTest {
       return inside >= *low && inside <= *high ? ScriptRunner::Step::Next
                                                : r.Fail(c, "in view " + c.RestFrom(1), std::to_string(inside));
     });
-    runner.AddCommand("finish", [](ScriptRunner& r, const ScriptCommand& c) {
+    runner.AddCommand("finish", [](ScriptRunner& r, const ScriptCommand& c) -> ScriptTask<ScriptRunner::Step> {
       Node* item = NodeAt(c, 0);
       const auto* drag = item ? item->GetComponent<ItemDrag>() : nullptr;
-      if (!drag) return r.Usage(c, "finish ITEM");
+      if (!drag) co_return r.Usage(c, "finish ITEM");
       for (const Ref<ContactArea2D>& target : drag->targets)
         if (target) {
-          Rub(r, *item, target->node(), 1.2);
-          r.RunFrames(60);  // the item glides home
+          co_await Rub(r, *item, target->node(), 1.2);
+          co_await r.RunFrames(60);  // the item glides home
         }
-      return ScriptRunner::Step::Next;
+      co_return ScriptRunner::Step::Next;
     });
     runner.AddCommand("expect coverage", [](ScriptRunner& r, const ScriptCommand& c) {
       Node* item = NodeAt(c, 0);
@@ -118,24 +118,24 @@ class MakeUpSalonGameManagerTest : public SceneScriptTest {
 
   // Picks the item up by its body, carries it to the target's centre and rubs there,
   // as a child does, for `seconds`; then lets go.
-  static void Rub(ScriptRunner& r, Node& item, Node& target, double seconds) {
+  static ScriptTask<bool> Rub(ScriptRunner& r, Node& item, Node& target, double seconds) {
     PointerRouter& pointer = r.world().pointer();
     Vec2 at = item.position().xy() - Vec2{0, 60};  // the item hangs below its tip
     pointer.QueueDown(at);
-    r.RunFrames(1);
+    co_await r.RunFrames(1);
     const Vec2 to = target.position().xy();
     const Vec2 from = at;
     for (int i = 1; i <= 12; ++i) {
       at = Lerp(from, to, i / 12.0f);
       pointer.QueueMove(at);
-      r.RunFrames(1);
+      co_await r.RunFrames(1);
     }
     for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
       pointer.QueueMove(to + Vec2{(i % 4 < 2 ? -1.0f : 1.0f) * 12, (i % 3 - 1) * 4.0f});
-      r.RunFrames(1);
+      co_await r.RunFrames(1);
     }
     pointer.QueueUp(to);
-    r.RunFrames(1);
+    co_return co_await r.RunFrames(1);
   }
   // How many pixels the pattern colours on the surface (drawn from its top-left
   // corner), and how many of those the painted picture has changed.

@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "engine/PictureTestSupport.h"
+#include "engine/assets/BackgroundDecoder.h"
 #include "SceneTestSupport.h"
 #include "common/BrideFigure.h"
 #include "platform/assets/Png.h"
@@ -81,6 +82,18 @@ TEST_F(MakeUpSaveTest, AFailedWriteIsLoggedWhenJoinedAndKeepsTheEarlierSetWhole)
     ASSERT_TRUE(Saved(file)) << file;
     EXPECT_TRUE(SamePixels(*Saved(file), *earlier)) << file;
   }
+}
+
+// The browser has no worker threads: the save then runs when it is joined.
+TEST_F(MakeUpSaveTest, WithoutWorkerThreadsTheSaveIsWrittenWhenJoined) {
+  LoadSalon();
+  const int workers = BackgroundDecoder::WorkerCount();
+  BackgroundDecoder::SetWorkerCount(0);
+  MakeUpSave::Start(Figure());
+  EXPECT_TRUE(MakeUpSave::Running());
+  MakeUpSave::Join();
+  BackgroundDecoder::SetWorkerCount(workers);
+  for (std::string_view file : MakeUpFiles::kAll) EXPECT_TRUE(Saved(file)) << file;
 }
 
 TEST_F(MakeUpSaveTest, TheNextSceneStartsOnlyOnceTheSaveIsJoined) {
