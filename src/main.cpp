@@ -10,6 +10,7 @@
 #include "engine/storage/DataFolderLocation.h"
 #include "engine/storage/DataFolderReset.h"
 #include "engine/core/Engine.h"
+#include "engine/render/PictureDrawer.h"
 #include "engine/scene/SceneChecker.h"
 #include "engine/script/ScriptRunner.h"
 #include "platform/core/Log.h"
@@ -53,6 +54,7 @@ EngineOptions EngineOptionsFrom(const AppArguments& args) {
 int PlayHeadless(const AppArguments& args, const EngineOptions& engine, const std::string& scriptFile,
                  const std::string& inlineScript = "") {
   SdlHeadlessTarget target;
+  const PictureDrawer::Scope pictures(target);
   ScriptOptions options;
   options.engine = engine;
   options.screenshotDir = args.screenshotDir.empty() ? kDefaultScreenshots : args.screenshotDir;
@@ -75,6 +77,8 @@ int RunWindow(const EngineOptions& options, bool seedGiven) {
   EngineOptions windowed = options;
   windowed.headless = false;
   if (!seedGiven) windowed.seed = std::random_device{}();
+  SdlHeadlessTarget pictureTarget;
+  const PictureDrawer::Scope pictures(pictureTarget);
   Engine engine(windowed);
   if (!engine.Start()) return 1;
   SdlWindowApp app;
