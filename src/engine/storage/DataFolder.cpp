@@ -47,6 +47,7 @@ bool IsDataFileName(std::string_view name) {
 // data folder is set.
 std::optional<std::filesystem::path> Resolve(std::string_view name) {
   const std::string& root = DataFolderRoot::Get();
+  if (DataFolderRoot::KeepingNothing()) return std::nullopt;
   if (root.empty()) {
     Log::Error("DataFolder: no data folder is set; cannot use \"" + Printable(name) + "\"");
     return std::nullopt;
@@ -75,6 +76,8 @@ bool MakeFolderOf(const std::filesystem::path& path) {
 }  // namespace
 
 std::string DataFolder::Path() { return DataFolderRoot::Get(); }
+
+bool DataFolder::Keeps() { return !DataFolderRoot::KeepingNothing(); }
 
 bool DataFolder::Exists(std::string_view name) {
   std::optional<std::filesystem::path> path = Resolve(name);
