@@ -1,7 +1,12 @@
 #include "platform/core/BackgroundJob.h"
 
 #include <algorithm>
+#include <string>
 #include <utility>
+
+#include "engine/core/WorkerPool.h"
+#include "platform/core/AppStatic.h"
+#include "platform/core/Scene.h"
 
 namespace wd {
 namespace {
@@ -12,39 +17,52 @@ std::vector<BackgroundJob*>& RunningJobs() {
   return jobs;
 }
 
+bool IsRunning(const BackgroundJob* job) {
+  return std::find(RunningJobs().begin(), RunningJobs().end(), job) != RunningJobs().end();
+}
+
 }  // namespace
 
 BackgroundJob::~BackgroundJob() { Join(); }
 
 void BackgroundJob::Start(std::function<void()> work, std::function<void()> done) {
+  // A new run of the app has a new world: the listeners went with the old one.
+  static const bool once = (AppStatic::OnNewRun([] {
+                              for (BackgroundJob* job : RunningJobs()) job->loadedListener_ = 0;
+                              JoinAll();
+                            }),
+                            true);
+  (void)once;
   Join();
   lines_.clear();
   done_ = std::move(done);
   finished_ = false;
   RunningJobs().push_back(this);
-  worker_ = std::thread([this, work = std::move(work)] {
+  task_ = BackgroundTask::Start([this, work = std::move(work)] {
     Log::HoldLinesOfThisThread(&lines_);
     work();
     Log::HoldLinesOfThisThread(nullptr);
     finished_ = true;
   });
+  loadedListener_ = Scene::AddLoadedListener([this](const std::string&) { Join(); });
 }
 
 void BackgroundJob::Join() {
-  if (!worker_.joinable()) return;
-  worker_.join();
+  if (!task_.pending()) return;
+  task_.Wait();
   std::erase(RunningJobs(), this);
+  if (loadedListener_) Scene::RemoveLoadedListener(std::exchange(loadedListener_, 0));
   for (const Log::Line& line : std::exchange(lines_, {})) Log::Write(line);
   if (std::function<void()> done = std::exchange(done_, {})) done();
 }
 
 void BackgroundJob::JoinFinished(bool wait) {
-  // A job's `done` may start another job: walk a copy.
+  // Without worker threads nothing runs a job until it is waited for.
+  wait = wait || WorkerPool::Shared().size() == 0;
+  // A job's `done` may start or join others: walk a copy, re-checking each.
   const std::vector<BackgroundJob*> jobs = RunningJobs();
   for (BackgroundJob* job : jobs)
-    if (std::find(RunningJobs().begin(), RunningJobs().end(), job) != RunningJobs().end() &&
-        (wait || job->finished_))
-      job->Join();
+    if (IsRunning(job) && (wait || job->finished_)) job->Join();
 }
 
 void BackgroundJob::JoinAll() {

@@ -80,7 +80,6 @@ Engine::Engine(EngineOptions options) : options_(std::move(options)) {
   world_ = std::make_unique<World>();
   world_->SetSceneSource(&Engine::BuildScene);
   world_->SetScenePreparer(&Engine::PrepareScene);
-  world_->AddLoadedListener([](const std::string&) { BackgroundJob::JoinAll(); });
 }
 
 Engine::~Engine() {
