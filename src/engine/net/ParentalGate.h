@@ -13,7 +13,7 @@ namespace wd {
 // one is open is refused. While
 // the gate is open it has the keys: the back key cancels it, and the scene behind
 // it sees no key.
-// On when the setting "parentalGate" is true. Main thread only.
+// On unless the setting "parentalGate" is false. Main thread only.
 class ParentalGate {
  public:
   static bool Enabled();
