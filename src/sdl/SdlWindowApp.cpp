@@ -84,11 +84,11 @@ bool SdlWindowApp::DisplayAvailable() {
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
   const char* driver = SDL_GetCurrentVideoDriver();
   const bool real = driver && std::strcmp(driver, "dummy") != 0 && std::strcmp(driver, "offscreen") != 0;
-  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  if (!real) SDL_QuitSubSystem(SDL_INIT_VIDEO);
   return real;
 }
 
-int SdlWindowApp::Run(Engine& engine) {
+int SdlWindowApp::Run(Engine& engine, long frames) {
   WindowResources resources;
   if (!OpenWindow(resources)) return 1;
   SdlRenderer renderer(resources.renderer);
@@ -100,11 +100,13 @@ int SdlWindowApp::Run(Engine& engine) {
   int sleepApplied = -1;
 
   Clock::time_point previous = Clock::now();
-  while (!engine.quitRequested()) {
+  for (long frame = 0; !engine.quitRequested() && frame != frames; ++frame) {
     const Clock::time_point now = Clock::now();
     const double elapsed = std::chrono::duration<double>(now - previous).count();
     previous = now;
     step.Run(std::min(elapsed, kMaxFrameTime));
+    if (step.presents() == 1 && firstPresent_ == Clock::time_point{}) firstPresent_ = Clock::now();
+    audio.Poll();
     ApplySleepTimeout(sleepApplied);
     if (engine.quitRequested()) break;
     pacer.Wait(step.SecondsUntilWake(), 1.0 / std::max(App::targetFrameRate(), 1));
