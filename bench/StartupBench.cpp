@@ -35,13 +35,14 @@ void BM_FirstFrameInWindow(benchmark::State& state) {
     SdlWindowApp::DisplayAvailable();  // as the program asks before it opens the window
     EngineOptions options = bench::OptionsFor("", data);
     options.headless = false;
-    Engine engine(options);
-    if (!engine.Start()) {
+    auto engine = std::make_unique<Engine>(options);
+    if (!engine->Start()) {
       state.SkipWithError("the first scene does not load");
       return;
     }
     SdlWindowApp app;
-    app.Run(engine, 1);
+    app.StopAfterFrames(1);
+    app.Run(std::move(engine));
     state.SetIterationTime(std::chrono::duration<double>(app.firstPresent() - start).count());
     SDL_QuitSubSystem(SDL_INIT_VIDEO);  // what the display check kept started: the next start connects again
   }

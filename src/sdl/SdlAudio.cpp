@@ -22,15 +22,18 @@ int MixerVolume(float volume) { return static_cast<int>(std::lround(Clamp01(volu
 
 }  // namespace
 
-SdlAudio::SdlAudio() : plays_(kChannels, 0), worker_([this] { Work(); }) {}
+SdlAudio::SdlAudio() : plays_(kChannels, 0) {
+  worker_.Post([this] {
+    const bool opened = OpenDevice();
+    std::lock_guard lock(mutex_);
+    tried_ = true;
+    opened_ = opened;
+    changed_.notify_all();
+  });
+}
 
 SdlAudio::~SdlAudio() {
-  {
-    std::lock_guard lock(mutex_);
-    quit_ = true;
-  }
-  changed_.notify_all();
-  worker_.join();
+  worker_.Stop();
   Collect();
   if (!open_) return;
   Mix_HaltChannel(-1);
@@ -41,30 +44,17 @@ SdlAudio::~SdlAudio() {
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-void SdlAudio::Work() {
-  std::vector<Log::Line> lines;
-  Log::HoldLinesOfThisThread(&lines);
-  const bool opened = OpenDevice();
-  std::unique_lock lock(mutex_);
-  tried_ = true;
-  opened_ = opened;
-  for (;;) {
-    std::move(lines.begin(), lines.end(), std::back_inserter(lines_));
-    lines.clear();
-    changed_.notify_all();
-    changed_.wait(lock, [this] { return quit_ || !toDecode_.empty(); });
-    if (quit_) break;
-    const std::string path = std::move(toDecode_.front());
-    toDecode_.pop_front();
-    lock.unlock();
-    // Without a device nothing plays, and that was said once already.
-    Mix_Chunk* chunk = opened ? Mix_LoadWAV(path.c_str()) : nullptr;
-    if (opened && !chunk) Log::Error("Sound '" + path + "' cannot be loaded: " + Mix_GetError());
-    lock.lock();
-    decoded_.emplace_back(path, chunk);
+void SdlAudio::Decode(const std::string& path) {
+  bool opened = false;
+  {
+    std::lock_guard lock(mutex_);
+    opened = opened_;
   }
-  Log::HoldLinesOfThisThread(nullptr);
-  std::move(lines.begin(), lines.end(), std::back_inserter(lines_));
+  // Without a device nothing plays, and that was said once already.
+  Mix_Chunk* chunk = opened ? Mix_LoadWAV(path.c_str()) : nullptr;
+  if (opened && !chunk) Log::Error("Sound '" + path + "' cannot be loaded: " + Mix_GetError());
+  std::lock_guard lock(mutex_);
+  decoded_.emplace_back(path, chunk);
 }
 
 bool SdlAudio::OpenDevice() {
@@ -94,16 +84,14 @@ bool SdlAudio::open() {
 }
 
 bool SdlAudio::Collect() {
-  std::vector<Log::Line> lines;
   std::vector<std::pair<std::string, Mix_Chunk*>> decoded;
   {
     std::lock_guard lock(mutex_);
     known_ = tried_;
     open_ = opened_;
-    lines.swap(lines_);
     decoded.swap(decoded_);
   }
-  for (const Log::Line& line : lines) Log::Write(line);
+  for (const Log::Line& line : worker_.TakeLines()) Log::Write(line);
   for (auto& [path, chunk] : decoded) {
     decoding_.erase(path);
     chunks_[path] = chunk;
@@ -147,15 +135,9 @@ int SdlAudio::Play(const AudioClip& clip, float volume, bool loop) {
 int SdlAudio::Wait(const std::string& path, float volume, bool loop) {
   const int channel = FreeChannel();
   if (channel < 0) return -1;
-  if (decoding_.insert(path).second) {
-    {
-      std::lock_guard lock(mutex_);
-      toDecode_.push_back(path);
-    }
-    changed_.notify_all();
-  }
   const int voice = NextVoice(channel);
   waiting_.push_back({voice, path, volume, loop});
+  if (decoding_.insert(path).second) worker_.Post([this, path] { Decode(path); });
   return voice;
 }
 

@@ -1,16 +1,14 @@
 #pragma once
 #include <condition_variable>
-#include <deque>
 #include <mutex>
 #include <string>
-#include <thread>
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
 #include <vector>
 
 #include "engine/audio/AudioBackend.h"
-#include "platform/core/Log.h"
+#include "sdl/SdlAudioWorker.h"
 
 struct Mix_Chunk;
 
@@ -25,8 +23,8 @@ namespace wd {
 // Make one at a time: SDL_mixer's decoders and device are process-wide.
 //
 // Opening the device (up to a tenth of a second) and decoding a clip (a tune takes
-// longer) never hold up a frame: a worker thread opens the device, then decodes
-// each clip the first time it is played. A sound played before its clip is ready
+// longer) never hold up a frame: a worker (SdlAudioWorker) opens the device, then
+// decodes each clip the first time it is played. A sound played before its clip is ready
 // gets its voice and channel at once and starts when the clip is (Poll, or the
 // next call); stopped or changed in the meantime, it is stopped or changed there.
 // Make it after SDL's video has started: the worker then only adds audio to what
@@ -59,8 +57,8 @@ class SdlAudio : public AudioBackend {
     float volume;
     bool loop;
   };
-  void Work();
   bool OpenDevice();
+  void Decode(const std::string& path);
   // Takes what the worker finished (the device, decoded clips, its log lines) and
   // starts the waiting sounds whose clips are ready. False while the device is opening.
   bool Collect();
@@ -81,16 +79,14 @@ class SdlAudio : public AudioBackend {
   std::vector<Waiting> waiting_;
   std::vector<int> plays_;  // per channel: how many sounds it has started
 
-  // Shared with the worker, under mutex_.
+  // Shared with the worker's jobs, under mutex_.
   std::mutex mutex_;
   std::condition_variable changed_;
-  bool tried_ = false;      // the worker has tried to open the device
-  bool opened_ = false;     // and it opened
-  bool quit_ = false;
-  std::deque<std::string> toDecode_;
+  bool tried_ = false;   // the worker has tried to open the device
+  bool opened_ = false;  // and it opened
   std::vector<std::pair<std::string, Mix_Chunk*>> decoded_;
-  std::vector<Log::Line> lines_;
-  std::thread worker_;
+
+  SdlAudioWorker worker_;  // last: stopped before the rest goes
 };
 
 }  // namespace wd
