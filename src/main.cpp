@@ -67,6 +67,8 @@ int PlayHeadless(const AppArguments& args, const EngineOptions& engine, const st
 
 // --script FILE --window: the script through the window's frame loop, as in the page.
 int PlayInWindow(const AppArguments& args, const EngineOptions& engine) {
+  SdlHeadlessTarget pictureTarget;
+  const PictureDrawer::Scope pictures(pictureTarget);
   ScriptOptions options;
   options.engine = engine;
   options.screenshotDir = args.screenshotDir.empty() ? kDefaultScreenshots : args.screenshotDir;
