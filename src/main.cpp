@@ -67,8 +67,6 @@ int PlayHeadless(const AppArguments& args, const EngineOptions& engine, const st
 
 // --script FILE --window: the script through the window's frame loop, as in the page.
 int PlayInWindow(const AppArguments& args, const EngineOptions& engine) {
-  SdlHeadlessTarget pictureTarget;
-  const PictureDrawer::Scope pictures(pictureTarget);
   ScriptOptions options;
   options.engine = engine;
   options.screenshotDir = args.screenshotDir.empty() ? kDefaultScreenshots : args.screenshotDir;
@@ -93,8 +91,6 @@ int RunWindow(const EngineOptions& options, bool seedGiven) {
   EngineOptions windowed = options;
   windowed.headless = false;
   if (!seedGiven) windowed.seed = std::random_device{}();
-  SdlHeadlessTarget pictureTarget;
-  const PictureDrawer::Scope pictures(pictureTarget);
   auto engine = std::make_unique<Engine>(windowed);
   if (!engine->Start()) return 1;
   SdlWindowApp app;

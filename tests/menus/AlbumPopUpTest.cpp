@@ -36,7 +36,7 @@ class AlbumPopUpTest : public SceneScriptTest {
   fs::path AlbumFolder() const { return data.Path() / "data" / Album::kFolder; }
   // Picture `number` as picture 0001 is, its file changed by `damage`.
   void Copy(int number, const std::function<void(std::string&)>& damage = {}) {
-    const std::string name = Album::PictureName(number).substr(Album::kFolder.size() + 1, 4);
+    const std::string name = Album::NumberText(number);
     std::string bytes = ReadText(AlbumFolder() / "0001.png");
     if (damage) damage(bytes);
     WriteText(AlbumFolder() / (name + ".png"), bytes);
