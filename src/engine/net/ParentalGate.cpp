@@ -97,7 +97,7 @@ void ParentalGate::TakeBackKey() {
 void ParentalGate::Ask(std::string link, std::function<void()> open) {
   GateState& s = State();
   if (s.overlay) {
-    Log::Info("Parental gate: already asking; " + link + " is not opened");
+    Log::Info("Parental gate: already asking; " + Log::Printable(link) + " is not opened");
     return;
   }
   PrefabPtr prefab = Assets::LoadPrefab(kPrefab);
@@ -116,7 +116,7 @@ void ParentalGate::Ask(std::string link, std::function<void()> open) {
   }
   SetLabel(overlay, "Panel/Question", "Tap in order: " + words);
   Wire(overlay);
-  Log::Info("Parental gate: asking before opening " + link);
+  Log::Info("Parental gate: asking before opening " + Log::Printable(link));
 }
 
 bool ParentalGate::Answer(bool correct) {
