@@ -47,21 +47,28 @@ export async function openPage(browser) {
     const line = message.text();
     lines.push(line);
     if (process.env.WD_WEB_VERBOSE) console.log("page: " + line);
-    for (const w of [...waiters]) if (w.pattern.test(line)) { waiters.splice(waiters.indexOf(w), 1); w.resolve(line); }
+    for (const w of [...waiters]) {
+      if (!w.pattern.test(line)) continue;
+      waiters.splice(waiters.indexOf(w), 1);
+      clearTimeout(w.timer);
+      w.resolve(line);
+    }
   });
   page.on("pageerror", (error) => lines.push("page error: " + error.message));
   await page.setRequestInterception(true);
   page.on("request", (request) => {
+    if (request.isInterceptResolutionHandled()) return;
     const url = new URL(request.url());
-    if (url.protocol === "data:" || url.protocol === "blob:" || url.hostname === "127.0.0.1") request.continue();
-    else request.abort("blockedbyclient");
+    const answer = url.protocol === "data:" || url.protocol === "blob:" || url.hostname === "127.0.0.1"
+                     ? request.continue() : request.abort("blockedbyclient");
+    answer.catch(() => {});  // interception turned off meanwhile
   });
   page.lines = lines;
   // Resolves with the first line from now on that matches; rejects after `seconds`.
   page.waitForLine = (pattern, seconds = 60) => new Promise((resolve, reject) => {
     const waiter = { pattern, resolve };
     waiters.push(waiter);
-    setTimeout(() => {
+    waiter.timer = setTimeout(() => {
       if (!waiters.includes(waiter)) return;
       waiters.splice(waiters.indexOf(waiter), 1);
       reject(new Error(`no console line ${pattern} within ${seconds} s; last lines:\n` + lines.slice(-15).join("\n")));

@@ -8,8 +8,7 @@ import { execFileSync } from "node:child_process";
 import fs from "node:fs";
 import os from "node:os";
 import path from "node:path";
-import { buildDirFromArgs, closeAll, dragCanvas, launchBrowser, openPage, scriptFragment, scriptResult, sourceDir,
-         startServer } from "./page.mjs";
+import { buildDirFromArgs, closeAll, dragCanvas, launchBrowser, openPage, sourceDir, startServer } from "./page.mjs";
 
 const buildDir = buildDirFromArgs();
 const nativeGame = process.argv[3];
@@ -26,7 +25,9 @@ function dragPath() {
   }
   return points;
 }
-const start = "load SpaSalon\nwait 1\n";
+const eyeRows = [430, 570];
+// Both runs start in the spa with seed 1 and wait a second before the drag.
+const settle = 1000;
 
 // The same drag played natively, one pointer event a frame; its screenshot as a PNG.
 function nativeScreenshot(points) {
@@ -35,17 +36,18 @@ function nativeScreenshot(points) {
   const [x0, y0] = points[0];
   const [xn, yn] = points[points.length - 1];
   fs.writeFileSync(path.join(dir, "spa.wds"),
-                   `${start}pointer down ${x0} ${1280 - y0}\n${moves}\npointer up ${xn} ${1280 - yn}\nwait 1\nscreenshot spa\n`);
-  execFileSync(nativeGame, ["--headless", "--script", path.join(dir, "spa.wds"), "--seed", "1",
+                   `wait ${settle / 1000}\npointer down ${x0} ${1280 - y0}\n${moves}\npointer up ${xn} ${1280 - yn}\nwait 1\nscreenshot spa\n`);
+  execFileSync(nativeGame, ["--headless", "--script", path.join(dir, "spa.wds"), "--seed", "1", "--scene", "SpaSalon",
                             "--assets", path.join(sourceDir, "assets"), "--data-dir", path.join(dir, "data"),
                             "--fresh-data", "--screenshots", dir], { stdio: "ignore" });
   return fs.readFileSync(path.join(dir, "spa.png"));
 }
 
 // The share of pixels of two same-sized pictures that differ by more than `threshold`
-// in any channel, worked out by the browser's own decoder.
-async function differingShare(page, a, b, threshold = 48) {
-  return page.evaluate(async (a, b, threshold) => {
+// in any channel, worked out by the browser's own decoder; rows from `skip[0]` to
+// `skip[1]` are left out.
+async function differingShare(page, a, b, skip = [0, 0], threshold = 48) {
+  return page.evaluate(async (a, b, skip, threshold) => {
     const pixels = async (base64) => {
       const bitmap = await createImageBitmap(await (await fetch("data:image/png;base64," + base64)).blob());
       const canvas = new OffscreenCanvas(720, 1280);
@@ -55,11 +57,16 @@ async function differingShare(page, a, b, threshold = 48) {
     };
     const [p, q] = [await pixels(a), await pixels(b)];
     let differing = 0;
-    for (let i = 0; i < p.length; i += 4)
+    let counted = 0;
+    for (let i = 0; i < p.length; i += 4) {
+      const row = Math.floor(i / 4 / 720);
+      if (row >= skip[0] && row < skip[1]) continue;
+      ++counted;
       if (Math.abs(p[i] - q[i]) > threshold || Math.abs(p[i + 1] - q[i + 1]) > threshold ||
           Math.abs(p[i + 2] - q[i + 2]) > threshold) ++differing;
-    return differing / (p.length / 4);
-  }, a.toString("base64"), b.toString("base64"), threshold);
+    }
+    return differing / counted;
+  }, a.toString("base64"), b.toString("base64"), skip, threshold);
 }
 
 test("the sponge dragged by a finger paints the face as natively", async () => {
@@ -70,19 +77,25 @@ test("the sponge dragged by a finger paints the face as natively", async () => {
   const browser = await launchBrowser();
   try {
     const page = await openPage(browser);
-    await page.goto(server.url + scriptFragment(start));
-    assert.match(await scriptResult(page), /^script: passed/);
+    const spa = page.waitForScene("SpaSalon", 90);
+    await page.goto(server.url + "?scene=SpaSalon&seed=1");
+    await spa;
+    await new Promise((r) => setTimeout(r, settle));
     const canvas = await page.$("#canvas");
     const before = await canvas.screenshot();
     await dragCanvas(page, points);
     await new Promise((r) => setTimeout(r, 1000));
     const after = await canvas.screenshot();
+    // Both pictures stay in the build folder, to look at when the comparison fails.
+    fs.writeFileSync(path.join(buildDir, "spa-page.png"), after);
+    fs.writeFileSync(path.join(buildDir, "spa-native.png"), expected);
     const painted = await differingShare(page, before, after);
-    const offNative = await differingShare(page, after, expected);
+    // The eyes blink on their own clock, which a page and a headless run keep apart.
+    const offNative = await differingShare(page, after, expected, eyeRows);
     console.log(`painted: ${(painted * 100).toFixed(2)} % of the canvas changed; ` +
                 `against the native screenshot: ${(offNative * 100).toFixed(2)} % differ`);
     assert.ok(painted > 0.01, "the drag painted the face");
-    assert.ok(offNative < 0.03, "the page's picture matches the native one");
+    assert.ok(offNative < 0.005, "the page's picture matches the native one");
   } finally {
     await closeAll(browser, server);
   }
