@@ -51,11 +51,9 @@ std::string MakeUpSet::FileOf(std::string_view name, int generation) {
 }
 
 bool MakeUpSet::Complete(int generation) {
-  // std::all_of, not the ranges form: the browser build's libc++ 13 has no ranges algorithms.
-  return generation >= 0 && std::all_of(std::begin(MakeUpFiles::kAll), std::end(MakeUpFiles::kAll),
-                                        [generation](std::string_view name) {
-                                          return DataFolder::Exists(FileOf(name, generation));
-                                        });
+  return generation >= 0 && std::all_of(MakeUpFiles::kAll.begin(), MakeUpFiles::kAll.end(), [generation](std::string_view name) {
+           return DataFolder::Exists(FileOf(name, generation));
+         });
 }
 
 int MakeUpSet::Readable() const {
