@@ -24,7 +24,7 @@ int DefaultWorkerCount() {
   return std::clamp(cores - 1, 0, kMaxWorkers);
 }
 
-class Job : public PendingPixels {
+class Job : public PendingPixels, public std::enable_shared_from_this<Job> {
  public:
   explicit Job(std::filesystem::path path) : path_(std::move(path)) {}
 
@@ -46,6 +46,8 @@ class Job : public PendingPixels {
   }
 
   void Hurry() override;
+  std::shared_ptr<PendingPixels> Again() const override { return std::make_shared<Job>(path_); }
+  bool started() const { return started_; }
 
  private:
   // While a worker decodes this picture, the waiting thread decodes queued ones
@@ -74,14 +76,18 @@ class Workers {
     wake_.notify_one();
   }
 
-  void MoveToFront(const Job* job) {
-    std::lock_guard lock(mutex_);
-    const auto it = std::find_if(queue_.begin(), queue_.end(),
-                                 [job](const std::weak_ptr<Job>& queued) { return queued.lock().get() == job; });
-    if (it == queue_.end() || it == queue_.begin()) return;
-    std::weak_ptr<Job> hurried = *it;
-    queue_.erase(it);
-    queue_.push_front(std::move(hurried));
+  // Queues the job first, taking it from its place in the queue when it is there.
+  void MoveToFront(const std::shared_ptr<Job>& job) {
+    {
+      std::lock_guard lock(mutex_);
+      const auto it = std::find_if(queue_.begin(), queue_.end(),
+                                   [&job](const std::weak_ptr<Job>& queued) { return queued.lock() == job; });
+      if (it == queue_.begin() && it != queue_.end()) return;
+      if (it != queue_.end()) queue_.erase(it);
+      else if (job->started()) return;
+      queue_.push_front(job);
+    }
+    wake_.notify_one();
   }
 
   void Resize(int count) {
@@ -155,7 +161,7 @@ Workers& TheWorkers() {
   return workers;
 }
 
-void Job::Hurry() { TheWorkers().MoveToFront(this); }
+void Job::Hurry() { TheWorkers().MoveToFront(shared_from_this()); }
 
 void Job::HelpWhileRunningElsewhere() {
   while (started_ && !finished_) {
@@ -171,6 +177,10 @@ std::shared_ptr<PendingPixels> BackgroundDecoder::Queue(const std::filesystem::p
   auto job = std::make_shared<Job>(path);
   TheWorkers().Add(job);
   return job;
+}
+
+std::shared_ptr<PendingPixels> BackgroundDecoder::Later(const std::filesystem::path& path) {
+  return std::make_shared<Job>(path);
 }
 
 void BackgroundDecoder::SetWorkerCount(int count) { TheWorkers().Resize(std::clamp(count, 0, kMaxWorkers)); }

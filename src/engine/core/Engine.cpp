@@ -71,6 +71,7 @@ Engine::Engine(EngineOptions options) : options_(std::move(options)) {
   world_ = std::make_unique<World>();
   world_->SetSceneSource(&Engine::BuildScene);
   world_->SetScenePreparer(&Engine::PrepareScene);
+  world_->SetSceneReleaser(&Engine::ReleaseForScene);
 }
 
 Engine::~Engine() {
@@ -110,6 +111,12 @@ bool Engine::BuildScene(const std::string& name, std::vector<std::unique_ptr<Nod
 void Engine::PrepareScene(const std::string& name) {
   const std::string path = ScenePath(name, nullptr);
   if (!path.empty()) AssetPrefetch::FromFile(path);
+}
+
+void Engine::ReleaseForScene(const std::string& name) {
+  const std::string path = ScenePath(name, nullptr);
+  // Naming the scene's pictures again also queues those not prepared (a scene loaded at once).
+  AssetCache::ReleaseAllBut(path.empty() ? std::vector<std::string>{} : AssetPrefetch::FromFile(path));
 }
 
 }  // namespace wd

@@ -41,6 +41,8 @@ class Engine {
   static bool BuildScene(const std::string& name, std::vector<std::unique_ptr<Node>>& roots, std::string* error);
   // Prefetches the pictures of the scene's files (the world's scene preparer, see AssetPrefetch).
   static void PrepareScene(const std::string& name);
+  // Frees the pictures the scene does not name (the world's scene releaser, see AssetCache::ReleaseAllBut).
+  static void ReleaseForScene(const std::string& name);
 
  private:
   EngineOptions options_;
