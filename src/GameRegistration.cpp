@@ -6,8 +6,9 @@
 #include "common/CommonComponents.h"
 #include "dressup/DressUpComponents.h"
 #include "menus/MenuComponents.h"
-#include "salons/SalonComponents.h"
+#include "makeup/MakeUpComponents.h"
 #include "shell/ShellComponents.h"
+#include "spa/SpaComponents.h"
 
 namespace wd {
 
@@ -17,7 +18,8 @@ void RegisterGameComponents() {
   RegisterMenuComponents();
   RegisterCommonComponents();
   RegisterDressUpComponents();
-  RegisterSalonComponents();
+  RegisterSpaComponents();
+  RegisterMakeUpComponents();
   RegisterCakeComponents();
   RegisterCeremonyComponents();
 }

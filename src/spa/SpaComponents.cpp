@@ -1,0 +1,27 @@
+#include "spa/SpaComponents.h"
+
+#include "platform/core/AppStatic.h"
+#include "platform/scene/TypeInfo.h"
+#include "spa/CucumberController.h"
+#include "spa/DragBlocker.h"
+#include "spa/NoseBandageController.h"
+#include "spa/ReferencesObject.h"
+#include "spa/SpaSalonGameManager.h"
+#include "spa/Tool.h"
+#include "spa/ToolCollider.h"
+
+namespace wd {
+
+void RegisterSpaComponents() {
+  static const bool spaOnce = (AppStatic::OnNewRun([] { SpaSalonGameManager::ResetStatics(); }), true);
+  (void)spaOnce;
+  ComponentRegistry::Register<SpaSalonGameManager>("SpaSalonGameManager");
+  ComponentRegistry::Register<ReferencesObject>("ReferencesObject");
+  ComponentRegistry::Register<Tool>("Tool");
+  ComponentRegistry::Register<ToolCollider>("ToolCollider");
+  ComponentRegistry::Register<CucumberController>("CucumberController");
+  ComponentRegistry::Register<NoseBandageController>("NoseBandageController");
+  ComponentRegistry::Register<DragBlocker>("DragBlocker");
+}
+
+}  // namespace wd

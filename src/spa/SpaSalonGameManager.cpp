@@ -1,0 +1,212 @@
+#include "spa/SpaSalonGameManager.h"
+
+#include <utility>
+
+#include "ads/AdsManager.h"
+#include "platform/core/Input.h"
+#include "platform/core/Log.h"
+#include "platform/core/Node.h"
+#include "platform/core/Scene.h"
+#include "platform/paint/PaintSurface.h"
+#include "platform/physics/MeshCollider.h"
+#include "platform/render/Image.h"
+#include "platform/render/RawImage.h"
+#include "platform/scene/TypeInfo.h"
+#include "shell/GameBackKey.h"
+#include "shell/LeaveRule.h"
+#include "shell/SceneTransition.h"
+
+namespace wd {
+namespace {
+
+void SetCollider(const Ref<Node>& surface, bool state) {
+  if (!surface) return;
+  if (auto* collider = surface->GetComponent<MeshCollider>()) collider->SetEnabled(state);
+}
+
+// The painting surface takes the picture its raw image shows and paints into a copy.
+void HandOverPicture(const Ref<Node>& surface) {
+  if (!surface) return;
+  auto* paint = surface->GetComponent<PaintSurface>();
+  auto* raw = surface->GetComponent<RawImage>();
+  if (paint && raw) paint->SetTexture(raw->texture);
+}
+
+void ShowSprite(Node& legs, std::string_view path, const SpritePtr& sprite) {
+  if (Node* node = legs.Find(path))
+    if (auto* image = node->GetComponent<Image>()) image->SetSprite(sprite);
+}
+
+}  // namespace
+
+Ref<SpaSalonGameManager> SpaSalonGameManager::Instance;
+
+void SpaSalonGameManager::ResetStatics() { Instance = nullptr; }
+
+void SpaSalonGameManager::Bind(ClassBinder<SpaSalonGameManager>& b) {
+  using M = SpaSalonGameManager;
+  b.Field("Data", &M::Data).Field("soapTarget", &M::soapTarget).Field("tanningTarget", &M::tanningTarget);
+  b.Field("circleLeft", &M::circleLeft).Field("circleRight", &M::circleRight).Field("canBlink", &M::canBlink);
+  b.Field("OpenEyesBlinkDelay", &M::OpenEyesBlinkDelay).Field("ClosedEyesBlinkDelay", &M::ClosedEyesBlinkDelay);
+  b.Op("LoadGirl", static_cast<void (M::*)(int)>(&M::LoadGirl));
+  b.Op("SetActiveSoapTargetMeshCollider", &M::SetActiveSoapTargetMeshCollider);
+  b.Op("SetActiveTanningTargetMeshCollider", &M::SetActiveTanningTargetMeshCollider);
+  b.Op("SetActiveEyeCirclesMeshCollider", &M::SetActiveEyeCirclesMeshCollider);
+  b.Op("DisableAllPaintSurfaceColliders", &M::DisableAllPaintSurfaceColliders);
+  b.Op("CloseEyes", &M::CloseEyes).Op("OpenEyes", &M::OpenEyes);
+  b.Op("DisableBlinkingAndCloseEyes", &M::DisableBlinkingAndCloseEyes);
+  b.Op("EnableBlinkingAndOpenEyes", &M::EnableBlinkingAndOpenEyes);
+  b.Op("LoadNextLevel", &M::LoadNextLevel).Op("BackToMap", &M::BackToMap).Op("BackToHome", &M::BackToHome);
+
+  const std::string legs = "/Canvas/" + std::string(kFigureLegs) + "/";
+  for (std::string_view part : {kTorso, kNeck, kFace, kNose, kEyeBrowLeft, kEyeBrowRight, kEyeOutlineLeft,
+                                kEyeOutlineRight})
+    b.Requires(legs + std::string(part));
+  const std::string eyes = legs + "Body/Neck/Head/" + std::string(kEyesHolder) + "/";
+  for (std::string_view part : {kEyeOpenLeft, kEyeOpenRight, kEyeClosedLeft, kEyeClosedRight})
+    b.Requires(eyes + std::string(part));
+  b.Requires("/Canvas/Transition");
+}
+
+void SpaSalonGameManager::Awake() {
+  if (Instance && Instance.get() != this) {
+    node().Destroy();
+    return;
+  }
+  Instance = this;
+}
+
+void SpaSalonGameManager::OnDestroy() {
+  if (Instance.get() == this) Instance = nullptr;
+}
+
+void SpaSalonGameManager::Start() {
+  Input::SetMultiTouchEnabled(false);
+  MakeWorkingCopy();
+  canBlink = true;
+  eyesHolder = Scene::FindAnywhere(kEyesHolder);
+  if (tanningTarget) tanningTarget->SetActive(false);
+  StartSequence(InitializePaintSurfaces());
+  StartSequence(Blinking());
+  LoadGirl();
+}
+
+void SpaSalonGameManager::MakeWorkingCopy() {
+  if (Data)
+    working_ = std::make_shared<SpaSalonData>(*Data);
+  else
+    Log::Error("SpaSalonGameManager: no catalogue set on \"" + node().Path() + "\"; the scene's pictures stay");
+  working_->LoadDataFromPrefs();
+  Data = working_;
+}
+
+void SpaSalonGameManager::Update() {
+  if (GameBackKey::LeavePressed()) BackToMap();
+}
+
+// --- the girl ---
+
+void SpaSalonGameManager::LoadGirl() {
+  const SpaGirl* girl = catalogue().SelectedGirl();
+  if (!girl) {
+    Log::Error("SpaSalonGameManager: the catalogue has no girl at position " +
+               std::to_string(catalogue().selectedGirlIndex) + "; the face keeps the scene's pictures");
+    return;
+  }
+  Node* legs = Scene::FindAnywhere(kLegs);
+  if (!legs) {
+    Log::Error("SpaSalonGameManager: no node \"" + std::string(kLegs) + "\" to show the girl on");
+    return;
+  }
+  ShowSprite(*legs, kTorso, girl->torso);
+  ShowSprite(*legs, kNeck, girl->neck);
+  ShowSprite(*legs, kFace, girl->face);
+  ShowSprite(*legs, kNose, girl->nose);
+  ShowSprite(*legs, kEyeBrowLeft, girl->eyebrow);
+  ShowSprite(*legs, kEyeBrowRight, girl->eyebrow);
+  ShowSprite(*legs, kEyeOutlineLeft, girl->eye);
+  ShowSprite(*legs, kEyeOutlineRight, girl->eye);
+}
+
+void SpaSalonGameManager::LoadGirl(int index) {
+  catalogue().selectedGirlIndex = index;
+  LoadGirl();
+}
+
+// --- the painting surfaces ---
+
+Sequence SpaSalonGameManager::InitializePaintSurfaces() {
+  co_await EndOfFrame();
+  if (paintSurfacesInitialized) co_return;
+  HandOverPicture(soapTarget);
+  if (tanningTarget) tanningTarget->SetActive(true);
+  HandOverPicture(tanningTarget);
+  HandOverPicture(circleLeft);
+  HandOverPicture(circleRight);
+  paintSurfacesInitialized = true;
+}
+
+void SpaSalonGameManager::SetActiveSoapTargetMeshCollider(bool state) { SetCollider(soapTarget, state); }
+void SpaSalonGameManager::SetActiveTanningTargetMeshCollider(bool state) { SetCollider(tanningTarget, state); }
+void SpaSalonGameManager::SetActiveEyeCirclesMeshCollider(bool state) {
+  SetCollider(circleLeft, state);
+  SetCollider(circleRight, state);
+}
+
+void SpaSalonGameManager::DisableAllPaintSurfaceColliders() {
+  SetCollider(soapTarget, false);
+  SetCollider(circleLeft, false);
+  SetCollider(circleRight, false);
+  SetCollider(tanningTarget, false);
+}
+
+// --- the eyes ---
+
+void SpaSalonGameManager::ShowEyes(bool open) {
+  Node* holder = eyesHolder.get();
+  if (!holder) return;
+  for (std::string_view path : {kEyeOpenLeft, kEyeOpenRight})
+    if (Node* eye = holder->Find(path)) eye->SetActive(open);
+  for (std::string_view path : {kEyeClosedLeft, kEyeClosedRight})
+    if (Node* eye = holder->Find(path)) eye->SetActive(!open);
+}
+
+void SpaSalonGameManager::CloseEyes() { ShowEyes(false); }
+
+void SpaSalonGameManager::OpenEyes() {
+  if (canBlink) ShowEyes(true);
+}
+
+void SpaSalonGameManager::DisableBlinkingAndCloseEyes() {
+  canBlink = false;
+  CloseEyes();
+}
+
+void SpaSalonGameManager::EnableBlinkingAndOpenEyes() {
+  canBlink = true;
+  OpenEyes();
+}
+
+Sequence SpaSalonGameManager::Blinking() {
+  for (;;) {
+    OpenEyes();
+    co_await WaitSeconds(OpenEyesBlinkDelay);
+    CloseEyes();
+    co_await WaitSeconds(ClosedEyesBlinkDelay);
+  }
+}
+
+// --- leaving ---
+
+void SpaSalonGameManager::Leave(std::string sceneName) {
+  StartSequence(SceneTransition::Leave(std::move(sceneName), LeaveRule::kSpaSalon, SceneTransition::kNoPreWait));
+}
+
+void SpaSalonGameManager::LoadNextLevel() {
+  AdsManager::CountAdOccasion();
+  Leave(std::string(kNextScene));
+}
+void SpaSalonGameManager::BackToMap() { Leave("MapScene"); }
+void SpaSalonGameManager::BackToHome() { Leave("HomeScene"); }
+
+}  // namespace wd
