@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/storage/FileCalls.h"
+#include "engine/storage/StorageSync.h"
 #include "platform/core/Log.h"
 
 namespace wd {
@@ -153,6 +154,7 @@ bool AtomicFile::SyncFolder(const std::filesystem::path& folder) {
   int error = errno;
   calls.close(fd);
   if (!synced) LogFailure("flush folder", folder, error);
+  else StorageSync::Flush();
   return synced;
 }
 
