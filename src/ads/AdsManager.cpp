@@ -1,8 +1,11 @@
 #include "ads/AdsManager.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "ads/AdSettingsDocument.h"
+#include "ads/FirstNetworkAds.h"
+#include "ads/SecondNetworkAds.h"
 #include "ads/SecondNetworkInterstitialAds.h"
 #include "ads/SecondNetworkRewardedAds.h"
 #include "platform/ads/PushService.h"
@@ -25,6 +28,15 @@ constexpr int kDefaultRewardedCount = 2;
 
 std::string Money(const char* subject, const AdValue& value) {
   return std::string(subject) + " paid " + std::to_string(value.valueMicros) + " " + value.currencyCode + ".";
+}
+
+const char* FormatNoun(AdFormat format) {
+  switch (format) {
+    case AdFormat::Interstitial: return "interstitial";
+    case AdFormat::Rewarded: return "rewarded";
+    case AdFormat::AppOpen: return "app open";
+  }
+  return "";
 }
 
 std::string FirstOf(const std::vector<std::string>& list) { return list.empty() ? "" : list.front(); }
@@ -51,38 +63,10 @@ std::string SettingsServiceBase() { return Settings::GetString("adSettingsUrl");
 
 }  // namespace
 
-// What tells the three full-screen formats apart in their shared load and event code.
-struct AdsManager::FormatRule {
-  AdFormat format;
-  const char* subject;  // "Interstitial ad": the start of every event line
-  const char* loading;
-  const char* failure;
-  const char* indexMessage;
-  const char* loaded;
-  bool closeRunsInterstitialCallback;
-  bool failedOpenResetsIndex;
-  FullScreenAdPtr AdsManager::*slot;
-  int AdsManager::*rotation;
-  std::vector<std::string> AdsManager::*unitIds;
-};
-
-const AdsManager::FormatRule AdsManager::kInterstitial{
-    AdFormat::Interstitial, "Interstitial ad", "Loading the interstitial ad.",
-    "interstitial ad failed to load an ad with error : ", "Interstitial Index: ",
-    "Interstitial ad loaded with response : ", true, true,
-    &AdsManager::interstitialAd, &AdsManager::_InterstitialIndex, &AdsManager::_IntersitialAdUnitId};
-const AdsManager::FormatRule AdsManager::kRewarded{
-    AdFormat::Rewarded, "Rewarded ad", "Loading the rewarded ad.", "Rewarded ad failed to load an ad with error : ",
-    "Rewarded Index: ", "Rewarded ad loaded with response : ", false, true,
-    &AdsManager::rewardedAd, &AdsManager::_RewardedIndex, &AdsManager::_RewardedAdUnitId};
-const AdsManager::FormatRule AdsManager::kAppOpen{
-    AdFormat::AppOpen, "App open ad", "Loading the app open ad.", "app open ad failed to load an ad with error : ",
-    "AppOpen Index: ", "App open ad loaded with response : ", false, false,
-    &AdsManager::_appOpenAd, &AdsManager::_AppOpenIndex, &AdsManager::_AppOpenAdUnitId};
-
 AdsManager* AdsManager::instance = nullptr;
 bool AdsManager::_IsNetAvailable = true;
 
+AdsManager::AdsManager() = default;
 AdsManager::~AdsManager() = default;
 
 void AdsManager::Bind(ClassBinder<AdsManager>& b) {
@@ -143,6 +127,7 @@ void AdsManager::Awake() {
   }
   instance = this;
   node().MarkPersistent();
+  CreateSources();
   apiUrl = SettingsServiceBase() + "/v1/adSettingId?applicationMasterId=" +
            Settings::GetString("applicationMasterId");
   StartSequence(GetTheDataFromAPI());
@@ -158,6 +143,17 @@ void AdsManager::Awake() {
   appStateSubscription_ = AppStateNotifier::Subscribe([self](AppVisibility state) {
     if (self) self->OnAppStateChanged(state);
   });
+}
+
+void AdsManager::CreateSources() {
+  const Ref<AdsManager> self = this;
+  firstNetwork_ = std::make_unique<FirstNetworkAds>(*this, [self](AdFormat format) {
+    if (self) self->LoadInstead(*self->firstNetwork_, format);
+  });
+  secondNetwork_ = std::make_unique<SecondNetworkAds>(interstial, rewarded, [self](AdFormat format) {
+    if (self) self->NoteSecondNetworkLoaded(format);
+  });
+  sources_ = {firstNetwork_.get(), secondNetwork_.get()};
 }
 
 void AdsManager::Start() {
@@ -299,82 +295,32 @@ void AdsManager::OnInitializationFailed(SecondAdInitError error, const std::stri
 
 // ---- full-screen formats ----
 
-FullScreenAdPtr& AdsManager::Slot(const FormatRule& rule) { return this->*rule.slot; }
-int& AdsManager::Index(const FormatRule& rule) { return this->*rule.rotation; }
-const std::vector<std::string>& AdsManager::UnitIds(const FormatRule& rule) const { return this->*rule.unitIds; }
+void AdsManager::LoadInterstitialAd() { firstNetwork_->Load(AdFormat::Interstitial); }
+void AdsManager::LoadRewardedAd() { firstNetwork_->Load(AdFormat::Rewarded); }
+void AdsManager::LoadAppOpenAd() { firstNetwork_->Load(AdFormat::AppOpen); }
 
-void AdsManager::LoadInterstitialAd() { Load(kInterstitial); }
-void AdsManager::LoadRewardedAd() { Load(kRewarded); }
-void AdsManager::LoadAppOpenAd() { Load(kAppOpen); }
-
-void AdsManager::Load(const FormatRule& rule) {
-  if (FullScreenAdPtr& slot = Slot(rule)) {
-    slot->Destroy();
-    slot.reset();
-  }
-  Log::Info(rule.loading);
-  const std::vector<std::string>& ids = UnitIds(rule);
-  if (ids.empty()) return;
-  int& index = Index(rule);
-  if (index < 0 || index >= static_cast<int>(ids.size())) index = 0;
-  const Ref<AdsManager> self = this;
-  const FormatRule* format = &rule;
-  FirstAdNetwork::Load(rule.format, ids[index], AdRequest{}, [self, format](FullScreenAdPtr ad, const AdError* error) {
-    if (self) self->OnLoaded(*format, std::move(ad), error);
-  });
+AdSource* AdsManager::FirstReady(AdFormat format) const {
+  for (AdSource* source : sources_)
+    if (source->Ready(format)) return source;
+  return nullptr;
 }
 
-void AdsManager::OnLoaded(const FormatRule& rule, FullScreenAdPtr ad, const AdError* error) {
-  if (error) {
-    Log::Error(rule.failure + error->message);
-    int& index = Index(rule);
-    ++index;
-    if (index < static_cast<int>(UnitIds(rule).size())) {
-      Log::Info(rule.indexMessage + std::to_string(index));
-      Load(rule);
-      return;
-    }
-    index = 0;
-    if (&rule == &kInterstitial) {
-      Log::Info("Loading the second network's interstitial ad instead.");
-      if (interstial) interstial->LoadAd();
-    } else if (&rule == &kRewarded) {
-      Log::Info("Loading the second network's rewarded ad instead.");
-      if (rewarded) rewarded->LoadAd();
-    }
+// A network whose unit ids of `format` all failed hands the format to the next
+// network in the list that offers it.
+void AdsManager::LoadInstead(const AdSource& exhausted, AdFormat format) {
+  auto next = std::find(sources_.begin(), sources_.end(), &exhausted);
+  if (next == sources_.end()) return;
+  for (++next; next != sources_.end(); ++next) {
+    if (!(*next)->Offers(format)) continue;
+    Log::Info(std::string("Loading the ") + (*next)->name() + "'s " + FormatNoun(format) + " ad instead.");
+    (*next)->Load(format);
     return;
   }
-  if (!ad) {
-    if (&rule == &kInterstitial) Log::Error("Unexpected error: Interstitial load event fired with null ad and null error.");
-    return;
-  }
-  Log::Info(rule.loaded + ad->ResponseInfo());
-  AttachHandlers(rule, *ad);
-  Slot(rule) = std::move(ad);
-  if (&rule == &kAppOpen) _expireTime = Clock::Now() + TIMEOUT;
 }
 
-void AdsManager::AttachHandlers(const FormatRule& rule, FullScreenAd& ad) {
-  const Ref<AdsManager> self = this;
-  const FormatRule* format = &rule;
-  const std::string subject = rule.subject;
-  ad.OnAdPaid = [subject](const AdValue& value) { Log::Info(Money(subject.c_str(), value)); };
-  ad.OnAdImpressionRecorded = [subject] { Log::Info(subject + " recorded an impression."); };
-  ad.OnAdClicked = [subject] { Log::Info(subject + " was clicked."); };
-  ad.OnAdFullScreenContentOpened = [subject] { Log::Info(subject + " full screen content opened."); };
-  ad.OnAdFullScreenContentClosed = [self, format, subject] {
-    Log::Info(subject + " full screen content closed.");
-    if (!self) return;
-    self->Index(*format) = 0;
-    if (format->closeRunsInterstitialCallback) self->RunInterstitialCallback();
-    self->Load(*format);
-  };
-  ad.OnAdFullScreenContentFailed = [self, format, subject](const AdError& error) {
-    Log::Error(subject + " failed to open full screen content with error : " + error.message);
-    if (!self) return;
-    if (format->failedOpenResetsIndex) self->Index(*format) = 0;
-    self->Load(*format);
-  };
+void AdsManager::NoteSecondNetworkLoaded(AdFormat format) {
+  if (format == AdFormat::Interstitial) int_loaded = true;
+  if (format == AdFormat::Rewarded) rew_loaded = true;
 }
 
 void AdsManager::PlayInterstialOnAdCount() {
@@ -399,14 +345,11 @@ void AdsManager::SetOverlayShown(bool shown) {
 
 void AdsManager::ShowInterstialAd(Action callback) {
   _interstitialCallback = std::move(callback);
-  if (interstitialAd && interstitialAd->CanShowAd()) {
-    Log::Info("Showing interstitial ad.");
-    interstitialAd->Show();
-    return;
-  }
-  if (int_loaded) {
-    Log::Info("Showing the second network's interstitial ad.");
-    if (interstial) interstial->ShowAd();
+  if (AdSource* source = FirstReady(AdFormat::Interstitial)) {
+    const Ref<AdsManager> self = this;
+    source->Show(AdFormat::Interstitial, [self](AdShowOutcome outcome) {
+      if (self) self->InterstitialEnded(outcome);
+    });
     return;
   }
   Log::Error("Interstitial ad is not ready yet.");
@@ -414,28 +357,42 @@ void AdsManager::ShowInterstialAd(Action callback) {
   LoadInterstitialAd();
 }
 
+// The callback runs when the advert has closed; an advert that could not be shown
+// ends the request as if none had been ready.
+void AdsManager::InterstitialEnded(AdShowOutcome outcome) {
+  RunInterstitialCallback();
+  if (outcome == AdShowOutcome::Unavailable) LoadInterstitialAd();
+}
+
 void AdsManager::ShowRewardedAd(Action callback) {
   _rewardedCallback = nullptr;
   _isRewarded = false;
   _rewardedCallback = std::move(callback);
-  if (rewardedAd && rewardedAd->CanShowAd()) {
+  if (AdSource* source = FirstReady(AdFormat::Rewarded)) {
     const Ref<AdsManager> self = this;
-    rewardedAd->Show([self](const AdReward& reward) {
-      if (!self) return;
-      self->_isRewarded = true;
-      self->RunRewardedCallback();
-      Log::Info("Rewarded ad rewarded the user. Type: " + reward.type + ", amount: " +
-                std::to_string(static_cast<int>(reward.amount)) + ".");
+    source->Show(AdFormat::Rewarded, [self](AdShowOutcome outcome) {
+      if (self) self->RewardedEnded(outcome);
     });
-    return;
-  }
-  if (rew_loaded) {
-    Log::Info("Showing the second network's rewarded ad.");
-    if (rewarded) rewarded->ShowAd();
     return;
   }
   RunRewardedCallback();
   LoadRewardedAd();
+}
+
+// A video closed before its reward runs nothing; one that could not be shown ends
+// the request unrewarded, as when none was ready.
+void AdsManager::RewardedEnded(AdShowOutcome outcome) {
+  switch (outcome) {
+    case AdShowOutcome::Rewarded:
+      _isRewarded = true;
+      RunRewardedCallback();
+      break;
+    case AdShowOutcome::Closed: break;
+    case AdShowOutcome::Unavailable:
+      RunRewardedCallback();
+      LoadRewardedAd();
+      break;
+  }
 }
 
 void AdsManager::ShowFirstNetworkRewarded() {
@@ -459,8 +416,8 @@ void AdsManager::RunInterstitialCallback() {
 }
 
 void AdsManager::LoadAll() {
-  if (interstial) interstial->LoadAd();
-  if (rewarded) rewarded->LoadAd();
+  secondNetwork_->Load(AdFormat::Interstitial);
+  secondNetwork_->Load(AdFormat::Rewarded);
   LoadBanner();
   LoadInterstitialAd();
   LoadRewardedAd();
@@ -474,10 +431,11 @@ void AdsManager::ShowAppOpenAd() {
     Log::Info("appopen not set proper");
     return;
   }
-  if (_appOpenAd->CanShowAd() && Clock::Now() < _expireTime) {
-    Log::Info("Showing app open ad.");
-    _appOpenAd->Show();
-  }
+  if (!firstNetwork_->Ready(AdFormat::AppOpen)) return;
+  const Ref<AdsManager> self = this;
+  firstNetwork_->Show(AdFormat::AppOpen, [self](AdShowOutcome outcome) {
+    if (self && outcome == AdShowOutcome::Unavailable) self->LoadAppOpenAd();
+  });
 }
 
 void AdsManager::OnAppStateChanged(AppVisibility state) {
