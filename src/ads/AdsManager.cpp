@@ -8,6 +8,7 @@
 #include "ads/SecondNetworkAds.h"
 #include "ads/SecondNetworkInterstitialAds.h"
 #include "ads/SecondNetworkRewardedAds.h"
+#include "platform/core/AppStatic.h"
 #include "platform/ads/PushService.h"
 #include "platform/core/App.h"
 #include "platform/core/Log.h"
@@ -63,7 +64,6 @@ std::string SettingsServiceBase() { return Settings::GetString("adSettingsUrl");
 
 }  // namespace
 
-AdsManager* AdsManager::instance = nullptr;
 bool AdsManager::_IsNetAvailable = true;
 
 AdsManager::AdsManager() = default;
@@ -92,8 +92,11 @@ void AdsManager::Bind(ClassBinder<AdsManager>& b) {
       .Op("DestroyBanner", &AdsManager::DestroyBanner);
 }
 
+// Every run of the app starts these statics afresh.
+static const AppStatic::OnEveryRun kResetStatics(&AdsManager::ResetStatics);
+
 void AdsManager::ResetStatics() {
-  instance = nullptr;
+  instance.Reset();
   _IsNetAvailable = true;
 }
 
@@ -112,7 +115,7 @@ void AdsManager::RequestRewarded(RewardedAction callback) {
     Log::Info("Rewarded Video is not available...");
     return;
   }
-  const Ref<AdsManager> self = instance;
+  const Ref<AdsManager> self = instance.get();
   instance->ShowRewardedAd([self, callback = std::move(callback)] {
     if (callback) callback(self && self->_isRewarded);
   });
@@ -121,11 +124,7 @@ void AdsManager::RequestRewarded(RewardedAction callback) {
 // ---- creation and scene start ----
 
 void AdsManager::Awake() {
-  if (instance && instance != this) {
-    node().Destroy();
-    return;
-  }
-  instance = this;
+  if (!instance.Claim(*this)) return;
   node().MarkPersistent();
   CreateSources();
   apiUrl = SettingsServiceBase() + "/v1/adSettingId?applicationMasterId=" +
@@ -165,7 +164,7 @@ void AdsManager::Start() {
 void AdsManager::OnDestroy() {
   if (appStateSubscription_) AppStateNotifier::Unsubscribe(appStateSubscription_);
   appStateSubscription_ = 0;
-  if (instance == this) instance = nullptr;
+  instance.Release(*this);
 }
 
 // ---- internet ----

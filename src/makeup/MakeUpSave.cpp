@@ -28,6 +28,12 @@ RunningSave& Current() {
   return save;
 }
 
+// A new run of the app has a new world: the old listener went with the old one.
+const AppStatic::OnEveryRun kResetStatics([] {
+  Current().loadedListener = 0;
+  MakeUpSave::Join();
+});
+
 void Encode(std::vector<BrideFigure::MakeUpPicture> pictures, std::vector<Log::Line>* lines) {
   Log::HoldLinesOfThisThread(lines);
   MakeUpFiles::WriteSet(pictures);
@@ -37,13 +43,6 @@ void Encode(std::vector<BrideFigure::MakeUpPicture> pictures, std::vector<Log::L
 }  // namespace
 
 void MakeUpSave::Start(const BrideFigure& figure) {
-  // A new run of the app has a new world: the old listener went with the old one.
-  static const bool once = (AppStatic::OnNewRun([] {
-                              Current().loadedListener = 0;
-                              Join();
-                            }),
-                            true);
-  (void)once;
   Join();
   // Copies, so that painting cannot change a picture under the encoder.
   std::vector<BrideFigure::MakeUpPicture> pictures = figure.MakeUpPictures();
