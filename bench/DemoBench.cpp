@@ -1,0 +1,97 @@
+// The bundled demo played headless with every frame drawn (world update, draw list,
+// software rendering into the off-screen target), as a window would draw it: the
+// frames over the 16.7 ms budget, the longest, and on stderr the runs of frames
+// over it with the scene they were in, so that the slow places can be found. The
+// machine is shared: a frame is timed by the main thread's own CPU time as well
+// ("over_budget_cpu", and the runs printed), which other programs do not stretch.
+#include <SDL.h>
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <ctime>
+#include <string>
+
+#include "SceneBenchSupport.h"
+#include "engine/core/World.h"
+#include "engine/render/PictureDrawer.h"
+#include "engine/script/ScriptRunner.h"
+#include "sdl/SdlHeadlessTarget.h"
+#include "sdl/SdlRenderer.h"
+
+namespace wd {
+namespace {
+
+constexpr double kBudgetMs = 1000.0 / 60;
+
+double ThreadCpuMs() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
+
+// Consecutive frames over the budget in one scene, printed when the run ends.
+struct SlowRun {
+  std::string scene;
+  long first = 0, count = 0;
+  double longestMs = 0;
+  void Print() const {
+    if (count) std::fprintf(stderr, "  %-14s frames %ld-%ld over budget (longest %.1f ms of CPU)\n", scene.c_str(), first,
+                            first + count - 1, longestMs);
+  }
+};
+
+void BM_DemoEveryFrameDrawn(benchmark::State& state) {
+  bench::Registered();
+  long frames = 0, over = 0, overCpu = 0;
+  double longest = 0;
+  for (auto _ : state) {
+    bench::FreshDataFolder data;
+    SdlHeadlessTarget target;
+    const PictureDrawer::Scope pictures(target);
+    ScriptOptions options;
+    options.engine = bench::OptionsFor("", data);
+    options.screenshotDir = data.path();
+    ScriptRunner runner(options);
+    if (!runner.BeginFile(std::string(WD_ASSET_DIR) + "/scripts/demo.wds")) {
+      state.SkipWithError(runner.message().c_str());
+      return;
+    }
+    SlowRun run;
+    frames = over = overCpu = 0;
+    longest = 0;
+    std::string scene;
+    const auto draw = [&](World& world) {
+      scene = world.sceneName();
+      target.Draw(world);
+      SDL_RenderFlush(target.renderer()->sdl());
+    };
+    for (bool more = true; more; ++frames) {
+      const auto start = std::chrono::steady_clock::now();
+      const double cpuStart = ThreadCpuMs();
+      more = runner.StepFrame(draw);
+      const double cpuMs = ThreadCpuMs() - cpuStart;
+      const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+      longest = std::max(longest, ms);
+      if (ms > kBudgetMs) ++over;
+      if (cpuMs <= kBudgetMs) continue;
+      ++overCpu;
+      if (!run.count || run.scene != scene || run.first + run.count != frames) {
+        run.Print();
+        run = {scene, frames, 0, 0};
+      }
+      ++run.count;
+      run.longestMs = std::max(run.longestMs, cpuMs);
+    }
+    run.Print();
+  }
+  state.counters["frames"] = static_cast<double>(frames);
+  state.counters["over_budget"] = static_cast<double>(over);
+  state.counters["over_budget_cpu"] = static_cast<double>(overCpu);
+  state.counters["longest_ms"] = longest;
+}
+BENCHMARK(BM_DemoEveryFrameDrawn)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+}  // namespace
+}  // namespace wd
