@@ -1,11 +1,9 @@
 #pragma once
 #include <memory>
-#include <string>
 
 #include "common/CatalogueAsset.h"
 #include "common/Wardrobe.h"
-#include "platform/core/Log.h"
-#include "platform/core/Node.h"
+#include "common/WorkingCopy.h"
 #include "platform/scene/TypeInfo.h"
 
 namespace wd {
@@ -32,17 +30,7 @@ class CatalogueWardrobe : public Wardrobe {
     b.template Field<CataloguePtr<Data>>("data", &M::data);
   }
 
-  void MakeWorkingCopy() override {
-    if (data) {
-      working_ = std::make_shared<Data>(*data);
-    } else {
-      Log::Error(std::string(settings().name) + ": no catalogue set on \"" + node().Path() +
-                 "\"; the lists stay empty");
-      working_ = std::make_shared<Data>();
-    }
-    working_->LoadDataFromPrefs();
-    data = working_;
-  }
+  void MakeWorkingCopy() override { working_ = wd::MakeWorkingCopy(data, *this, settings().name); }
   void SaveUnlocks() override { working_->SaveUnlockedDataToPrefs(); }
 
  private:

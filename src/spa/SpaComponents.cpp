@@ -6,6 +6,7 @@
 #include "spa/DragBlocker.h"
 #include "spa/NoseBandageController.h"
 #include "spa/ReferencesObject.h"
+#include "spa/SpaFace.h"
 #include "spa/SpaSalonGameManager.h"
 #include "spa/Tool.h"
 #include "spa/ToolCollider.h"
@@ -16,6 +17,7 @@ void RegisterSpaComponents() {
   static const bool spaOnce = (AppStatic::OnNewRun([] { SpaSalonGameManager::ResetStatics(); }), true);
   (void)spaOnce;
   ComponentRegistry::Register<SpaSalonGameManager>("SpaSalonGameManager");
+  ComponentRegistry::Register<SpaFace>("SpaFace");
   ComponentRegistry::Register<ReferencesObject>("ReferencesObject");
   ComponentRegistry::Register<Tool>("Tool");
   ComponentRegistry::Register<ToolCollider>("ToolCollider");
