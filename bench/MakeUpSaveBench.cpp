@@ -1,6 +1,6 @@
 // The make-up salon's leave and painting, each beside a peer measured in the same run:
 // - the thirteen-file save as the game does it (our PNG encoder, atomic durable writes
-//   through the data folder) against libpng at its defaults writing the same pictures
+//   through the data folder, committed as one set) against libpng at its defaults writing the same pictures
 //   to plain files;
 // - the longest main-thread frame of the whole leave (the tap, the transition, the
 //   load and the bride's first frame; goal: none above the 16.7 ms budget), with the
@@ -52,7 +52,7 @@ std::filesystem::path FreshFolder(const char* name) {
 }
 
 // The pictures a fully made-up face saves, at their own sizes.
-std::vector<std::pair<std::string_view, TexturePtr>> FacePictures() {
+std::vector<MakeUpFiles::Picture> FacePictures() {
   AssetCache::SetRoot(WD_ASSET_DIR);
   const std::pair<std::string_view, const char*> sources[] = {
       {MakeUpFiles::kBlush, "art/makeup/blush_pattern.png"},
@@ -68,8 +68,8 @@ std::vector<std::pair<std::string_view, TexturePtr>> FacePictures() {
       {MakeUpFiles::kLipStick, "art/makeup/lipstick_1.png"},
       {MakeUpFiles::kLipGloss, "art/makeup/gloss_pattern.png"},
       {MakeUpFiles::kEyeBall, "art/bride/face/girl04_eyeball.png"}};
-  std::vector<std::pair<std::string_view, TexturePtr>> pictures;
-  for (const auto& [name, path] : sources) pictures.emplace_back(name, Assets::LoadTexture(path));
+  std::vector<MakeUpFiles::Picture> pictures;
+  for (const auto& [name, path] : sources) pictures.push_back({name, Assets::LoadTexture(path)});
   return pictures;
 }
 
@@ -81,8 +81,7 @@ void BM_SaveThirteenFilesOurs(benchmark::State& state) {
   RegisterGameComponents();
   Log::SetEcho(false);
   Engine engine(options);
-  for (auto _ : state)
-    for (const auto& [name, picture] : pictures) MakeUpFiles::Write(name, *picture);
+  for (auto _ : state) MakeUpFiles::WriteSet(pictures);
 }
 BENCHMARK(BM_SaveThirteenFilesOurs)->Unit(benchmark::kMillisecond);
 
@@ -180,8 +179,7 @@ BENCHMARK(BM_LeaveLongestFrameSaveOnWorker)->UseManualTime()->Iterations(5)->Uni
 
 void BM_LeaveLongestFrameSaveInTapFrame(benchmark::State& state) {
   LongestFrameOfTheLeave(state, "leave-tap", [](Salon& salon) {
-    for (const auto& [file, picture] : BrideFigure::InScene(MakeUpSalonGameManager::kFigure)->MakeUpPictures())
-      MakeUpFiles::Write(file, *picture);
+    MakeUpFiles::WriteSet(BrideFigure::InScene(MakeUpSalonGameManager::kFigure)->MakeUpPictures());
     salon.manager().StartSequence(SceneTransition::Leave("BrideDressUp", LeaveRule::kMakeUpSalon));
   });
 }

@@ -103,9 +103,17 @@ int PlayDemo(AppArguments args, const EngineOptions& engine) {
   return PlayHeadless(args, engine, engine.assetDir + "/" + script);
 }
 
-bool PrepareDataFolder(const AppArguments& args, const EngineOptions& engine) {
+// False only when --fresh-data refuses to empty a folder that is not the game's. A
+// data folder that cannot be written does not stop the game: it plays on defaults
+// and keeps nothing, as it says once here.
+bool PrepareDataFolder(const AppArguments& args, EngineOptions& engine) {
   if (args.freshData && !DataFolderReset::Empty(engine.dataDir)) return false;
-  return DataFolderReset::Claim(engine.dataDir);
+  std::string why;
+  if (DataFolderReset::Claim(engine.dataDir, why)) return true;
+  Log::Error("The data folder cannot be used (" + why +
+             "); the game plays on defaults and keeps nothing of this session");
+  engine.keepData = false;
+  return true;
 }
 
 }  // namespace

@@ -75,6 +75,24 @@ TEST_F(MainTest, FreshDataEmptiesOnlyTheGamesDataFolder) {
   EXPECT_EQ(ReadText(temp.Path() / "notes.txt"), "keep");
 }
 
+TEST_F(MainTest, ADataFolderThatCannotBeWrittenPlaysOnDefaultsAndSaysOnceThatNothingIsKept) {
+  WriteText(temp.Path() / "file", "not a folder");
+  for (const fs::path& data : {temp.Path() / "file", temp.Path() / "file" / "data"}) {
+    const std::string script = Script("play.wds",
+                                      "expect pref Coins absent\nset pref Coins 3\nexpect pref Coins 3\n"
+                                      "expect file /Blush.png absent\n"
+                                      "restart\nexpect scene Start\nexpect pref Coins absent\n");
+    EXPECT_EQ(Run("--script " + script + " --data-dir " + data.string()), 0) << output;
+    const std::string line = "The data folder cannot be used (cannot create the data folder " + data.string();
+    EXPECT_NE(output.find(line), std::string::npos) << output;
+    EXPECT_NE(output.find("the game plays on defaults and keeps nothing of this session"), std::string::npos);
+    EXPECT_EQ(output.find("keeps nothing", output.find("keeps nothing") + 1), std::string::npos) << output;
+    EXPECT_EQ(output.find("PrefStore"), std::string::npos) << output;
+    EXPECT_EQ(output.find("DataFolder"), std::string::npos) << output;
+    EXPECT_EQ(ReadText(temp.Path() / "file"), "not a folder");
+  }
+}
+
 TEST_F(MainTest, BadArgumentsPrintTheUsage) {
   EXPECT_EQ(Run("--frobnicate"), 2);
   EXPECT_NE(output.find("weddingday: unknown option \"--frobnicate\"\nusage: weddingday"), std::string::npos) << output;

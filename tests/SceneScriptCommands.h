@@ -25,7 +25,7 @@ namespace wd::test {
 //   expect children PATH N    the node has N children
 //   expect texture PATH NAME  the node's RawImage shows a texture whose name ends with NAME
 //                             (an asset path, or a make-up file such as /LipStick.png)
-//   write png NAME R G B      a 4 x 4 PNG of that colour (0..255) as file NAME of the data folder
+//   write png NAME W H R G B  a W x H PNG of that colour (0..255) as file NAME of the data folder
 //   write garbage NAME        bytes that are no PNG as file NAME
 //   expect committed KEY VALUE|absent   the value in the store's file, as a killed app
 //                             leaves it (`7` an int, `"7"` a string)
@@ -53,10 +53,12 @@ class SceneScriptCommands {
       return ends ? Step::Next : r.Fail(c, "texture " + want, name.empty() ? "no texture" : "texture " + name);
     });
     runner.AddCommand("write png", [](ScriptRunner& r, const ScriptCommand& c) {
-      const auto red = c.Int(1), green = c.Int(2), blue = c.Int(3);
-      if (c.argCount() != 4 || !red || !green || !blue) return r.Usage(c, "write png NAME R G B");
-      const Texture picture(4, 4, Rgba8{static_cast<std::uint8_t>(*red), static_cast<std::uint8_t>(*green),
-                                        static_cast<std::uint8_t>(*blue), 255});
+      const auto width = c.Int(1), height = c.Int(2), red = c.Int(3), green = c.Int(4), blue = c.Int(5);
+      if (c.argCount() != 6 || !width || !height || !red || !green || !blue)
+        return r.Usage(c, "write png NAME W H R G B");
+      const Texture picture(*width, *height,
+                            Rgba8{static_cast<std::uint8_t>(*red), static_cast<std::uint8_t>(*green),
+                                  static_cast<std::uint8_t>(*blue), 255});
       return DataFolder::WriteAll(c.arg(0).text, Png::Encode(picture)) ? Step::Next : r.Error(c, "not written");
     });
     runner.AddCommand("write garbage", [](ScriptRunner& r, const ScriptCommand& c) {

@@ -111,7 +111,7 @@ void BrideFigure::ShowSavedMakeUp() {
 }
 
 bool BrideFigure::ShowSavedEyeBall() {
-  const SpritePtr eyeBall = MakeUpFiles::ReadEyeBall();
+  const SpritePtr eyeBall = MakeUpFiles::ReadEyeBall(eyeBallLeft ? eyeBallLeft->sprite.get() : nullptr);
   if (eyeBall) SetEyeBalls(eyeBall);
   return eyeBall != nullptr;
 }

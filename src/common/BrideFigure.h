@@ -6,6 +6,7 @@
 #include "platform/core/Component.h"
 #include "platform/render/Image.h"
 #include "platform/render/RawImage.h"
+#include "shell/MakeUpFiles.h"
 
 namespace wd {
 
@@ -81,10 +82,7 @@ class BrideFigure : public Component {
   static const std::array<PaintedPart, 12> kPaintedParts;
 
   // A picture the make-up salon saves: a copy of what the figure shows.
-  struct MakeUpPicture {
-    std::string_view file;
-    TexturePtr picture;
-  };
+  using MakeUpPicture = MakeUpFiles::Picture;
 
   static void Bind(ClassBinder<BrideFigure>& b);
 

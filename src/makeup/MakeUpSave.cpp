@@ -2,11 +2,11 @@
 
 #include <memory>
 #include <string>
-#include <thread>
 #include <utility>
 #include <vector>
 
 #include "common/BrideFigure.h"
+#include "platform/core/BackgroundTask.h"
 #include "platform/core/AppStatic.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
@@ -15,16 +15,12 @@
 namespace wd {
 namespace {
 
-// The running save. Its thread touches only the copies and its own lines; the main
-// thread reads them after joining.
+// The running save. Its work touches only the copies and its own lines; the main
+// thread reads them after waiting for it.
 struct RunningSave {
-  std::thread worker;
+  BackgroundTask task;
   std::vector<Log::Line> lines;
   std::uint64_t loadedListener = 0;
-
-  ~RunningSave() {
-    if (worker.joinable()) worker.join();
-  }
 };
 
 RunningSave& Current() {
@@ -34,7 +30,7 @@ RunningSave& Current() {
 
 void Encode(std::vector<BrideFigure::MakeUpPicture> pictures, std::vector<Log::Line>* lines) {
   Log::HoldLinesOfThisThread(lines);
-  for (const auto& [file, picture] : pictures) MakeUpFiles::Write(file, *picture);
+  MakeUpFiles::WriteSet(pictures);
   Log::HoldLinesOfThisThread(nullptr);
 }
 
@@ -53,18 +49,19 @@ void MakeUpSave::Start(const BrideFigure& figure) {
   std::vector<BrideFigure::MakeUpPicture> pictures = figure.MakeUpPictures();
   RunningSave& save = Current();
   save.lines.clear();
-  save.worker = std::thread(Encode, std::move(pictures), &save.lines);
+  save.task = BackgroundTask::Start(
+      [pictures = std::move(pictures), lines = &save.lines]() mutable { Encode(std::move(pictures), lines); });
   save.loadedListener = Scene::AddLoadedListener([](const std::string&) { Join(); });
 }
 
 void MakeUpSave::Join() {
   RunningSave& save = Current();
-  if (!save.worker.joinable()) return;
-  save.worker.join();
+  if (!save.task.pending()) return;
+  save.task.Wait();
   if (save.loadedListener) Scene::RemoveLoadedListener(std::exchange(save.loadedListener, 0));
   for (const Log::Line& line : std::exchange(save.lines, {})) Log::Write(line);
 }
 
-bool MakeUpSave::Running() { return Current().worker.joinable(); }
+bool MakeUpSave::Running() { return Current().task.pending(); }
 
 }  // namespace wd

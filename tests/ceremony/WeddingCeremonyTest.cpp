@@ -145,9 +145,9 @@ set pref CakeLayer 2
 set pref CakeRings 1
 set pref CakeFigures 0
 set pref CakeDecoration 3
-write png /LipStick.png 200 30 90
-write png /EyeLashRight.png 20 20 20
-write png /EyeBall.png 40 120 200
+write png /LipStick.png 90 44 200 30 90
+write png /EyeLashRight.png 96 72 20 20 20
+write png /EyeBall.png 40 44 40 120 200
 load WeddingDay
 frames 1
 expect sprite $B/Legs/Body/Dress dress04
@@ -323,7 +323,7 @@ set pref BrideDress 1
 set pref GroomTie 1
 set pref CakeLayer 1
 set pref CakeBase 2
-write png /LipStick.png 200 30 90
+write png /LipStick.png 90 44 200 30 90
 load WeddingDay
 frames 1
 click @ButtonMap

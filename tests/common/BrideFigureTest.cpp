@@ -35,7 +35,7 @@ class BrideFigureTest : public GameFixture {
     return *figure;
   }
   static void Save(const BrideFigure& figure) {
-    for (const auto& [file, picture] : figure.MakeUpPictures()) ASSERT_TRUE(MakeUpFiles::Write(file, *picture));
+    ASSERT_TRUE(MakeUpFiles::WriteSet(figure.MakeUpPictures()));
   }
 };
 
@@ -46,7 +46,7 @@ TEST_F(BrideFigureTest, EveryPaintedPartComesBackFromItsOwnFileOnALaterFigure) {
   for (std::size_t i = 0; i < pictures.size(); ++i) EXPECT_EQ(pictures[i].file, MakeUpFiles::kAll[i]);
   Save(painted);
 
-  BrideFigure& later = Figure("DressUp", [](int) { return TaggedPicture(2, 2, 200); });
+  BrideFigure& later = Figure("DressUp", [](int i) { return TaggedPicture(6 + i, 4, 200); });
   later.ShowSavedMakeUp();
   for (const BrideFigure::PaintedPart& part : BrideFigure::kPaintedParts)
     EXPECT_TRUE(SamePixels(*(later.*part.part)->texture, *(painted.*part.part)->texture)) << part.file;
@@ -61,7 +61,7 @@ TEST_F(BrideFigureTest, EveryPaintedPartComesBackFromItsOwnFileOnALaterFigure) {
 TEST_F(BrideFigureTest, APartWithoutAPictureIsLoggedAndItsFileKept) {
   BrideFigure& figure = Figure("Salon", [](int i) { return TaggedPicture(4, 4, static_cast<std::uint8_t>(i)); });
   Save(figure);
-  const auto blushBefore = DataFolder::ReadAll(MakeUpFiles::kBlush, MakeUpFiles::kMaxFileBytes);
+  const TexturePtr blushBefore = MakeUpFiles::Read(MakeUpFiles::kBlush);
 
   figure.blush = nullptr;
   figure.lipStick->SetTexture(TaggedPicture(3, 3, 99));
@@ -71,7 +71,7 @@ TEST_F(BrideFigureTest, APartWithoutAPictureIsLoggedAndItsFileKept) {
   EXPECT_TRUE(log.Has("Make-up file /Blush.png not saved: the figure's blush shows no picture"));
   EXPECT_TRUE(log.Has("Make-up file /EyeBall.png not saved"));
   Save(figure);
-  EXPECT_EQ(DataFolder::ReadAll(MakeUpFiles::kBlush, MakeUpFiles::kMaxFileBytes), blushBefore);
+  EXPECT_TRUE(SamePixels(*MakeUpFiles::Read(MakeUpFiles::kBlush), *blushBefore));
   EXPECT_EQ(MakeUpFiles::Read(MakeUpFiles::kLipStick)->width(), 3);
 }
 

@@ -218,15 +218,15 @@ set pref BrideBracelet 3
 set pref BrideTiara 5
 set pref BrideBouquet 2
 set pref BrideVeil 4
-write png LipStick.png 200 20 60
-write png EyeBrowRight.png 90 50 20
+write png LipStick.png 90 44 200 20 60
+write png EyeBrowRight.png 84 30 90 50 20
 write garbage EyeBrowLeft.png
-write png EyeLashLeft.png 10 10 10
-write png EyeLashRight.png 20 20 20
-write png EyeShadowLeft.png 150 100 200
-write png EyeLinerRight.png 30 30 30
-write png Blush.png 250 150 160
-write png EyeBall.png 40 130 70
+write png EyeLashLeft.png 96 72 10 10 10
+write png EyeLashRight.png 96 72 20 20 20
+write png EyeShadowLeft.png 96 72 150 100 200
+write png EyeLinerRight.png 96 72 30 30 30
+write png Blush.png 220 64 250 150 160
+write png EyeBall.png 40 44 40 130 70
 load BrideDressUp
 # Girl 2, dressed as stored, the locked dress 5 and tiara 5 included.
 expect sprite $F/Legs girl02_legs

@@ -12,6 +12,7 @@
 #include "platform/anim/Animator.h"
 #include "platform/assets/Assets.h"
 #include "shell/MakeUpFiles.h"
+#include "shell/MakeUpSet.h"
 
 namespace wd::test {
 namespace {
@@ -90,8 +91,9 @@ class MakeUpSalonGameManagerTest : public SceneScriptTest {
     for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
       text.replace(at, from.size(), to);
   }
+  // The picture `name` of the first save's set.
   TexturePtr Saved(std::string_view name) {
-    return Png::LoadFile(data.Path() / "data" / std::string(name).substr(1));
+    return Png::LoadFile(data.Path() / "data" / MakeUpSet::FileOf(name, 1).substr(1));
   }
 };
 
@@ -131,9 +133,10 @@ expect painted $HEAD/MouthHolder/MouthClosedHappyLipStick art/makeup/lipstick_1.
 expect log Item is done: ItemLipstick
 click @ButtonMap
 wait_scene MapScene
-expect file /Blush.png exists
-expect file /EyeBall.png exists
-expect file /LipGloss.png exists
+expect file /MakeUp.set exists
+expect file /Blush.1.png exists
+expect file /EyeBall.1.png exists
+expect file /LipGloss.1.png exists
 click @ButtonMakeUpSalon
 wait_scene MakeUpSalon
 expect texture $HEAD/MouthHolder/MouthClosedHappyLipStick /LipStick.png
@@ -158,9 +161,9 @@ load MakeUpSalon
 click @ButtonMap
 wait_scene MapScene
 )";
-  for (std::string_view file : MakeUpFiles::kAll) script += "expect file " + std::string(file) + " exists\n";
-  script += "load MakeUpSalon\nclick @ButtonHome\nwait_scene HomeScene\n";
-  for (std::string_view file : MakeUpFiles::kAll) script += "expect file " + std::string(file) + " absent\n";
+  for (std::string_view file : MakeUpFiles::kAll) script += "expect file " + MakeUpSet::FileOf(file, 1) + " exists\n";
+  script += "load MakeUpSalon\nclick @ButtonHome\nwait_scene HomeScene\nexpect file /MakeUp.set absent\n";
+  for (std::string_view file : MakeUpFiles::kAll) script += "expect file " + MakeUpSet::FileOf(file, 1) + " absent\n";
   script += "load MakeUpSalon\nexpect texture $HEAD/MouthHolder/MouthClosedHappyLipStick girl00_mouth.png\n";
   EXPECT_EQ(Play(script), "");
 }
@@ -262,7 +265,7 @@ TEST_F(MakeUpSalonGameManagerTest, TheBackKeySavesAndLeavesForTheMap) {
 load MakeUpSalon
 key escape
 wait_scene MapScene
-expect file /LipStick.png exists
+expect file /LipStick.1.png exists
 )"),
             "");
 }

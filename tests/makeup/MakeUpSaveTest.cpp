@@ -12,17 +12,25 @@
 #include <thread>
 
 #include "engine/PictureTestSupport.h"
+#include "engine/assets/BackgroundDecoder.h"
 #include "SceneTestSupport.h"
 #include "common/BrideFigure.h"
 #include "platform/assets/Png.h"
 #include "platform/render/RawImage.h"
 #include "platform/storage/DataFolder.h"
 #include "shell/MakeUpFiles.h"
+#include "shell/MakeUpSet.h"
 
 namespace wd::test {
 namespace {
 
 TexturePtr Flat(int width, int height, Rgba8 colour) { return std::make_shared<Texture>(width, height, colour); }
+
+std::vector<MakeUpFiles::Picture> AllAs(const TexturePtr& picture) {
+  std::vector<MakeUpFiles::Picture> pictures;
+  for (std::string_view file : MakeUpFiles::kAll) pictures.push_back({file, picture});
+  return pictures;
+}
 
 
 class MakeUpSaveTest : public SceneFixture {
@@ -52,26 +60,40 @@ TEST_F(MakeUpSaveTest, TheSavedPicturesAreThoseOfTheMomentTheSaveStarted) {
   for (Rgba8& pixel : Lips()->texture->MutablePixels()) pixel = {255, 0, 0, 255};
   MakeUpSave::Join();
   EXPECT_FALSE(MakeUpSave::Running());
-  for (std::string_view file : MakeUpFiles::kAll) EXPECT_TRUE(DataFolder::Exists(file)) << file;
+  for (std::string_view file : MakeUpFiles::kAll) EXPECT_TRUE(Saved(file)) << file;
   ASSERT_TRUE(Saved(MakeUpFiles::kLipStick));
   EXPECT_TRUE(SamePixels(*Saved(MakeUpFiles::kLipStick), *before));
 }
 
-TEST_F(MakeUpSaveTest, AFailedWriteIsLoggedWhenJoinedAndKeepsTheEarlierFileWhole) {
+TEST_F(MakeUpSaveTest, AFailedWriteIsLoggedWhenJoinedAndKeepsTheEarlierSetWhole) {
   LoadSalon();
   const TexturePtr earlier = Flat(90, 44, {10, 200, 30, 255});
-  ASSERT_TRUE(MakeUpFiles::Write(MakeUpFiles::kLipStick, *earlier));
-  // The temporary file cannot be made, so the write fails before touching the file.
-  std::filesystem::create_directory(std::filesystem::path(DataFolder::Path()) / "LipStick.png.tmp");
+  ASSERT_TRUE(MakeUpFiles::WriteSet(AllAs(earlier)));
+  // The new set's temporary lipstick file cannot be made, so its write fails.
+  const int next = MakeUpSet::Committed().Next();
+  std::filesystem::create_directory(DataFolder::Path() + MakeUpSet::FileOf(MakeUpFiles::kLipStick, next) + ".tmp");
   log.Clear();
   MakeUpSave::Start(Figure());
   std::this_thread::sleep_for(std::chrono::milliseconds(50));
   EXPECT_FALSE(log.Has("not saved"));  // the worker's lines wait for the main thread
   MakeUpSave::Join();
   EXPECT_TRUE(log.HasError("Make-up file /LipStick.png not saved"));
-  ASSERT_TRUE(Saved(MakeUpFiles::kLipStick));
-  EXPECT_TRUE(SamePixels(*Saved(MakeUpFiles::kLipStick), *earlier));
-  EXPECT_TRUE(DataFolder::Exists(MakeUpFiles::kLipGloss));
+  for (std::string_view file : MakeUpFiles::kAll) {
+    ASSERT_TRUE(Saved(file)) << file;
+    EXPECT_TRUE(SamePixels(*Saved(file), *earlier)) << file;
+  }
+}
+
+// The browser has no worker threads: the save then runs when it is joined.
+TEST_F(MakeUpSaveTest, WithoutWorkerThreadsTheSaveIsWrittenWhenJoined) {
+  LoadSalon();
+  const int workers = BackgroundDecoder::WorkerCount();
+  BackgroundDecoder::SetWorkerCount(0);
+  MakeUpSave::Start(Figure());
+  EXPECT_TRUE(MakeUpSave::Running());
+  MakeUpSave::Join();
+  BackgroundDecoder::SetWorkerCount(workers);
+  for (std::string_view file : MakeUpFiles::kAll) EXPECT_TRUE(Saved(file)) << file;
 }
 
 TEST_F(MakeUpSaveTest, TheNextSceneStartsOnlyOnceTheSaveIsJoined) {
@@ -80,27 +102,32 @@ TEST_F(MakeUpSaveTest, TheNextSceneStartsOnlyOnceTheSaveIsJoined) {
   MakeUpSave::Start(Figure());
   Load("Next");
   EXPECT_FALSE(MakeUpSave::Running());
-  EXPECT_TRUE(DataFolder::Exists(MakeUpFiles::kEyeBall));
+  EXPECT_TRUE(Saved(MakeUpFiles::kEyeBall));
 }
 
-TEST_F(MakeUpSaveTest, AKillDuringTheSaveLeavesEveryFileOldOrNewNeverBroken) {
+TEST_F(MakeUpSaveTest, AKillDuringTheSaveLeavesTheWholeSetOldOrNew) {
   const TexturePtr old = Flat(96, 72, {200, 40, 90, 255});
   const TexturePtr fresh = Flat(96, 72, {30, 60, 220, 128});
-  for (std::string_view file : MakeUpFiles::kAll) ASSERT_TRUE(MakeUpFiles::Write(file, *old));
+  ASSERT_TRUE(MakeUpFiles::WriteSet(AllAs(old)));
   for (int round = 0; round < 12; ++round) {
     const pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
-      for (;;)
-        for (std::string_view file : MakeUpFiles::kAll) MakeUpFiles::Write(file, *fresh);
+      for (;;) {
+        MakeUpFiles::WriteSet(AllAs(fresh));
+        MakeUpFiles::WriteSet(AllAs(old));
+      }
     }
     std::this_thread::sleep_for(std::chrono::microseconds(500 + round * 1700));
     kill(child, SIGKILL);
     waitpid(child, nullptr, 0);
+    const TexturePtr first = Saved(MakeUpFiles::kAll.front());
+    ASSERT_TRUE(first) << "round " << round;
+    EXPECT_TRUE(SamePixels(*first, *old) || SamePixels(*first, *fresh)) << "round " << round;
     for (std::string_view file : MakeUpFiles::kAll) {
       const TexturePtr saved = Saved(file);
       ASSERT_TRUE(saved) << file << " in round " << round;
-      EXPECT_TRUE(SamePixels(*saved, *old) || SamePixels(*saved, *fresh)) << file << " in round " << round;
+      EXPECT_TRUE(SamePixels(*saved, *first)) << file << " in round " << round;
     }
   }
 }

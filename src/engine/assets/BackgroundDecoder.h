@@ -6,7 +6,7 @@
 
 namespace wd {
 
-// Decodes the game's PNG art on worker threads. Queue() hands back the pending
+// Decodes the game's PNG art on the engine's worker threads (WorkerPool). Queue() hands back the pending
 // pixels of one file; a texture made from them takes the picture when it first
 // needs it: at once when a worker has finished it, after waiting when a worker is
 // on it, or by decoding it on the spot when none has started. Each file is decoded
@@ -15,10 +15,11 @@ namespace wd {
 class BackgroundDecoder {
  public:
   static std::shared_ptr<PendingPixels> Queue(const std::filesystem::path& path);
-  // How many worker threads decode (0: pictures are decoded only when first needed).
+  // How many worker threads decode, and run the other background work (0: pictures
+  // are decoded only when first needed).
   static void SetWorkerCount(int count);
   static int WorkerCount();
-  // Decodes every queued picture now, on this thread and the workers.
+  // Runs every queued job (pictures above all) now, on this thread and the workers.
   static void FinishQueued();
 };
 

@@ -56,10 +56,16 @@ Engine::Engine(EngineOptions options) : options_(std::move(options)) {
   }();
   (void)reachabilityRead;
   dataDir_ = options_.dataDir.empty() ? DataFolderLocation::Default().string() : options_.dataDir;
-  DataFolderRoot::Set(dataDir_);
-  DeviceInfo::SetStorageFolder(dataDir_);
-  // The store lives in its own subfolder, out of reach of data-folder file names.
-  prefs_ = std::make_unique<PrefStore>(std::filesystem::path(dataDir_) / "prefs" / "prefs.json");
+  if (options_.keepData) {
+    DataFolderRoot::Set(dataDir_);
+    DeviceInfo::SetStorageFolder(dataDir_);
+    // The store lives in its own subfolder, out of reach of data-folder file names.
+    prefs_ = std::make_unique<PrefStore>(std::filesystem::path(dataDir_) / "prefs" / "prefs.json");
+  } else {
+    DataFolderRoot::KeepNothing();
+    DeviceInfo::SetStorageFolder({});
+    prefs_ = std::make_unique<PrefStore>();
+  }
   PrefStore::SetCurrent(prefs_.get());
   FrameServices::Clear();
   FrameServices::Add([](double) { Web::DeliverCompleted(); });

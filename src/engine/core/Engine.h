@@ -16,6 +16,7 @@ struct EngineOptions {
   bool headless = false;
   std::uint64_t seed = 1;
   std::string firstScene;       // empty: the build settings' first scene
+  bool keepData = true;         // false: the data folder cannot be used; play on defaults, keep nothing
 };
 
 // One run of the app: settings, storage, the world and the first scene. The front

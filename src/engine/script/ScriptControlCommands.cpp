@@ -9,6 +9,7 @@
 #include "engine/core/World.h"
 #include "platform/net/Network.h"
 #include "platform/net/Web.h"
+#include "platform/storage/DataFolder.h"
 #include "platform/storage/Prefs.h"
 
 namespace wd {
@@ -93,8 +94,10 @@ Step Load(ScriptRunner& r, const ScriptCommand& c) {
   return Step::Next;
 }
 
+// A session that keeps nothing (its data folder cannot be used) plays on without commits.
 Step SaveOrError(ScriptRunner& r, const ScriptCommand& c) {
-  return Prefs::Save() ? Step::Next : r.Error(c, "the preference store could not be committed (see the log)");
+  if (Prefs::Save() || !DataFolder::Keeps()) return Step::Next;
+  return r.Error(c, "the preference store could not be committed (see the log)");
 }
 
 // VALUE is an int when it reads as one and is not quoted, else a string.

@@ -39,6 +39,7 @@ bool IsPlainFileName(std::string_view name) {
 // data folder is set.
 std::optional<std::filesystem::path> Resolve(std::string_view name) {
   const std::string& root = DataFolderRoot::Get();
+  if (DataFolderRoot::KeepingNothing()) return std::nullopt;
   if (root.empty()) {
     Log::Error("DataFolder: no data folder is set; cannot use \"" + Printable(name) + "\"");
     return std::nullopt;
@@ -56,6 +57,8 @@ std::optional<std::filesystem::path> Resolve(std::string_view name) {
 }  // namespace
 
 std::string DataFolder::Path() { return DataFolderRoot::Get(); }
+
+bool DataFolder::Keeps() { return !DataFolderRoot::KeepingNothing(); }
 
 bool DataFolder::Exists(std::string_view name) {
   std::optional<std::filesystem::path> path = Resolve(name);

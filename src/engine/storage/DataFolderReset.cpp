@@ -1,31 +1,53 @@
 #include "engine/storage/DataFolderReset.h"
 
-#include <fstream>
+#include <fcntl.h>
+
+#include <cerrno>
+#include <cstring>
 #include <system_error>
 
+#include "engine/storage/FileCalls.h"
 #include "platform/core/Log.h"
 
 namespace wd {
 namespace fs = std::filesystem;
 
-bool DataFolderReset::Claim(const fs::path& folder) {
+namespace {
+
+bool ClaimOrLog(const fs::path& folder) {
+  std::string why;
+  if (DataFolderReset::Claim(folder, why)) return true;
+  Log::Error("Cannot claim the data folder: " + why);
+  return false;
+}
+
+}  // namespace
+
+bool DataFolderReset::Claim(const fs::path& folder, std::string& why) {
   std::error_code ec;
   fs::create_directories(folder, ec);
+  if (!ec && !fs::is_directory(folder, ec)) ec = std::make_error_code(std::errc::not_a_directory);
   if (ec) {
-    Log::Error("Cannot create the data folder " + folder.string() + ": " + ec.message());
+    why = "cannot create the data folder " + folder.string() + ": " + ec.message();
     return false;
   }
-  if (fs::exists(folder / kMarkFile, ec) || !fs::is_empty(folder, ec)) return !ec;
-  if (!std::ofstream(folder / kMarkFile)) {
-    Log::Error("Cannot write " + (folder / kMarkFile).string());
+  if (fs::exists(folder / kMarkFile, ec) || !fs::is_empty(folder, ec)) {
+    if (ec) why = "cannot look into the data folder " + folder.string() + ": " + ec.message();
+    return !ec;
+  }
+  const fs::path mark = folder / kMarkFile;
+  const int fd = FileCalls::Get().open(mark.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
+  if (fd < 0) {
+    why = "cannot write " + mark.string() + ": " + std::strerror(errno);
     return false;
   }
+  FileCalls::Get().close(fd);
   return true;
 }
 
 bool DataFolderReset::Empty(const fs::path& folder) {
   std::error_code ec;
-  if (!fs::exists(folder, ec)) return Claim(folder);
+  if (!fs::exists(folder, ec)) return ClaimOrLog(folder);
   if (!fs::exists(folder / kMarkFile, ec) && !fs::is_empty(folder, ec)) {
     Log::Error("Refusing to empty " + folder.string() + ": it holds files but is not marked as a weddingday data " +
                "folder (no " + kMarkFile + ")");
@@ -39,7 +61,7 @@ bool DataFolderReset::Empty(const fs::path& folder) {
     Log::Error("Cannot empty the data folder " + folder.string() + ": " + ec.message());
     return false;
   }
-  return Claim(folder);
+  return ClaimOrLog(folder);
 }
 
 }  // namespace wd

@@ -1,5 +1,6 @@
 #pragma once
 #include <filesystem>
+#include <string>
 
 namespace wd {
 
@@ -12,8 +13,9 @@ class DataFolderReset {
   static constexpr const char* kMarkFile = ".weddingday-data";
 
   // Creates the folder when missing and marks it when it is empty. A folder that
-  // already holds other files is left unmarked. False (logged) when it cannot.
-  static bool Claim(const std::filesystem::path& folder);
+  // already holds other files is left unmarked. False when it cannot (a file is in
+  // the way, the folder is read-only), with the reason in `why`.
+  static bool Claim(const std::filesystem::path& folder, std::string& why);
   // Removes everything in a marked folder (a missing folder is fine) and marks it
   // again; false (logged) for a folder holding files without the mark, or on failure.
   static bool Empty(const std::filesystem::path& folder);

@@ -10,6 +10,11 @@ std::string& Root() {
   return root;
 }
 
+bool& NothingKept() {
+  static bool nothingKept = false;
+  return nothingKept;
+}
+
 // "/data/" and "/data" name the same folder; DataFolder::Path() promises the
 // form without the slash, so that Path() + "/Blush.png" is a clean path.
 std::string WithoutTrailingSlashes(std::string path) {
@@ -20,6 +25,7 @@ std::string WithoutTrailingSlashes(std::string path) {
 }  // namespace
 
 bool DataFolderRoot::Set(const std::filesystem::path& folder) {
+  NothingKept() = false;
   Root() = WithoutTrailingSlashes(folder.string());
   if (Root().empty()) return true;
   std::error_code error;
@@ -29,6 +35,13 @@ bool DataFolderRoot::Set(const std::filesystem::path& folder) {
              (error ? ": " + error.message() : std::string(": a file of that name is in the way")));
   return false;
 }
+
+void DataFolderRoot::KeepNothing() {
+  Root().clear();
+  NothingKept() = true;
+}
+
+bool DataFolderRoot::KeepingNothing() { return NothingKept(); }
 
 const std::string& DataFolderRoot::Get() { return Root(); }
 

@@ -167,9 +167,21 @@ PathState StateOf(const std::filesystem::path& path) {
 
 bool PathIsFree(const std::filesystem::path& path) { return StateOf(path) == PathState::Free; }
 
+// Whether `path` is an existing folder. Not every file system answers mkdir() of an
+// existing folder with EEXIST: the browser's says EINVAL or ENOENT for "/".
+bool IsFolder(const std::filesystem::path& path) {
+  const int error = errno;
+  struct stat info {};
+  const bool folder = FileCalls::Get().lstat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+  errno = error;
+  return folder;
+}
+
 }  // namespace
 
 PrefStore::PrefStore(std::filesystem::path file) : file_(std::move(file)) { Open(); }
+
+PrefStore::PrefStore() = default;
 
 PrefStore::~PrefStore() {
   if (g_current == this) g_current = nullptr;
@@ -208,6 +220,7 @@ void PrefStore::DeleteKey(std::string_view key) {
 void PrefStore::DeleteAll() { values_.clear(); }
 
 bool PrefStore::Commit() {
+  if (file_.empty()) return false;
   if (unread_) {
     Log::Error("PrefStore: not committing to " + Quoted(file_) +
                ": it could not be read at start-up, and writing would replace the state it holds");
@@ -335,7 +348,7 @@ void PrefStore::CreateFolder() const {
   std::filesystem::path made;
   for (const std::filesystem::path& part : folder) {
     made /= part;
-    if (FileCalls::Get().mkdir(made.c_str(), 0755) != 0 && errno != EEXIST) {
+    if (FileCalls::Get().mkdir(made.c_str(), 0755) != 0 && errno != EEXIST && !IsFolder(made)) {
       Log::Error("PrefStore: cannot create folder " + Quoted(made) + ": " + std::strerror(errno));
       return;
     }

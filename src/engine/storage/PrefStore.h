@@ -31,6 +31,9 @@ namespace wd {
 class PrefStore {
  public:
   explicit PrefStore(std::filesystem::path file);
+  // A store over no file, for a session that keeps nothing: it starts empty and
+  // its commits fail quietly (the front end has said once why nothing is kept).
+  PrefStore();
   // A store that is current stops being current when destroyed.
   ~PrefStore();
   PrefStore(const PrefStore&) = delete;

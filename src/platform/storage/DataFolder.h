@@ -16,6 +16,10 @@ class DataFolder {
  public:
   // The folder's path without a trailing slash.
   static std::string Path();
+  // Whether files are kept. False in a session whose data folder could not be
+  // used (said once in the log at start-up): every file then reads as missing and
+  // every write and delete fails, quietly.
+  static bool Keeps();
   // Whether a regular file of that name exists.
   static bool Exists(std::string_view name);
   // nullopt when the file is missing (silently), unreadable or larger than

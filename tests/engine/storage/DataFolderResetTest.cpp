@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
 
 #include "engine/StorageTestSupport.h"
 #include "engine/storage/DataFolderReset.h"
+#include "engine/storage/FileFaults.h"
 
 namespace wd::test {
 namespace {
@@ -14,7 +16,8 @@ TEST(DataFolderResetTest, EmptiesOnlyFoldersMarkedAsTheGames) {
   CapturedLog log;
   TempFolder temp;
   const fs::path data = temp.Path() / "data";
-  ASSERT_TRUE(DataFolderReset::Claim(data));  // created and marked
+  std::string why;
+  ASSERT_TRUE(DataFolderReset::Claim(data, why));  // created and marked
   fs::create_directories(data / "prefs");
   WriteText(data / "prefs/prefs.json", "{}");
   WriteText(data / "Blush.png", "png");
@@ -27,7 +30,7 @@ TEST(DataFolderResetTest, EmptiesOnlyFoldersMarkedAsTheGames) {
   const fs::path other = temp.Path() / "home";
   fs::create_directories(other);
   WriteText(other / "notes.txt", "keep me");
-  EXPECT_TRUE(DataFolderReset::Claim(other));
+  EXPECT_TRUE(DataFolderReset::Claim(other, why));
   EXPECT_FALSE(fs::exists(other / DataFolderReset::kMarkFile));
   EXPECT_FALSE(DataFolderReset::Empty(other));
   EXPECT_EQ(ReadText(other / "notes.txt"), "keep me");
@@ -36,6 +39,25 @@ TEST(DataFolderResetTest, EmptiesOnlyFoldersMarkedAsTheGames) {
   // A missing folder is simply created for the run.
   EXPECT_TRUE(DataFolderReset::Empty(temp.Path() / "new"));
   EXPECT_TRUE(fs::exists(temp.Path() / "new" / DataFolderReset::kMarkFile));
+}
+
+TEST(DataFolderResetTest, AFolderThatCannotBeWrittenIsNotClaimedAndSaysWhy) {
+  TempFolder temp;
+  WriteText(temp.Path() / "file", "in the way");
+  std::string why;
+  EXPECT_FALSE(DataFolderReset::Claim(temp.Path() / "file", why));
+  EXPECT_NE(why.find("cannot create the data folder " + (temp.Path() / "file").string()), std::string::npos) << why;
+  why.clear();
+  EXPECT_FALSE(DataFolderReset::Claim(temp.Path() / "file" / "data", why));
+  EXPECT_NE(why.find("cannot create the data folder"), std::string::npos) << why;
+  // An empty read-only folder.
+  const fs::path locked = temp.Path() / "locked";
+  fs::create_directories(locked);
+  FileFaults faults;
+  faults.Fail(FileFaults::Kind::Open, "locked", EROFS);
+  why.clear();
+  EXPECT_FALSE(DataFolderReset::Claim(locked, why));
+  EXPECT_EQ(why, "cannot write " + (locked / DataFolderReset::kMarkFile).string() + ": Read-only file system");
 }
 
 }  // namespace

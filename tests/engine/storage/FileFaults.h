@@ -28,7 +28,9 @@ class FileFaults {
   FileFaults& operator=(const FileFaults&) = delete;
 
   // Every later call of that kind on a path containing `pathPart` fails.
-  void Fail(Kind kind, std::string pathPart, int error) { rules_.push_back({kind, std::move(pathPart), error}); }
+  void Fail(Kind kind, std::string pathPart, int error) { rules_.push_back({kind, std::move(pathPart), error, false}); }
+  // Every later call of that kind on exactly `path` fails.
+  void FailExactly(Kind kind, std::string path, int error) { rules_.push_back({kind, std::move(path), error, true}); }
   // Call number n (1-based, counting every call since construction) fails.
   void FailNth(int n, int error) {
     failAt_ = n;
@@ -52,6 +54,7 @@ class FileFaults {
     Kind kind;
     std::string pathPart;
     int error;
+    bool exact;
   };
   static constexpr std::size_t kUnlimited = ~std::size_t{0};
 
@@ -67,7 +70,8 @@ class FileFaults {
     ++byKind_[kind];
     if (calls_ == failAt_) return failError_;
     for (const Rule& rule : rules_)
-      if ((rule.kind == kind || rule.kind == Kind::Any) && path.find(rule.pathPart) != std::string_view::npos)
+      if ((rule.kind == kind || rule.kind == Kind::Any) &&
+          (rule.exact ? path == rule.pathPart : path.find(rule.pathPart) != std::string_view::npos))
         return rule.error;
     return 0;
   }

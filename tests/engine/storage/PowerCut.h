@@ -104,11 +104,13 @@ class PowerCut {
   static ssize_t Write(int fd, const void* buffer, size_t count) {
     return Powered() ? Real().write(fd, buffer, count) : -1;
   }
+  // The disk is modelled here, so a real flush would only cost time.
   static int Fsync(int fd) {
     if (!Powered()) return -1;
-    const int result = Real().fsync(fd);
-    if (result == 0) Active()->Synced(fd);
-    return result;
+    struct stat info;
+    if (::fstat(fd, &info) != 0) return -1;
+    Active()->Synced(fd);
+    return 0;
   }
   static int Close(int fd) {
     Real().close(fd);  // the descriptor is freed either way

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <cstring>
 
 #include "engine/StorageTestSupport.h"
 #include "engine/storage/FileFaults.h"
@@ -106,6 +107,24 @@ TEST(PrefStoreFolderTest, AStoreFolderThatIsAFileIsReportedAtOnce) {
   EXPECT_FALSE(store.Commit());
   EXPECT_LT(faults.calls(), 20);
   EXPECT_EQ(test::ReadText(folder.Path() / "prefs"), "not a folder");
+}
+
+// Some file systems (the browser's among them) answer mkdir("/") with EINVAL or
+// ENOENT rather than EEXIST: an existing folder on the way is no failure.
+TEST(PrefStoreFolderTest, AnExistingFolderThatMkdirRefusesOtherwiseThanEexistStillCommits) {
+  for (const int answer : {EINVAL, ENOENT}) {
+    SCOPED_TRACE(std::strerror(answer));
+    test::TempFolder folder;
+    const std::filesystem::path file = folder.Path() / "data" / "prefs" / "prefs.json";
+    FileFaults faults;
+    faults.FailExactly(Kind::Mkdir, "/", answer);
+    test::CapturedLog log;
+    PrefStore store(file);
+    store.SetInt("value", 1);
+    EXPECT_TRUE(store.Commit());
+    EXPECT_FALSE(log.HasError("cannot create folder"));
+    EXPECT_EQ(PrefStore(file).GetInt("value"), 1);
+  }
 }
 
 }  // namespace
