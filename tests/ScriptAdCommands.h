@@ -34,25 +34,25 @@ class ScriptAdCommands {
       AdsManager::instance->_Adsenabled = false;
       return Step::Next;
     });
-    runner.AddCommand("ad network", [this](ScriptRunner& r, const ScriptCommand& c) {
-      if (!AdsManager::instance) return r.Error(c, "no ad manager");
+    runner.AddCommand("ad network", [this](ScriptRunner& r, const ScriptCommand& c) -> ScriptTask<Step> {
+      if (!AdsManager::instance) co_return r.Error(c, "no ad manager");
       AdsManager::instance->_RewardedAdUnitId = {FakeAdNetwork::kRewardedUnit};
       // The settings run ends by starting the first network, which loads every
       // format: wait for that (once per run), so that no later reload replaces the advert.
       if (started_.get() != AdsManager::instance) {
         for (int frame = 0; frame < kMaxWaitFrames && Web::HasPending(); ++frame) {
           Web::WaitUntilReady(std::chrono::milliseconds(50));
-          if (!r.RunFrames(1)) return r.Error(c, "the app quit");
+          if (!co_await r.RunFrames(1)) co_return r.Error(c, "the app quit");
         }
-        if (Web::HasPending()) return r.Error(c, "the ad settings request never ended");
+        if (Web::HasPending()) co_return r.Error(c, "the ad settings request never ended");
         started_ = AdsManager::instance;
-        r.RunFrames(kAnswerFrames);
+        co_await r.RunFrames(kAnswerFrames);
       }
       if (!AdsManager::instance->rewardedAd) {
         AdsManager::instance->LoadRewardedAd();
-        r.RunFrames(kAnswerFrames);
+        co_await r.RunFrames(kAnswerFrames);
       }
-      return Step::Next;
+      co_return Step::Next;
     });
     runner.AddCommand("expect occasions", [](ScriptRunner& r, const ScriptCommand& c) {
       if (!AdsManager::instance) return r.Error(c, "no ad manager");

@@ -25,28 +25,28 @@ Node* NodeAt(const ScriptCommand& c, std::size_t i = 0) {
 class MakeUpSalonGameManagerTest : public SceneScriptTest {
  protected:
   void AddCommands(ScriptRunner& runner) override {
-    runner.AddCommand("paint", [](ScriptRunner& r, const ScriptCommand& c) {
+    runner.AddCommand("paint", [](ScriptRunner& r, const ScriptCommand& c) -> ScriptTask<ScriptRunner::Step> {
       Node* item = NodeAt(c, 0);
       Node* target = c.argCount() >= 2 ? NodeAt(c, 1) : nullptr;
-      if (!item || !target) return r.Usage(c, "paint ITEM TARGET [S]");
+      if (!item || !target) co_return r.Usage(c, "paint ITEM TARGET [S]");
       const double seconds = c.argCount() >= 3 ? c.Number(2).value_or(1.2) : 1.2;
       Vec2 at = item->position().xy() - Vec2{0, 60};  // the item hangs below its tip
       r.world().pointer().QueueDown(at);
-      r.RunFrames(1);
+      co_await r.RunFrames(1);
       const Vec2 to = target->position().xy();
       const Vec2 from = at;
       for (int i = 1; i <= 12; ++i) {
         at = Lerp(from, to, i / 12.0f);
         r.world().pointer().QueueMove(at);
-        r.RunFrames(1);
+        co_await r.RunFrames(1);
       }
       for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
         r.world().pointer().QueueMove(to + Vec2{(i % 4 < 2 ? -1.0f : 1.0f) * 12, (i % 3 - 1) * 4.0f});
-        r.RunFrames(1);
+        co_await r.RunFrames(1);
       }
       r.world().pointer().QueueUp(to);
-      r.RunFrames(1);
-      return ScriptRunner::Step::Next;
+      co_await r.RunFrames(1);
+      co_return ScriptRunner::Step::Next;
     });
     runner.AddCommand("expect painted", [](ScriptRunner& r, const ScriptCommand& c) {
       Node* node = NodeAt(c);

@@ -86,10 +86,10 @@ class SpaSalonTest : public SceneScriptTest {
     });
   }
 
-  static Step Pause(ScriptRunner& r, bool paused) {
+  static ScriptTask<Step> Pause(ScriptRunner& r, bool paused) {
     r.world().SetPaused(paused);
-    r.RunFrames(1);
-    return Step::Next;
+    co_await r.RunFrames(1);
+    co_return Step::Next;
   }
   static Node* At(const ScriptCommand& c) {
     const auto path = c.argCount() > 0 ? ScriptPath::Parse(c.arg(0).text, nullptr) : std::nullopt;

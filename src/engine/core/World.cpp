@@ -307,6 +307,8 @@ void World::ReplaceScene(std::vector<std::unique_ptr<Node>> newRoots, const std:
   // Every component of the new scene gets Awake before any scene-loaded listener runs.
   for (Node* root : added)
     if (!root->destroyed() && root->activeInHierarchy()) AwakeSubtree(*root);
+  // The line tells a watcher (the browser tests, a developer) which scene is up.
+  Log::Info("Scene loaded: " + name);
   const auto listeners = loadedListeners_;
   for (const auto& [id, listener] : listeners) listener(name);
 }

@@ -29,25 +29,25 @@ Step SetOutcome(ScriptRunner& r, const ScriptCommand& c, bool unit) {
 }
 
 // The full-screen advert on screen must be of the kind the command ends.
-Step EndAdvert(ScriptRunner& r, const ScriptCommand& c, bool rewardedAdvert, bool earn) {
-  if (c.argCount() != 0) return r.Usage(c, c.name());
+ScriptTask<Step> EndAdvert(ScriptRunner& r, const ScriptCommand& c, bool rewardedAdvert, bool earn) {
+  if (c.argCount() != 0) co_return r.Usage(c, c.name());
   AdSimulation& sim = AdSimulation::Get();
   const std::optional<AdShow> shown = sim.OnScreen();
-  if (!shown) return r.Error(c, "no advert is on screen");
+  if (!shown) co_return r.Error(c, "no advert is on screen");
   if ((shown->format == AdFormat::Rewarded) != rewardedAdvert)
-    return r.Error(c, rewardedAdvert ? "the advert on screen is not a rewarded one"
-                                     : "the advert on screen is a rewarded one (ad reward or ad skip)");
+    co_return r.Error(c, rewardedAdvert ? "the advert on screen is not a rewarded one"
+                                        : "the advert on screen is a rewarded one (ad reward or ad skip)");
   if (earn) sim.Earn();
   sim.Close();
-  r.RunFrames(1);
-  return Step::Next;
+  co_await r.RunFrames(1);
+  co_return Step::Next;
 }
 
-Step ReportState(ScriptRunner& r, const ScriptCommand& c, AppVisibility state) {
-  if (c.argCount() != 0) return r.Usage(c, c.name());
+ScriptTask<Step> ReportState(ScriptRunner& r, const ScriptCommand& c, AppVisibility state) {
+  if (c.argCount() != 0) co_return r.Usage(c, c.name());
   AppStateNotifier::Report(state);
-  r.RunFrames(1);
-  return Step::Next;
+  co_await r.RunFrames(1);
+  co_return Step::Next;
 }
 
 Step MoveClock(ScriptRunner& r, const ScriptCommand& c) {
@@ -89,19 +89,20 @@ Step ExpectBanner(ScriptRunner& r, const ScriptCommand& c) {
 
 // A grown-up reads the open gate's question and taps its digits on the pad; a
 // wrong answer taps other digits.
-Step AnswerGate(ScriptRunner& r, const ScriptCommand& c, bool correct) {
-  if (c.argCount() != 0) return r.Usage(c, c.name());
-  if (!ParentalGate::IsOpen()) return r.Error(c, "no parental gate is open");
+ScriptTask<Step> AnswerGate(ScriptRunner& r, const ScriptCommand& c, bool correct) {
+  if (c.argCount() != 0) co_return r.Usage(c, c.name());
+  if (!ParentalGate::IsOpen()) co_return r.Error(c, "no parental gate is open");
   std::vector<int> digits = ParentalGate::Question();
   if (!correct)
     for (int& digit : digits) digit = (digit + 1) % 10;
   for (int digit : digits) {
     const std::string name = "Key" + std::to_string(digit);
     Node* key = Scene::FindActive(name);
-    if (!key) return r.Error(c, "the parental gate has no active key \"" + name + "\"");
-    if (!ScriptInputCommands::Tap(r, *key)) return r.Error(c, "the key \"" + key->Path() + "\" cannot be tapped");
+    if (!key) co_return r.Error(c, "the parental gate has no active key \"" + name + "\"");
+    const std::string path = key->Path();
+    if (!co_await ScriptInputCommands::Tap(r, *key)) co_return r.Error(c, "the key \"" + path + "\" cannot be tapped");
   }
-  return Step::Next;
+  co_return Step::Next;
 }
 
 Step SetSetting(ScriptRunner& r, const ScriptCommand& c) {

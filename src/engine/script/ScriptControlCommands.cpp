@@ -21,39 +21,41 @@ constexpr double kDefaultWebTimeout = 15;
 
 std::string Seconds(double seconds);
 
-Step Wait(ScriptRunner& r, const ScriptCommand& c) {
+ScriptTask<Step> Wait(ScriptRunner& r, const ScriptCommand& c) {
   const char* usage = "wait SECONDS";
-  if (c.argCount() != 1) return r.Usage(c, usage);
+  if (c.argCount() != 1) co_return r.Usage(c, usage);
   Step error = Step::Error;
   const std::optional<double> seconds = r.Seconds(c, 0, usage, error);
-  if (!seconds) return error;
-  r.RunFrames(ScriptRunner::FramesFor(*seconds));
-  return Step::Next;
+  if (!seconds) co_return error;
+  co_await r.RunFrames(ScriptRunner::FramesFor(*seconds));
+  co_return Step::Next;
 }
 
-Step Frames(ScriptRunner& r, const ScriptCommand& c) {
+ScriptTask<Step> Frames(ScriptRunner& r, const ScriptCommand& c) {
   const std::optional<int> count = c.Int(0);
-  if (c.argCount() != 1 || !count || *count < 0) return r.Usage(c, "frames N");
-  r.RunFrames(*count);
-  return Step::Next;
+  if (c.argCount() != 1 || !count || *count < 0) co_return r.Usage(c, "frames N");
+  co_await r.RunFrames(*count);
+  co_return Step::Next;
 }
 
 // Web answers take real time while frames do not: waits (in real time, up to the
 // time-out) until every request started so far, and those their answers start, has
-// been delivered.
-Step WaitWeb(ScriptRunner& r, const ScriptCommand& c) {
+// been delivered. Headless, each frame waits a little for an answer; in the browser
+// answers arrive between the animation frames.
+ScriptTask<Step> WaitWeb(ScriptRunner& r, const ScriptCommand& c) {
   double timeout = kDefaultWebTimeout;
   if (c.argCount() == 2 && c.arg(0).text == "timeout" && c.Number(1) && *c.Number(1) >= 0)
     timeout = *c.Number(1);
   else if (c.argCount() != 0)
-    return r.Usage(c, "wait_web [timeout SECONDS]");
+    co_return r.Usage(c, "wait_web [timeout SECONDS]");
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(timeout);
   while (Web::HasPending()) {
-    if (std::chrono::steady_clock::now() > deadline) return r.Fail(c, "web answers within " + Seconds(timeout), "requests still open");
+    if (std::chrono::steady_clock::now() > deadline)
+      co_return r.Fail(c, "web answers within " + Seconds(timeout), "requests still open");
     Web::WaitUntilReady(std::chrono::milliseconds(50));
-    if (!r.RunFrames(1)) return r.Fail(c, "web answers", "the app quit");
+    if (!co_await r.RunFrames(1)) co_return r.Fail(c, "web answers", "the app quit");
   }
-  return Step::Next;
+  co_return Step::Next;
 }
 
 std::string Seconds(double seconds) {
@@ -62,36 +64,36 @@ std::string Seconds(double seconds) {
   return text.str();
 }
 
-Step WaitScene(ScriptRunner& r, const ScriptCommand& c) {
+ScriptTask<Step> WaitScene(ScriptRunner& r, const ScriptCommand& c) {
   const char* usage = "wait_scene NAME [timeout SECONDS]";
   double timeout = kDefaultSceneTimeout;
   if (c.argCount() == 3 && c.arg(1).text == "timeout") {
     Step error = Step::Error;
     const std::optional<double> seconds = r.Seconds(c, 2, usage, error);
-    if (!seconds) return error;
+    if (!seconds) co_return error;
     timeout = *seconds;
   } else if (c.argCount() != 1) {
-    return r.Usage(c, usage);
+    co_return r.Usage(c, usage);
   }
   const std::string& name = c.arg(0).text;
   const int limit = ScriptRunner::FramesFor(timeout);
   for (int frame = 0; r.world().sceneName() != name; ++frame) {
     const std::string current = r.world().sceneName();
-    if (frame >= limit) return r.Fail(c, "scene " + name + " within " + Seconds(timeout), "scene " + current);
-    if (!r.RunFrames(1)) return r.Fail(c, "scene " + name, "the app quit in scene " + current);
+    if (frame >= limit) co_return r.Fail(c, "scene " + name + " within " + Seconds(timeout), "scene " + current);
+    if (!co_await r.RunFrames(1)) co_return r.Fail(c, "scene " + name, "the app quit in scene " + current);
   }
-  return Step::Next;
+  co_return Step::Next;
 }
 
 // Loads a scene the way the game does (at the end of the frame) and runs frames
 // until it is the current one; for scripts that exercise one scene on its own.
-Step Load(ScriptRunner& r, const ScriptCommand& c) {
-  if (c.argCount() != 1) return r.Usage(c, "load NAME");
+ScriptTask<Step> Load(ScriptRunner& r, const ScriptCommand& c) {
+  if (c.argCount() != 1) co_return r.Usage(c, "load NAME");
   const std::string& name = c.arg(0).text;
   std::string error;
-  if (!r.world().RequestLoad(name, &error)) return r.Error(c, "scene " + name + " cannot load: " + error);
-  if (!r.RunFrames(1)) return r.Fail(c, "scene " + name, "the app quit");
-  return Step::Next;
+  if (!r.world().RequestLoad(name, &error)) co_return r.Error(c, "scene " + name + " cannot load: " + error);
+  if (!co_await r.RunFrames(1)) co_return r.Fail(c, "scene " + name, "the app quit");
+  co_return Step::Next;
 }
 
 // A session that keeps nothing (its data folder cannot be used) plays on without commits.

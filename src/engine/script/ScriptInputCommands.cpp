@@ -86,26 +86,26 @@ std::optional<Vec2> PointArg(const ScriptCommand& c, std::size_t i) {
 }
 
 // One pointer event, then a frame. False when the app quit.
-bool Press(ScriptRunner& r, Vec2 p) {
+ScriptTask<bool> Press(ScriptRunner& r, Vec2 p) {
   r.world().pointer().QueueDown(p);
-  return r.RunFrames(1);
+  co_return co_await r.RunFrames(1);
 }
-bool MoveTo(ScriptRunner& r, Vec2 p) {
+ScriptTask<bool> MoveTo(ScriptRunner& r, Vec2 p) {
   r.world().pointer().QueueMove(p);
-  return r.RunFrames(1);
+  co_return co_await r.RunFrames(1);
 }
-bool Release(ScriptRunner& r, Vec2 p) {
+ScriptTask<bool> Release(ScriptRunner& r, Vec2 p) {
   r.world().pointer().QueueUp(p);
-  return r.RunFrames(1);
+  co_return co_await r.RunFrames(1);
 }
 
 // Presses at the first point, moves along the polyline at an even speed, one
 // step a frame for `seconds` (at least one step), and releases at its end.
-void Stroke(ScriptRunner& r, const std::vector<Vec2>& points, double seconds) {
+ScriptTask<bool> Stroke(ScriptRunner& r, std::vector<Vec2> points, double seconds) {
   std::vector<float> lengths{0};
   for (std::size_t i = 1; i < points.size(); ++i)
     lengths.push_back(lengths.back() + (points[i] - points[i - 1]).Length());
-  if (!Press(r, points.front())) return;
+  if (!co_await Press(r, points.front())) co_return false;
   const int steps = std::max(1, ScriptRunner::FramesFor(seconds));
   std::size_t segment = 1;
   for (int step = 1; step <= steps; ++step) {
@@ -113,9 +113,9 @@ void Stroke(ScriptRunner& r, const std::vector<Vec2>& points, double seconds) {
     while (segment + 1 < points.size() && lengths[segment] < at) ++segment;
     const float span = lengths[segment] - lengths[segment - 1];
     const float t = span > 0 ? (at - lengths[segment - 1]) / span : 1.0f;
-    if (!MoveTo(r, points[segment - 1] + (points[segment] - points[segment - 1]) * t)) return;
+    if (!co_await MoveTo(r, points[segment - 1] + (points[segment] - points[segment - 1]) * t)) co_return false;
   }
-  Release(r, points.back());
+  co_return co_await Release(r, points.back());
 }
 
 // A click that lands on a node outside the target's branch (drawn on top of it)
@@ -129,38 +129,39 @@ void NoteWhatIsHit(ScriptRunner& r, const ScriptCommand& c, const Node& target, 
   }
 }
 
-Step Click(ScriptRunner& r, const ScriptCommand& c) {
-  if (c.argCount() != 1) return r.Usage(c, "click PATH");
+ScriptTask<Step> Click(ScriptRunner& r, const ScriptCommand& c) {
+  if (c.argCount() != 1) co_return r.Usage(c, "click PATH");
   Step error = Step::Error;
   Node* node = TargetNode(r, c, 0, error);
-  if (!node) return error;
+  if (!node) co_return error;
   const Vec2 at = Centre(*node);
-  if (!OnCanvas(r, c, {at}, CentreOf(*node), error)) return error;
+  if (!OnCanvas(r, c, {at}, CentreOf(*node), error)) co_return error;
   NoteWhatIsHit(r, c, *node, at);
-  ScriptInputCommands::Tap(r, *node);
-  return Step::Next;
+  co_await ScriptInputCommands::Tap(r, *node);
+  co_return Step::Next;
 }
 
-Step Drag(ScriptRunner& r, const ScriptCommand& c) {
+ScriptTask<Step> Drag(ScriptRunner& r, const ScriptCommand& c) {
   const char* usage = "drag PATH to PATH [seconds S] | drag PATH by DX DY [seconds S]";
   const bool to = c.argCount() >= 3 && c.arg(1).text == "to";
   const std::optional<Vec2> by = c.argCount() >= 4 && c.arg(1).text == "by" ? PointArg(c, 2) : std::nullopt;
-  if (!to && !by) return r.Usage(c, usage);
+  if (!to && !by) co_return r.Usage(c, usage);
   double seconds = kDefaultDragSeconds;
   Step error = Step::Error;
-  if (!ReadSeconds(r, c, to ? 3 : 4, usage, seconds, error)) return error;
+  if (!ReadSeconds(r, c, to ? 3 : 4, usage, seconds, error)) co_return error;
   Node* start = TargetNode(r, c, 0, error);
-  if (!start) return error;
+  if (!start) co_return error;
   const Vec2 from = Centre(*start);
-  if (!OnCanvas(r, c, {from}, CentreOf(*start), error)) return error;
+  if (!OnCanvas(r, c, {from}, CentreOf(*start), error)) co_return error;
   Node* target = to ? TargetNode(r, c, 2, error) : nullptr;
-  if (to && !target) return error;
+  if (to && !target) co_return error;
   const Vec2 end = target ? Centre(*target) : from + *by;
   if (!OnCanvas(r, c, {end}, target ? CentreOf(*target) : "the end of the drag from \"" + start->Path() + "\"",
                 error))
-    return error;
-  Stroke(r, {from, end}, seconds);
-  return Step::Next;
+    co_return error;
+  std::vector<Vec2> line{from, end};
+  co_await Stroke(r, std::move(line), seconds);
+  co_return Step::Next;
 }
 
 // Sweeps from the centre to one side, then side to side while moving from the
@@ -176,69 +177,73 @@ std::vector<Vec2> RubPath(const Node& node, double seconds) {
   return points;
 }
 
-Step Rub(ScriptRunner& r, const ScriptCommand& c) {
+ScriptTask<Step> Rub(ScriptRunner& r, const ScriptCommand& c) {
   const char* usage = "rub PATH [seconds S]";
-  if (c.argCount() < 1) return r.Usage(c, usage);
+  if (c.argCount() < 1) co_return r.Usage(c, usage);
   double seconds = kDefaultRubSeconds;
   Step error = Step::Error;
-  if (!ReadSeconds(r, c, 1, usage, seconds, error)) return error;
+  if (!ReadSeconds(r, c, 1, usage, seconds, error)) co_return error;
   Node* node = TargetNode(r, c, 0, error);
-  if (!node) return error;
-  const std::vector<Vec2> path = RubPath(*node, seconds);
-  if (!OnCanvas(r, c, path, "the rub over \"" + node->Path() + "\" reaches", error)) return error;
-  Stroke(r, path, seconds);
-  return Step::Next;
+  if (!node) co_return error;
+  std::vector<Vec2> path = RubPath(*node, seconds);
+  if (!OnCanvas(r, c, path, "the rub over \"" + node->Path() + "\" reaches", error)) co_return error;
+  co_await Stroke(r, std::move(path), seconds);
+  co_return Step::Next;
 }
 
+using Send = ScriptTask<bool> (*)(ScriptRunner&, Vec2);
+
 // `pointer down|move X Y` or `pointer down|move PATH` (the node's centre).
-Step Pointer(ScriptRunner& r, const ScriptCommand& c, const char* usage, bool (*send)(ScriptRunner&, Vec2)) {
+ScriptTask<Step> Pointer(ScriptRunner& r, const ScriptCommand& c, const char* usage, Send send) {
   std::optional<Vec2> at = c.argCount() == 2 ? PointArg(c, 0) : std::nullopt;
   if (c.argCount() == 1 && !c.Number(0)) {
     Step error = Step::Error;
     Node* node = TargetNode(r, c, 0, error);
-    if (!node) return error;
+    if (!node) co_return error;
     at = Centre(*node);
   }
-  if (!at) return r.Usage(c, usage);
+  if (!at) co_return r.Usage(c, usage);
   Step error = Step::Error;
-  if (!OnCanvas(r, c, {*at}, "the point", error)) return error;
-  send(r, *at);
-  return Step::Next;
+  if (!OnCanvas(r, c, {*at}, "the point", error)) co_return error;
+  co_await send(r, *at);
+  co_return Step::Next;
 }
 
-Step PointerUp(ScriptRunner& r, const ScriptCommand& c) {
+ScriptTask<Step> PointerUp(ScriptRunner& r, const ScriptCommand& c) {
   if (c.argCount() == 0) {
-    Release(r, r.world().pointer().position());
-    return Step::Next;
+    co_await Release(r, r.world().pointer().position());
+    co_return Step::Next;
   }
-  return Pointer(r, c, "pointer up [X Y]", Release);
+  co_return co_await Pointer(r, c, "pointer up [X Y]", Release);
 }
 
-Step Key(ScriptRunner& r, const ScriptCommand& c) {
-  if (c.argCount() != 1) return r.Usage(c, "key escape");
+ScriptTask<Step> Key(ScriptRunner& r, const ScriptCommand& c) {
+  if (c.argCount() != 1) co_return r.Usage(c, "key escape");
   const std::string& key = c.arg(0).text;
   if (std::find(std::begin(kKeys), std::end(kKeys), key) == std::end(kKeys))
-    return r.Error(c, "unknown key \"" + key + "\" (keys: escape)");
+    co_return r.Error(c, "unknown key \"" + key + "\" (keys: escape)");
   r.world().QueueKeyDown(key);
-  r.RunFrames(1);
-  return Step::Next;
+  co_await r.RunFrames(1);
+  co_return Step::Next;
 }
 
 }  // namespace
 
-bool ScriptInputCommands::Tap(ScriptRunner& r, const Node& node) {
+ScriptTask<bool> ScriptInputCommands::Tap(ScriptRunner& r, const Node& node) {
   const Vec2 at = Centre(node);
-  return Canvas::Contains(at) && Press(r, at) && Release(r, at);
+  co_return Canvas::Contains(at) && co_await Press(r, at) && co_await Release(r, at);
 }
 
 void ScriptInputCommands::Register(ScriptRunner& runner) {
   runner.AddCommand("click", Click);
   runner.AddCommand("drag", Drag);
   runner.AddCommand("rub", Rub);
-  runner.AddCommand("pointer down",
-                    [](ScriptRunner& r, const ScriptCommand& c) { return Pointer(r, c, "pointer down X Y | pointer down PATH", Press); });
-  runner.AddCommand("pointer move",
-                    [](ScriptRunner& r, const ScriptCommand& c) { return Pointer(r, c, "pointer move X Y | pointer move PATH", MoveTo); });
+  runner.AddCommand("pointer down", [](ScriptRunner& r, const ScriptCommand& c) {
+    return Pointer(r, c, "pointer down X Y | pointer down PATH", Press);
+  });
+  runner.AddCommand("pointer move", [](ScriptRunner& r, const ScriptCommand& c) {
+    return Pointer(r, c, "pointer move X Y | pointer move PATH", MoveTo);
+  });
   runner.AddCommand("pointer up", PointerUp);
   runner.AddCommand("key", Key);
 }

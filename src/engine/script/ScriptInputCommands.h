@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/script/ScriptTask.h"
+
 namespace wd {
 
 class ScriptRunner;
@@ -23,7 +25,7 @@ class ScriptInputCommands {
   static void Register(ScriptRunner& runner);
   // A tap as `click` makes it on an active node whose centre is on the canvas; false,
   // tapping nothing, when the node's centre is off the canvas or the app quit.
-  static bool Tap(ScriptRunner& runner, const Node& node);
+  static ScriptTask<bool> Tap(ScriptRunner& runner, const Node& node);
 };
 
 }  // namespace wd

@@ -33,35 +33,81 @@ ScriptRunner::ScriptRunner(ScriptOptions options) : options_(std::move(options))
 
 ScriptRunner::~ScriptRunner() = default;
 
-void ScriptRunner::AddCommand(const std::string& name, Handler handler) { handlers_[name] = std::move(handler); }
+void ScriptRunner::AddCommand(const std::string& name, FrameHandler handler) { handlers_[name] = std::move(handler); }
+
+void ScriptRunner::AddCommand(const std::string& name, Handler handler) {
+  handlers_[name] = [handler = std::move(handler)](ScriptRunner& r, const ScriptCommand& c) -> ScriptTask<Step> {
+    co_return handler(r, c);
+  };
+}
 
 std::ostream& ScriptRunner::report() const { return options_.report ? *options_.report : std::cerr; }
 
 int ScriptRunner::RunFile(const std::string& path) {
+  if (BeginFile(path))
+    while (StepFrame()) {
+    }
+  return result_;
+}
+
+int ScriptRunner::Run(std::string_view text, const std::string& scriptName) {
+  if (Begin(text, scriptName))
+    while (StepFrame()) {
+    }
+  return result_;
+}
+
+bool ScriptRunner::BeginFile(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   if (!in) {
     scriptName_ = path;
     Report(path + ": error: cannot read the script");
-    return kScriptError;
+    result_ = kScriptError;
+    return false;
   }
   std::stringstream text;
   text << in.rdbuf();
-  return Run(text.str(), path);
+  return Begin(text.str(), path);
 }
 
-int ScriptRunner::Run(std::string_view text, const std::string& scriptName) {
+bool ScriptRunner::Begin(std::string_view text, const std::string& scriptName) {
   scriptName_ = scriptName;
   message_.clear();
   quitLine_ = currentLine_ = 0;
   frames_ = 0;
-  std::vector<ScriptCommand> commands;
-  if (!Prepare(text, commands)) return kScriptError;
+  result_ = kPassed;
+  commands_.clear();
+  if (!Prepare(text, commands_)) {
+    result_ = kScriptError;
+    return false;
+  }
   log_ = std::make_unique<ScriptLog>();
-  const int result = Play(commands);
+  play_ = Play();
+  waiting_ = play_.handle();
+  return true;
+}
+
+bool ScriptRunner::StepFrame(const FrameDrawer& draw) {
+  if (!waiting_) return false;
+  std::exchange(waiting_, {}).resume();
+  if (waiting_) {
+    RunFrame(draw);
+    return true;
+  }
+  Finish(play_.Result());
+  return false;
+}
+
+void ScriptRunner::Finish(int result) {
+  play_ = {};
   QuitApp();
   log_.reset();
-  if (result == kPassed) report() << scriptName_ << ": passed (" << frames_ << " frames)\n";
-  return result;
+  result_ = result;
+  if (result == kPassed) report() << PassedLine() << "\n";
+}
+
+std::string ScriptRunner::PassedLine() const {
+  return scriptName_ + ": passed (" + std::to_string(frames_) + " frames)";
 }
 
 void ScriptRunner::Report(std::string line) {
@@ -85,34 +131,34 @@ bool ScriptRunner::Prepare(std::string_view text, std::vector<ScriptCommand>& co
   return true;
 }
 
-int ScriptRunner::Play(const std::vector<ScriptCommand>& commands) {
+ScriptTask<int> ScriptRunner::Play() {
   std::string error;
   if (!StartApp(&error)) {
     Report(scriptName_ + ": error: " + error);
-    return kScriptError;
+    co_return kScriptError;
   }
-  for (const ScriptCommand& command : commands) {
-    switch (Dispatch(command)) {
+  for (const ScriptCommand& command : commands_) {
+    switch (co_await Dispatch(command)) {
       case Step::Next:
         break;
       case Step::Stop:
-        return kPassed;
+        co_return kPassed;
       case Step::Failed:
-        return kFailed;
+        co_return kFailed;
       case Step::Error:
-        return kScriptError;
+        co_return kScriptError;
     }
   }
-  return kPassed;
+  co_return kPassed;
 }
 
-ScriptRunner::Step ScriptRunner::Dispatch(const ScriptCommand& command) {
+ScriptTask<ScriptRunner::Step> ScriptRunner::Dispatch(const ScriptCommand& command) {
   currentLine_ = command.line();
   if (!IsLogExpectation(command)) log_->EndGroup();
   if (!engine_ && command.name() != "restart")
-    return Error(command,
-                 "the app has quit (during line " + std::to_string(quitLine_) + "); only \"restart\" may follow");
-  return handlers_.find(command.name())->second(*this, command);
+    co_return Error(command,
+                    "the app has quit (during line " + std::to_string(quitLine_) + "); only \"restart\" may follow");
+  co_return co_await handlers_.find(command.name())->second(*this, command);
 }
 
 bool ScriptRunner::ResolveName(ScriptCommand& command) const {
@@ -135,19 +181,23 @@ std::string ScriptRunner::UnknownCommand(const ScriptCommand& command) const {
   return "unknown command \"" + written + "\"" + (known.empty() ? "" : " (known: " + known + ")");
 }
 
-bool ScriptRunner::RunFrames(int count) {
+ScriptTask<bool> ScriptRunner::RunFrames(int count) {
   for (int i = 0; i < count; ++i) {
-    if (!engine_) return false;
-    engine_->Frame(kFrameTime);
-    engine_->EndFrame();
-    ++frames_;
-    if (engine_->quitRequested()) {
-      quitLine_ = currentLine_;
-      QuitApp();
-      return false;
-    }
+    if (!engine_) co_return false;
+    co_await NextFrame{*this};
   }
-  return engine_ != nullptr;
+  co_return engine_ != nullptr;
+}
+
+void ScriptRunner::RunFrame(const FrameDrawer& draw) {
+  engine_->Frame(kFrameTime);
+  if (draw) draw(engine_->world());
+  engine_->EndFrame();
+  ++frames_;
+  if (engine_->quitRequested()) {
+    quitLine_ = currentLine_;
+    QuitApp();
+  }
 }
 
 int ScriptRunner::FramesFor(double seconds) {

@@ -11,6 +11,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/script/ScriptCommand.h"
+#include "engine/script/ScriptTask.h"
 
 namespace wd {
 
@@ -30,14 +31,21 @@ struct ScriptOptions {
 // numbers come from the options' seed. The runner starts the app (an Engine),
 // runs the commands one by one and ends the app when the script ends.
 //
-// Run() returns kPassed when every expectation held, kFailed at the first failed
+// The runner is driven by a frame loop: Begin() prepares a script, and each
+// StepFrame() resumes it until it wants its next frame and runs that frame, so a
+// script plays through a real frame loop (the browser's animation frames, where
+// web answers arrive between frames) as well as headless. Run() is the headless
+// loop: Begin, then StepFrame until the script ends.
+//
+// The result is kPassed when every expectation held, kFailed at the first failed
 // expectation ("name.wds:LINE: expected ..., found ..."), kScriptError for a
 // script that cannot run (unknown command, bad arguments or path, clicking a
 // missing or inactive node, a first scene that does not load).
 //
 // Commands are handlers registered by name; later code adds its own with
 // AddCommand (one word, or two such as "ad reward") without editing the runner.
-// A handler uses the helpers below to step frames and report.
+// A handler that takes frames is a coroutine (a FrameHandler) that awaits
+// RunFrames(); one that does not is a plain Handler.
 class ScriptRunner {
  public:
   static constexpr int kPassed = 0;
@@ -51,6 +59,9 @@ class ScriptRunner {
   // Fail() and Error() return.
   enum class Step { Next, Stop, Failed, Error };
   using Handler = std::function<Step(ScriptRunner& runner, const ScriptCommand& command)>;
+  using FrameHandler = std::function<ScriptTask<Step>(ScriptRunner& runner, const ScriptCommand& command)>;
+  // Called between a frame and its end, as a window draws its frame there.
+  using FrameDrawer = std::function<void(World& world)>;
 
   explicit ScriptRunner(ScriptOptions options);
   ~ScriptRunner();
@@ -59,22 +70,36 @@ class ScriptRunner {
 
   // Adds a command, or replaces the one of that name.
   void AddCommand(const std::string& name, Handler handler);
+  void AddCommand(const std::string& name, FrameHandler handler);
 
+  // Plays a script to its end headless; returns its result.
   int RunFile(const std::string& path);
   // `scriptName` names the script in messages.
   int Run(std::string_view text, const std::string& scriptName);
+
+  // Prepares a script for StepFrame(); false when it cannot run at all (result()
+  // and message() say why).
+  bool BeginFile(const std::string& path);
+  bool Begin(std::string_view text, const std::string& scriptName);
+  // Resumes the script until it wants its next frame, then runs that frame with
+  // `draw` between the frame and its end; false once the script has ended (the
+  // app has then quit, and result() holds the outcome).
+  bool StepFrame(const FrameDrawer& draw = {});
+  int result() const { return result_; }
   // The failure or error line that ended the last run; empty when it passed.
   const std::string& message() const { return message_; }
+  // The line the runner prints when a script passes: "NAME: passed (N frames)".
+  std::string PassedLine() const;
 
   // --- for command handlers ---
   // The running app; null once it has quit. A handler runs only while there is
-  // one, but must not use world() after RunFrames() returned false.
+  // one, but must not use world() after RunFrames() gave false.
   Engine* engine() { return engine_.get(); }
   World& world() { return engine_->world(); }
   const ScriptOptions& options() const { return options_; }
   ScriptLog& log() { return *log_; }
-  // Runs frames; false when the app quit on the way (it has then ended).
-  bool RunFrames(int count);
+  // Lets `count` frames run; false when the app quit on the way (it has then ended).
+  ScriptTask<bool> RunFrames(int count);
   // Whole frames of kFrameTime covering `seconds` (rounded to the nearest frame),
   // at most the int maximum.
   static int FramesFor(double seconds);
@@ -95,10 +120,20 @@ class ScriptRunner {
   void Note(const ScriptCommand& command, const std::string& message);
 
  private:
+  // Suspends the task that awaits it until the next frame has run.
+  struct NextFrame {
+    ScriptRunner& runner;
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(std::coroutine_handle<> waiting) noexcept { runner.waiting_ = waiting; }
+    void await_resume() const noexcept {}
+  };
+
   bool Prepare(std::string_view text, std::vector<ScriptCommand>& commands);
-  int Play(const std::vector<ScriptCommand>& commands);
+  ScriptTask<int> Play();
+  void Finish(int result);
+  void RunFrame(const FrameDrawer& draw);
   bool ResolveName(ScriptCommand& command) const;
-  Step Dispatch(const ScriptCommand& command);
+  ScriptTask<Step> Dispatch(const ScriptCommand& command);
   std::string UnknownCommand(const ScriptCommand& command) const;
   std::string Where(const ScriptCommand& command) const;
   std::ostream& report() const;
@@ -106,7 +141,11 @@ class ScriptRunner {
   void Report(std::string line);
 
   ScriptOptions options_;
-  std::map<std::string, Handler, std::less<>> handlers_;
+  std::map<std::string, FrameHandler, std::less<>> handlers_;
+  std::vector<ScriptCommand> commands_;
+  ScriptTask<int> play_;                // the script being played
+  std::coroutine_handle<> waiting_;     // the task that waits for the next frame
+  int result_ = kPassed;
   std::unique_ptr<ScriptLog> log_;
   std::unique_ptr<Engine> engine_;
   std::string scriptName_;
