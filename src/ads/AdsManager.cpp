@@ -38,6 +38,15 @@ std::vector<std::string> UnitIdList(std::initializer_list<const std::string*> id
   return list;
 }
 
+// The beginning of a document as it is logged: printable, cut between characters.
+std::string LoggedBeginning(const std::string& body) {
+  std::string shown = Log::Printable(body);
+  if (shown.size() <= kLoggedBodyPrefix) return shown;
+  std::size_t cut = kLoggedBodyPrefix;
+  while (cut > 0 && (static_cast<unsigned char>(shown[cut]) & 0xc0) == 0x80) --cut;
+  return shown.substr(0, cut) + "...";
+}
+
 std::string SettingsServiceBase() { return Settings::GetString("adSettingsUrl"); }
 
 }  // namespace
@@ -195,10 +204,10 @@ Sequence AdsManager::GetTheDataFromAPI() {
   WebRequestPtr request = Web::Fetch(fetch);
   co_await WaitForRequest(request);
   if (request->result() == WebResult::ConnectionError) {
-    Log::Error("Ad settings: no answer from the settings service: " + request->error());
+    Log::Error("Ad settings: no answer from the settings service: " + Log::Printable(request->error()));
   } else {
     const std::string& body = request->text();
-    Log::Info(body.size() > kLoggedBodyPrefix ? body.substr(0, kLoggedBodyPrefix) + "..." : body);
+    Log::Info(LoggedBeginning(body));
     ApplySettingsDocument(body);
   }
   StartNetworks();
@@ -208,7 +217,7 @@ bool AdsManager::ApplySettingsDocument(const std::string& body) {
   std::string why;
   std::optional<Root> document = ReadAdSettings(body, &why);
   if (!document) {
-    Log::Error("Ad settings: the answer is not a usable settings document (" + why +
+    Log::Error("Ad settings: the answer is not a usable settings document (" + Log::Printable(why) +
                "); going on as without a connection");
     return false;
   }

@@ -36,7 +36,7 @@ Sequence Item::Fill(std::string imageURL, std::string name, std::string link) {
   WebRequestPtr request = Web::Fetch(fetch);
   co_await WaitForRequest(request);
   if (request->result() != WebResult::Success) {
-    Log::Error(request->error());
+    Log::Error(Log::Printable(request->error()));
     co_return;
   }
   if (RawImage* image = m_ItemImage.get()) image->SetTexture(request->texture());
@@ -46,7 +46,7 @@ Sequence Item::Fill(std::string imageURL, std::string name, std::string link) {
   button->onClick.RemoveAllListeners();
   button->onClick.AddListener([link] {
     if (IsOpenableStoreLink(link)) LinkOpener::Open(link);
-    else Log::Error("More games: the link \"" + link + "\" is not an https address with a host; not opened");
+    else Log::Error("More games: the link \"" + Log::Printable(link) + "\" is not an https address with a host; not opened");
   });
 }
 

@@ -46,13 +46,13 @@ Sequence MoreGamesManager::FetchCatalogue() {
   WebRequestPtr request = Web::Fetch(fetch);
   co_await WaitForRequest(request);
   if (request->result() != WebResult::Success) {
-    Log::Error(request->error());
+    Log::Error(Log::Printable(request->error()));
     co_return;
   }
   std::string why;
   std::optional<MoreGames> games = ReadMoreGames(request->text(), &why);
   if (!games) {
-    Log::Error("More games: the catalogue answer is unusable (" + why + "); no entries");
+    Log::Error("More games: the catalogue answer is unusable (" + Log::Printable(why) + "); no entries");
     co_return;
   }
   KeepFirstApps(*games);

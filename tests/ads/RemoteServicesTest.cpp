@@ -120,6 +120,19 @@ TEST_F(RemoteServicesTest, AnUnusableAnswerCountsAsNoConnection) {
   }
 }
 
+// A refused document's bytes reach the log only as escapes: a line break in it
+// cannot forge a line, nor a direction mark turn the rest of the line around.
+TEST_F(RemoteServicesTest, ARefusedDocumentIsQuotedOnlyAsPrintableText) {
+  Settings("forged");
+  EXPECT_TRUE(log.HasError("not JSON"));
+  EXPECT_FALSE(log.Has("\n")) << "the document's line break";
+  for (const std::string& line : log.lines()) {
+    EXPECT_EQ(line.find("\xe2\x80\xae"), std::string::npos) << line;
+    EXPECT_EQ(line.find('\xff'), std::string::npos) << line;
+    EXPECT_FALSE(line.starts_with("Open URL")) << line;
+  }
+}
+
 TEST_F(RemoteServicesTest, WithoutAConnectionTheNetworksStartWithWhatAnEarlierRunLeft) {
   AdsManager& ads = Settings("weddingday-android");
   Network::SetReachable(false);

@@ -55,15 +55,6 @@ bool IsWebLink(std::string_view url) {
   return true;
 }
 
-// Refused links come from data; control characters in them must not forge log lines.
-std::string Printable(std::string_view url) {
-  std::string text(url);
-  for (char& c : text) {
-    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) c = '?';
-  }
-  return text;
-}
-
 // Waits for the opener on a detached thread so that it never lingers as a zombie;
 // waiting on its own pid leaves other children to whoever started them.
 void ReapInBackground(pid_t pid) {
@@ -93,7 +84,7 @@ bool SpawnOpener(const std::string& program, const std::string& url) {
   const int error = posix_spawnp(&pid, program.c_str(), nullptr, &attributes, argv, environ);
   posix_spawnattr_destroy(&attributes);
   if (error != 0) {
-    Log::Error("Cannot open URL " + url + " with " + program + ": " + std::strerror(error));
+    Log::Error("Cannot open URL " + Log::Printable(url) + " with " + program + ": " + std::strerror(error));
     return false;
   }
   ReapInBackground(pid);
@@ -104,7 +95,7 @@ bool SpawnOpener(const std::string& program, const std::string& url) {
 
 bool LinkOpener::Open(std::string_view url) {
   if (!IsWebLink(url)) {
-    Log::Error("Refusing to open URL (only https links are allowed): " + Printable(url));
+    Log::Error("Refusing to open URL (only https links are allowed): " + Log::Printable(url));
     return false;
   }
   const std::string link(url);

@@ -82,7 +82,7 @@ void Wire(Node* overlay) {
 
 }  // namespace
 
-bool ParentalGate::Enabled() { return Settings::GetBool("parentalGate", false); }
+bool ParentalGate::Enabled() { return Settings::GetBool("parentalGate", true); }
 
 bool ParentalGate::IsOpen() { return static_cast<bool>(State().overlay); }
 

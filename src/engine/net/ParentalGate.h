@@ -12,7 +12,7 @@ namespace wd {
 // closed. One gate at a time: a link asked for while one is open is dropped. While
 // the gate is open it has the keys: the back key cancels it, and the scene behind
 // it sees no key.
-// On when the setting "parentalGate" is true. Main thread only.
+// On unless the setting "parentalGate" is false. Main thread only.
 class ParentalGate {
  public:
   static bool Enabled();

@@ -15,21 +15,6 @@
 namespace wd {
 namespace {
 
-// Shows control bytes (a NUL above all) as \xNN so the log line stays readable.
-std::string Printable(std::string_view text) {
-  std::string shown;
-  for (unsigned char c : text) {
-    if (c >= 0x20 && c != 0x7f) {
-      shown += static_cast<char>(c);
-    } else {
-      char escaped[5];
-      std::snprintf(escaped, sizeof escaped, "\\x%02x", c);
-      shown += escaped;
-    }
-  }
-  return shown;
-}
-
 bool IsPlainFileName(std::string_view name) {
   return !name.empty() && name != "." && name.find("..") == std::string_view::npos &&
          name.find_first_of(std::string_view("/\\\0", 3)) == std::string_view::npos;
@@ -41,13 +26,13 @@ std::optional<std::filesystem::path> Resolve(std::string_view name) {
   const std::string& root = DataFolderRoot::Get();
   if (DataFolderRoot::KeepingNothing()) return std::nullopt;
   if (root.empty()) {
-    Log::Error("DataFolder: no data folder is set; cannot use \"" + Printable(name) + "\"");
+    Log::Error("DataFolder: no data folder is set; cannot use \"" + Log::Printable(name) + "\"");
     return std::nullopt;
   }
   std::string_view plain = name;
   if (plain.starts_with('/')) plain.remove_prefix(1);
   if (!IsPlainFileName(plain)) {
-    Log::Error("DataFolder: refused file name \"" + Printable(name) +
+    Log::Error("DataFolder: refused file name \"" + Log::Printable(name) +
                "\"; only a plain file name inside the data folder is allowed");
     return std::nullopt;
   }

@@ -18,6 +18,12 @@ class Log {
   static void Info(std::string_view line);
   static void Error(std::string_view line);
 
+  // Text from outside the app (data files, servers, links) as it may be quoted in a
+  // log line: control characters, bytes that are not UTF-8 and the marks that turn
+  // the direction of the text are written as escapes (\x0a, \u202e), so that the
+  // text can neither start a line of its own nor disguise the rest of the line.
+  static std::string Printable(std::string_view outside);
+
   static void SetEnabled(bool enabled);
   static bool Enabled();
   // Whether lines are also echoed to the terminal (tests turn this off).

@@ -10,6 +10,7 @@
 
 #include "engine/StorageTestSupport.h"
 #include "platform/core/Log.h"
+#include "platform/core/Settings.h"
 
 namespace wd {
 namespace {
@@ -55,14 +56,19 @@ class LinkOpenerTest : public ::testing::Test {
     });
     Log::SetEcho(false);
     LinkOpener::SetHeadless(true);
+    // These tests are about the opener itself; the gate before it has tests of its own.
+    test::WriteText(settings_.Path() / "settings.json", R"({"parentalGate": false})");
+    Settings::Load((settings_.Path() / "settings.json").string());
   }
   void TearDown() override {
+    Settings::Load(std::string(WD_ASSET_DIR) + "/settings.json");
     LinkOpener::SetHeadless(false);
     LinkOpener::SetOpenerProgram("xdg-open");
     Log::SetSink(std::move(previousSink_));
     Log::SetEcho(true);
   }
 
+  test::TempFolder settings_;
   Log::Sink previousSink_;
   std::vector<std::string> infos_;
   std::vector<std::string> errors_;

@@ -265,6 +265,16 @@ TEST_F(WebTest, SlowServerTimesOutAsConnectionError) {
   EXPECT_NE(request->error().find("timed out"), std::string::npos) << request->error();
 }
 
+// Independent requests run side by side: a service that does not answer holds up
+// only its own request, not one started after it.
+TEST_F(WebTest, ASilentServiceDoesNotHoldUpAnotherRequest) {
+  WebRequestPtr silent = Web::Get(stub_.Url("/slow"));
+  WebRequestPtr answered = Web::Get(stub_.Url("/hello"));
+  ASSERT_TRUE(DeliverUntilDone(answered));
+  EXPECT_EQ(answered->result(), WebResult::Success);
+  EXPECT_FALSE(silent->done());
+}
+
 TEST_F(WebTest, PostFormFieldsArriveEscapedAndIntact) {
   const WebFormFields fields = {
       {"categoryName", "Kids Games"},
