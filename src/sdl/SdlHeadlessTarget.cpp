@@ -22,7 +22,7 @@ SdlHeadlessTarget::SdlHeadlessTarget() {
     Log::Error(std::string("The off-screen renderer cannot be made: ") + SDL_GetError());
     return;
   }
-  renderer_ = std::make_unique<SdlRenderer>(sdlRenderer_);
+  renderer_ = std::make_unique<SdlRenderer>(sdlRenderer_, surface_);
 }
 
 SdlHeadlessTarget::~SdlHeadlessTarget() {

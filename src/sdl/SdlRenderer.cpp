@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "platform/render/Font.h"
+#include "sdl/FadedBlend.h"
 #include "platform/core/Log.h"
 #include "platform/assets/Png.h"
 
@@ -62,7 +63,8 @@ Vec2 TextOffset(const DrawCommand& c, float rectW, float rectH, int w, int h) {
 
 }  // namespace
 
-SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : renderer_(renderer), textures_(renderer), texts_(renderer) {
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Surface* memory)
+    : renderer_(renderer), memory_(memory), textures_(renderer), texts_(renderer) {
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
 }
 
@@ -151,11 +153,30 @@ void SdlRenderer::DrawQuad(const DrawCommand& c, const Letterbox& box) {
     DrawTurned(c, box, color);
     return;
   }
+  if (BlendFaded(c, {dest.x, dest.y, dest.w, dest.h}, color)) return;
   SDL_Texture* texture = textures_.Get(c.texture, color);
   if (!texture) return;
   const SDL_Rect source = ToSdl(c.source);
   if (c.flipX || c.flipY) SDL_RenderCopyEx(renderer_, texture, &source, &dest, 0, nullptr, FlipOf(c));
   else SDL_RenderCopy(renderer_, texture, &source, &dest);
+}
+
+bool SdlRenderer::BlendFaded(const DrawCommand& c, IntRect dest, Rgba8 color) {
+  const bool faded = color.a < 255 && color.r == 255 && color.g == 255 && color.b == 255;
+  if (!memory_ || !faded || c.flipX || c.flipY || dest.w != c.source.w || dest.h != c.source.h) return false;
+  const Texture& texture = *c.texture;
+  if (c.source.x < 0 || c.source.y < 0 || c.source.x + c.source.w > texture.width() ||
+      c.source.y + c.source.h > texture.height())
+    return false;
+  const IntRect shown = Intersect(Intersect(dest, clip_), {0, 0, memory_->w, memory_->h});
+  if (shown.Empty()) return true;
+  SDL_RenderFlush(renderer_);  // what SDL still holds goes below
+  const auto* source = texture.pixels().data() + static_cast<std::size_t>(c.source.y + shown.y - dest.y) * texture.width() +
+                       (c.source.x + shown.x - dest.x);
+  const int stride = memory_->pitch / static_cast<int>(sizeof(Rgba8));
+  auto* target = static_cast<Rgba8*>(memory_->pixels) + static_cast<std::size_t>(shown.y) * stride + shown.x;
+  FadedBlend::Over(source, texture.width(), target, stride, shown.w, shown.h, color.a);
+  return true;
 }
 
 void SdlRenderer::DrawTurned(const DrawCommand& c, const Letterbox& box, Rgba8 color) {

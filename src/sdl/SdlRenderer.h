@@ -10,6 +10,7 @@
 #include "sdl/SdlTextureCache.h"
 
 struct SDL_Renderer;
+struct SDL_Surface;
 
 namespace wd {
 
@@ -25,8 +26,11 @@ class SdlRenderer {
   static constexpr Rgba8 kBarColor{0xF4, 0xE9, 0xF1, 0xFF};
   static constexpr Rgba8 kCanvasColor{0x00, 0x00, 0x00, 0xFF};
 
-  // The SDL renderer stays the caller's; it must outlive this object.
-  explicit SdlRenderer(SDL_Renderer* renderer);
+  // The SDL renderer stays the caller's; it must outlive this object. `memory` is
+  // the picture a software renderer draws into (RGBA32), when the caller has it:
+  // quads faded by their alpha are then blended into it directly (FadedBlend),
+  // many times faster than SDL's generic modulating copy and to the same bits.
+  explicit SdlRenderer(SDL_Renderer* renderer, SDL_Surface* memory = nullptr);
   SdlRenderer(const SdlRenderer&) = delete;
   SdlRenderer& operator=(const SdlRenderer&) = delete;
 
@@ -54,12 +58,15 @@ class SdlRenderer {
   // Sets the clip of `command` (always inside the canvas); false when nothing of it can show.
   bool ApplyClip(const DrawCommand& command, const Letterbox& box);
   void DrawQuad(const DrawCommand& command, const Letterbox& box);
+  // Blends a faded quad drawn at its source's size straight into memory_; false when it cannot.
+  bool BlendFaded(const DrawCommand& command, IntRect dest, Rgba8 color);
   void DrawTurned(const DrawCommand& command, const Letterbox& box, Rgba8 color);
   void DrawSolid(const DrawCommand& command, const Letterbox& box, Rgba8 color);
   void DrawText(const DrawCommand& command, const Letterbox& box);
   void SetDrawColor(Rgba8 color);
 
   SDL_Renderer* renderer_;
+  SDL_Surface* memory_;
   SdlTextureCache textures_;
   SdlTextCache texts_;
   IntRect clip_;

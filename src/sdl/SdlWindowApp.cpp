@@ -3,21 +3,25 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 
 #include "engine/core/AppState.h"
 #include "engine/audio/AudioBackend.h"
-#include "engine/render/DrawList.h"
 #include "engine/core/Engine.h"
 #include "platform/core/App.h"
 #include "platform/core/Log.h"
+#include "sdl/FramePacer.h"
 #include "sdl/SdlAudio.h"
+#include "sdl/SdlFrameStep.h"
 #include "sdl/SdlInput.h"
 #include "sdl/SdlRenderer.h"
 
 namespace wd {
 namespace {
+
+using Clock = std::chrono::steady_clock;
 
 // The window, its renderer and SDL's video, released in reverse order.
 struct WindowResources {
@@ -91,39 +95,19 @@ int SdlWindowApp::Run(Engine& engine) {
   SdlAudio audio;
   CurrentAudio currentAudio(&audio);
   SdlInput input(engine.world());
-  DrawList list;
+  SdlFrameStep step(engine, renderer, input, resources.window);
+  FramePacer pacer;
   int sleepApplied = -1;
 
-  const Uint64 ticksPerSecond = SDL_GetPerformanceFrequency();
-  Uint64 previous = SDL_GetPerformanceCounter();
+  Clock::time_point previous = Clock::now();
   while (!engine.quitRequested()) {
-    int windowW = 0, windowH = 0;
-    SDL_GetWindowSize(resources.window, &windowW, &windowH);
-    input.SetView(renderer.letterbox(), windowW, windowH);
-    SDL_Event event;
-    while (SDL_PollEvent(&event)) input.Handle(event);
-    if (engine.quitRequested()) break;
-
-    const Uint64 now = SDL_GetPerformanceCounter();
-    const double elapsed = static_cast<double>(now - previous) / static_cast<double>(ticksPerSecond);
+    const Clock::time_point now = Clock::now();
+    const double elapsed = std::chrono::duration<double>(now - previous).count();
     previous = now;
-    engine.Frame(std::min(elapsed, kMaxFrameTime));
-    const bool minimised = (SDL_GetWindowFlags(resources.window) & SDL_WINDOW_MINIMIZED) != 0;
-    if (!minimised) {
-      list.Clear();
-      engine.world().Draw(list);
-      renderer.Render(list);
-      SDL_RenderPresent(resources.renderer);
-    }
-    engine.EndFrame();
+    step.Run(std::min(elapsed, kMaxFrameTime));
     ApplySleepTimeout(sleepApplied);
-
-    // A renderer may claim vsync and not wait (virtual displays), and the app may ask
-    // for fewer frames than the screen shows: the loop keeps the app's frame rate
-    // itself. Behind a real vsync at that rate the wait comes to nothing.
-    const double budget = 1.0 / std::max(App::targetFrameRate(), 1);
-    const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / static_cast<double>(ticksPerSecond);
-    if (spent < budget) SDL_Delay(static_cast<Uint32>((budget - spent) * 1000));
+    if (engine.quitRequested()) break;
+    pacer.Wait(step.SecondsUntilWake(), 1.0 / std::max(App::targetFrameRate(), 1));
   }
   return 0;
 }

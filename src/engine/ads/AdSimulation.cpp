@@ -131,6 +131,11 @@ void AdSimulation::Tick(double now) {
   if (showing_) UpdateCard();
 }
 
+void AdSimulation::AddWakes(FrameWake& wake) const {
+  for (const Pending& p : pending_) wake.WakeAt(p.due);
+  if (showing_) wake.RequestNextFrame();
+}
+
 void AdSimulation::AfterDelay(std::function<void()> action) { AfterSeconds(delay_, std::move(action)); }
 
 void AdSimulation::AfterSeconds(double seconds, std::function<void()> action) {

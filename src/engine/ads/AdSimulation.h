@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/FrameWake.h"
 #include "platform/ads/FirstAdNetwork.h"
 #include "platform/ads/SecondAdNetwork.h"
 #include "platform/core/Object.h"
@@ -44,6 +45,8 @@ class AdSimulation {
   // A new run of the app: the data file is read again, nothing is pending or shown.
   void StartRun();
   void Tick(double now);
+  // Tells `wake` when the next action is due; a card on screen counts down every frame.
+  void AddWakes(FrameWake& wake) const;
   double now() const { return now_; }
   // Runs `action` after the configured answer delay (0: at the next Tick).
   void AfterDelay(std::function<void()> action);

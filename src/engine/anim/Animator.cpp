@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/anim/AnimationBinding.h"
+#include "engine/core/World.h"
 #include "platform/core/Log.h"
 #include "platform/core/Node.h"
 #include "platform/core/Time.h"
@@ -85,6 +86,9 @@ void Animator::Update() {
   if (!controller) return;
   TakeTransition();
   Advance(Time::deltaTime());
+  // A held last frame stays as it is until a parameter or a call moves the animator on.
+  if (state_ >= 0 && !holding_)
+    if (World* world = World::Current()) world->wake().RequestNextFrame();
 }
 
 std::string Animator::Where() const {

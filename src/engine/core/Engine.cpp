@@ -69,7 +69,9 @@ Engine::Engine(EngineOptions options) : options_(std::move(options)) {
   PrefStore::SetCurrent(prefs_.get());
   FrameServices::Clear();
   FrameServices::Add([](double) { Web::DeliverCompleted(); });
-  FrameServices::Add([](double now) { WebCamTexture::AdvanceAll(now); });
+  FrameServices::Add([this](double now) {
+    if (WebCamTexture::AdvanceAll(now)) world_->wake().RequestNextFrame();
+  });
   AdSimulation::Get().StartRun();
   FrameServices::Add([](double now) { AdSimulation::Get().Tick(now); });
   FrameServices::Add([](double) { ParentalGate::TakeBackKey(); });
@@ -97,7 +99,12 @@ bool Engine::Start() {
 }
 
 void Engine::Frame(double deltaSeconds) { world_->Frame(deltaSeconds); }
-void Engine::EndFrame() { world_->EndFrame(); }
+void Engine::EndFrame() {
+  world_->EndFrame();
+  // Web answers and advert timers arrive through the frame services, outside the world's view.
+  if (Web::HasPending()) world_->wake().RequestNextFrame();
+  AdSimulation::Get().AddWakes(world_->wake());
+}
 bool Engine::quitRequested() const { return AppState::quitRequested(); }
 
 bool Engine::BuildScene(const std::string& name, std::vector<std::unique_ptr<Node>>& roots, std::string* error) {

@@ -146,6 +146,15 @@ void SequenceScheduler::Purge() {
   for (Sequence::Handle h : finished) DestroyChain(h);
 }
 
+void SequenceScheduler::AddWakes(FrameWake& wake) const {
+  for (const Entry& entry : entries_) {
+    if (entry.stopped || !Object::Resolve(entry.owner)) continue;
+    const SequenceWait& wait = Innermost(entry.root).promise().wait;
+    if (wait.kind == SequenceWait::Kind::Seconds) wake.WakeAt(wait.until);
+    else wake.RequestNextFrame();
+  }
+}
+
 void SequenceScheduler::Clear() {
   std::vector<Entry> all;
   all.swap(entries_);

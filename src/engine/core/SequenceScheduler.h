@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/core/FrameWake.h"
 #include "platform/core/Object.h"
 #include "platform/core/Sequence.h"
 
@@ -28,6 +29,9 @@ class SequenceScheduler {
   // Destroys every sequence (the world is going away).
   void Clear();
   int count() const { return static_cast<int>(entries_.size()); }
+  // Tells `wake` what the waiting sequences need: the next frame (a frame, a
+  // condition, a fixed step or the end of a frame) or the earliest seconds wait's end.
+  void AddWakes(FrameWake& wake) const;
 
  private:
   struct Entry {

@@ -62,6 +62,7 @@ void World::Frame(double deltaSeconds) {
   time_ += deltaSeconds;
   keysDown_.swap(keysQueued_);
   keysQueued_.clear();
+  wake_.Reset();
   FrameServices::Deliver(time_);
   for (auto& load : backgroundLoads_) load->Advance();
   RunStarts();
@@ -75,6 +76,14 @@ void World::EndFrame() {
   sequences_.ResumeEndOfFrame(frame_);
   FlushDestroyed();
   ApplyPendingLoad();
+  AddWakes();
+}
+
+void World::AddWakes() {
+  sequences_.AddWakes(wake_);
+  // New components start next frame; a held pointer may be painting or scrolling.
+  if (startsDue_ || !backgroundLoads_.empty() || !pendingLoad_.empty() || pointer_->down() || !keysQueued_.empty())
+    wake_.RequestNextFrame();
 }
 
 void World::SetPaused(bool paused) {
@@ -83,6 +92,7 @@ void World::SetPaused(bool paused) {
 }
 
 void World::RunStarts() {
+  startsDue_ = false;
   ForEachActiveComponent([](Component& c) {
     if (c.started_) return;
     c.started_ = true;
@@ -159,6 +169,7 @@ void World::AwakeComponent(Component& c) {
   const ObjectId id = c.id();
   if (!c.awoken_) {
     c.awoken_ = true;
+    startsDue_ = true;
     c.Awake();
     if (!Object::Resolve(id)) return;
   }

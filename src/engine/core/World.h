@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/FrameWake.h"
 #include "engine/core/SequenceScheduler.h"
 #include "platform/core/Scene.h"
 
@@ -78,6 +79,11 @@ class World {
   void QueueDestroy(std::unique_ptr<Component> component);
 
   SequenceScheduler& sequences() { return sequences_; }
+  // What needs the next frame, gathered during the frame; complete after EndFrame.
+  FrameWake& wake() { return wake_; }
+  // Seconds after this frame until the world needs another one (0: at once;
+  // FrameWake::kNever: not before input arrives).
+  double SecondsUntilWake() const { return wake_.SecondsFrom(time_); }
   PointerRouter& pointer() { return *pointer_; }
   ContactSystem& contacts() { return *contacts_; }
 
@@ -107,6 +113,7 @@ class World {
   void RunUpdates();
   void FlushDestroyed();
   void ApplyPendingLoad();
+  void AddWakes();
   void ReplaceScene(std::vector<std::unique_ptr<Node>> newRoots, const std::string& name);
   void AwakeSubtree(Node& node);
   void DisableSubtree(Node& node);
@@ -120,6 +127,7 @@ class World {
   std::vector<Component*> snapshot_;
   std::vector<ObjectId> snapshotIds_;
   SequenceScheduler sequences_;
+  FrameWake wake_;
   std::unique_ptr<PointerRouter> pointer_;
   std::unique_ptr<ContactSystem> contacts_;
   SceneSource sceneSource_;
@@ -138,6 +146,7 @@ class World {
   float deltaTime_ = 1.0f / 60;
   long frame_ = 0;
   bool inFixedStep_ = false;
+  bool startsDue_ = false;  // a component was woken and has not had Start yet
   bool multiTouch_ = true;
   World* previous_ = nullptr;
 };

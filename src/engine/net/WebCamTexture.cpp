@@ -90,13 +90,16 @@ void WebCamTexture::Advance(double seconds) {
   texture_->MarkAllDirty();
 }
 
-void WebCamTexture::AdvanceAll(double now) {
+bool WebCamTexture::AdvanceAll(double now) {
+  bool playing = false;
   for (WebCamTexture* webcam : LiveTextures()) {
     if (!webcam->playing_) continue;
     double step = webcam->lastFrameTime_ ? now - *webcam->lastFrameTime_ : 0.0;
     webcam->lastFrameTime_ = now;
     webcam->Advance(step);
+    playing = true;
   }
+  return playing;
 }
 
 // Every row is the same: the bars shifted left by the scroll, tinted for the camera.

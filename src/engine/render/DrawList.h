@@ -34,6 +34,7 @@ struct DrawCommand {
   TextAlign align = TextAlign::Center;
   TextVAlign valign = TextVAlign::Middle;
   bool wrap = true;
+  friend bool operator==(const DrawCommand&, const DrawCommand&) = default;
 };
 
 // The commands of one frame in draw order (later ones on top).

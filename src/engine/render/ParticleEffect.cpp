@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/RandomStream.h"
+#include "engine/core/World.h"
 #include "engine/render/DrawList.h"
 #include "platform/core/Time.h"
 #include "platform/scene/TypeInfo.h"
@@ -90,6 +91,8 @@ void ParticleEffect::Update() {
     }
   }
   if (!emitting_ && particles_.empty()) playing_ = false;
+  if (playing_)
+    if (World* world = World::Current()) world->wake().RequestNextFrame();
 }
 
 void ParticleEffect::StartRound() { Emit(burst); }

@@ -27,8 +27,9 @@ class WebCamTexture {
 
   // Moves a playing camera's picture on by `seconds` and redraws it whole.
   void Advance(double seconds);
-  // Called by the engine once a frame with the frame time: advances every playing camera.
-  static void AdvanceAll(double now);
+  // Called by the engine once a frame with the frame time: advances every playing
+  // camera. True when one plays (its picture changes again next frame).
+  static bool AdvanceAll(double now);
 
  private:
   void Draw();
