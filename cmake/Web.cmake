@@ -33,8 +33,10 @@ set(WD_SDL_LIBS wd_web_sdl)
 # which survives only in a response file.
 set(WD_WEB_LIBRARY_FUNCS ${CMAKE_BINARY_DIR}/web-library-funcs.json)
 file(WRITE ${WD_WEB_LIBRARY_FUNCS} "[\"$autoResumeAudioContext\", \"$dynCall\"]\n")
+# The browser seams' JavaScript halves allocate with the C library's malloc, and the
+# data folder is kept in IndexedDB (IDBFS).
 set(WD_WEB_LINK_OPTIONS -O2 -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=128MB
-    "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${WD_WEB_LIBRARY_FUNCS}")
+    "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${WD_WEB_LIBRARY_FUNCS}" -sEXPORTED_FUNCTIONS=_main,_malloc,_free -lidbfs.js)
 
 # What the page loads as its asset pack: everything the game reads, without the art's
 # sources or the page's own icons.
@@ -51,8 +53,10 @@ function(wd_web_page target)
   set_target_properties(${target} PROPERTIES SUFFIX ".html")
   target_link_options(${target} PRIVATE ${WD_WEB_LINK_OPTIONS} -sENVIRONMENT=web -sMINIFY_HTML=0
                       --shell-file ${CMAKE_SOURCE_DIR}/web/weddingday.html
+                      "SHELL:--pre-js ${CMAKE_SOURCE_DIR}/src/sdl/PageScript.pre.js"
                       --preload-file ${CMAKE_SOURCE_DIR}/assets@/assets ${excludes})
-  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${CMAKE_SOURCE_DIR}/web/weddingday.html)
+  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${CMAKE_SOURCE_DIR}/web/weddingday.html
+                                                          ${CMAKE_SOURCE_DIR}/src/sdl/PageScript.pre.js)
 
   # The same program for node, reading the real file system: the script suite runs on it.
   get_target_property(sources ${target} SOURCES)

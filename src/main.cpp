@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <iostream>
+#include <memory>
 #include <random>
 
 #include "GameRegistration.h"
@@ -9,6 +10,7 @@
 #include "engine/scene/ComponentReference.h"
 #include "engine/storage/DataFolderLocation.h"
 #include "engine/storage/DataFolderReset.h"
+#include "engine/storage/StorageSync.h"
 #include "engine/core/Engine.h"
 #include "engine/scene/SceneChecker.h"
 #include "engine/script/ScriptRunner.h"
@@ -61,6 +63,18 @@ int PlayHeadless(const AppArguments& args, const EngineOptions& engine, const st
   return inlineScript.empty() ? runner.RunFile(scriptFile) : runner.Run(inlineScript, scriptFile);
 }
 
+// --script FILE --window: the script through the window's frame loop, as in the page.
+int PlayInWindow(const AppArguments& args, const EngineOptions& engine) {
+  ScriptOptions options;
+  options.engine = engine;
+  options.screenshotDir = args.screenshotDir.empty() ? kDefaultScreenshots : args.screenshotDir;
+  options.report = &std::cout;
+  auto runner = std::make_unique<ScriptRunner>(options);
+  runner->BeginFile(args.script);  // a script that cannot run ends at its first frame
+  SdlWindowApp app;
+  return app.Play(std::move(runner));
+}
+
 // --headless without a script: the first scene for a while, then a screenshot of it.
 int ShowFirstScene(const AppArguments& args, const EngineOptions& engine) {
   Settings::Load(engine.assetDir + "/settings.json");
@@ -75,10 +89,10 @@ int RunWindow(const EngineOptions& options, bool seedGiven) {
   EngineOptions windowed = options;
   windowed.headless = false;
   if (!seedGiven) windowed.seed = std::random_device{}();
-  Engine engine(windowed);
-  if (!engine.Start()) return 1;
+  auto engine = std::make_unique<Engine>(windowed);
+  if (!engine->Start()) return 1;
   SdlWindowApp app;
-  return app.Run(engine);
+  return app.Run(std::move(engine));
 }
 
 // The command line names an ad-settings service (--set adSettingsUrl=URL), as
@@ -116,6 +130,14 @@ bool PrepareDataFolder(const AppArguments& args, EngineOptions& engine) {
   return true;
 }
 
+int Launch(const AppArguments& args, EngineOptions engine, bool demo) {
+  if (!PrepareDataFolder(args, engine)) return 2;
+  if (!args.script.empty()) return args.window ? PlayInWindow(args, engine) : PlayHeadless(args, engine, args.script);
+  if (args.headless) return ShowFirstScene(args, engine);
+  if (!demo) return RunWindow(engine, args.seed.has_value());
+  return PlayDemo(args, engine);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -148,9 +170,9 @@ int main(int argc, char** argv) {
     Log::SetEcho(false);  // the checker prints every problem itself
     return SceneChecker::Run(engine.assetDir, std::cout);
   }
-  if (!PrepareDataFolder(args, engine)) return 2;
-  if (!args.script.empty()) return PlayHeadless(args, engine, args.script);
-  if (args.headless) return ShowFirstScene(args, engine);
-  if (!demo) return RunWindow(engine, args.seed.has_value());
-  return PlayDemo(args, engine);
+  // In the browser the data folder loads asynchronously and main returns to the page
+  // meanwhile; everywhere else `Launch` has run when Mount returns.
+  static int exitCode = 0;
+  StorageSync::Mount(engine.dataDir, [args, engine, demo] { exitCode = Launch(args, engine, demo); });
+  return exitCode;
 }

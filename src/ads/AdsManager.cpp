@@ -1,8 +1,12 @@
 #include "ads/AdsManager.h"
 
+#include <algorithm>
+#include <array>
 #include <utility>
 
 #include "ads/AdSettingsDocument.h"
+#include "ads/FirstNetworkAds.h"
+#include "ads/SecondNetworkAds.h"
 #include "ads/SecondNetworkInterstitialAds.h"
 #include "ads/SecondNetworkRewardedAds.h"
 #include "platform/ads/PushService.h"
@@ -27,15 +31,13 @@ std::string Money(const char* subject, const AdValue& value) {
   return std::string(subject) + " paid " + std::to_string(value.valueMicros) + " " + value.currencyCode + ".";
 }
 
-std::string FirstOf(const std::vector<std::string>& list) { return list.empty() ? "" : list.front(); }
-
-// The format's ids numbered 1 to 3, empty ones left out; the test id when none is set.
-std::vector<std::string> UnitIdList(std::initializer_list<const std::string*> ids, const std::vector<std::string>& test) {
-  std::vector<std::string> list;
-  for (const std::string* id : ids)
-    if (!id->empty()) list.push_back(*id);
-  if (list.empty() && !test.empty()) list.push_back(test.front());
-  return list;
+const char* FormatNoun(AdFormat format) {
+  switch (format) {
+    case AdFormat::Interstitial: return "interstitial";
+    case AdFormat::Rewarded: return "rewarded";
+    case AdFormat::AppOpen: return "app open";
+  }
+  return "";
 }
 
 // The beginning of a document as it is logged: printable, cut between characters.
@@ -51,38 +53,10 @@ std::string SettingsServiceBase() { return Settings::GetString("adSettingsUrl");
 
 }  // namespace
 
-// What tells the three full-screen formats apart in their shared load and event code.
-struct AdsManager::FormatRule {
-  AdFormat format;
-  const char* subject;  // "Interstitial ad": the start of every event line
-  const char* loading;
-  const char* failure;
-  const char* indexMessage;
-  const char* loaded;
-  bool closeRunsInterstitialCallback;
-  bool failedOpenResetsIndex;
-  FullScreenAdPtr AdsManager::*slot;
-  int AdsManager::*rotation;
-  std::vector<std::string> AdsManager::*unitIds;
-};
-
-const AdsManager::FormatRule AdsManager::kInterstitial{
-    AdFormat::Interstitial, "Interstitial ad", "Loading the interstitial ad.",
-    "interstitial ad failed to load an ad with error : ", "Interstitial Index: ",
-    "Interstitial ad loaded with response : ", true, true,
-    &AdsManager::interstitialAd, &AdsManager::_InterstitialIndex, &AdsManager::_IntersitialAdUnitId};
-const AdsManager::FormatRule AdsManager::kRewarded{
-    AdFormat::Rewarded, "Rewarded ad", "Loading the rewarded ad.", "Rewarded ad failed to load an ad with error : ",
-    "Rewarded Index: ", "Rewarded ad loaded with response : ", false, true,
-    &AdsManager::rewardedAd, &AdsManager::_RewardedIndex, &AdsManager::_RewardedAdUnitId};
-const AdsManager::FormatRule AdsManager::kAppOpen{
-    AdFormat::AppOpen, "App open ad", "Loading the app open ad.", "app open ad failed to load an ad with error : ",
-    "AppOpen Index: ", "App open ad loaded with response : ", false, false,
-    &AdsManager::_appOpenAd, &AdsManager::_AppOpenIndex, &AdsManager::_AppOpenAdUnitId};
-
 AdsManager* AdsManager::instance = nullptr;
 bool AdsManager::_IsNetAvailable = true;
 
+AdsManager::AdsManager() = default;
 AdsManager::~AdsManager() = default;
 
 void AdsManager::Bind(ClassBinder<AdsManager>& b) {
@@ -143,6 +117,7 @@ void AdsManager::Awake() {
   }
   instance = this;
   node().MarkPersistent();
+  CreateSources();
   apiUrl = SettingsServiceBase() + "/v1/adSettingId?applicationMasterId=" +
            Settings::GetString("applicationMasterId");
   StartSequence(GetTheDataFromAPI());
@@ -158,6 +133,17 @@ void AdsManager::Awake() {
   appStateSubscription_ = AppStateNotifier::Subscribe([self](AppVisibility state) {
     if (self) self->OnAppStateChanged(state);
   });
+}
+
+void AdsManager::CreateSources() {
+  const Ref<AdsManager> self = this;
+  firstNetwork_ = std::make_unique<FirstNetworkAds>(*this, [self](AdFormat format) {
+    if (self) self->LoadInstead(*self->firstNetwork_, format);
+  });
+  secondNetwork_ = std::make_unique<SecondNetworkAds>(interstial, rewarded, [self](AdFormat format) {
+    if (self) self->NoteSecondNetworkLoaded(format);
+  });
+  sources_ = {firstNetwork_.get(), secondNetwork_.get()};
 }
 
 void AdsManager::Start() {
@@ -213,6 +199,45 @@ Sequence AdsManager::GetTheDataFromAPI() {
   StartNetworks();
 }
 
+// Where one format's unit ids go: the document's key in each of the three
+// first-network records (in order of preference), the fields numbered 1 to 3 that
+// keep them, and the format's list and test ids.
+struct AdsManager::FormatIds {
+  std::string AdUnitIds::*key;
+  std::array<std::string AdsManager::*, 3> numbered;
+  std::vector<std::string> AdsManager::*list;
+  std::vector<std::string> AdsManager::*test;
+};
+
+const AdsManager::FormatIds AdsManager::kFormatIds[] = {
+    {&AdUnitIds::banner, {&AdsManager::BannerID1, &AdsManager::BannerID2, &AdsManager::BannerID3},
+     &AdsManager::_BannerAdUnitId, &AdsManager::_TestBannerAdId},
+    {&AdUnitIds::appOpen, {&AdsManager::AppOpenID1, &AdsManager::AppOpenID2, &AdsManager::AppOpenID3},
+     &AdsManager::_AppOpenAdUnitId, &AdsManager::_TestAppOpenAdId},
+    {&AdUnitIds::interstitial,
+     {&AdsManager::InterstitialID1, &AdsManager::InterstitialID2, &AdsManager::InterstitialID3},
+     &AdsManager::_IntersitialAdUnitId, &AdsManager::_TestInterstialAdId},
+    {&AdUnitIds::rewarded, {&AdsManager::RewardedID1, &AdsManager::RewardedID2, &AdsManager::RewardedID3},
+     &AdsManager::_RewardedAdUnitId, &AdsManager::_TestRewardedAdId},
+};
+
+// Keeps the format's three ids of the profile and builds its list: with test adverts
+// the first test id alone, else the ids in order with empty ones left out, and the
+// first test id when none is set.
+void AdsManager::ReadUnitIds(const FormatIds& format, const GetProfile& profile) {
+  const AdUnitIds* records[] = {&profile.firstNetwork, &profile.adxOne, &profile.adxTwo};
+  std::vector<std::string>& list = this->*format.list;
+  const std::vector<std::string>& test = this->*format.test;
+  list.clear();
+  for (std::size_t i = 0; i < format.numbered.size(); ++i) {
+    std::string& id = this->*format.numbered[i];
+    id = records[i]->*format.key;
+    if (!TestAds_FirstNetwork && !id.empty()) list.push_back(id);
+  }
+  if (TestAds_FirstNetwork) list = {test.empty() ? std::string() : test.front()};
+  else if (list.empty() && !test.empty()) list.push_back(test.front());
+}
+
 bool AdsManager::ApplySettingsDocument(const std::string& body) {
   std::string why;
   std::optional<Root> document = ReadAdSettings(body, &why);
@@ -223,33 +248,10 @@ bool AdsManager::ApplySettingsDocument(const std::string& body) {
   }
   myDeserializedClass = std::move(*document);
   const GetProfile& profile = myDeserializedClass.getProfile.front();
-  BannerID1 = profile.firstNetwork.banner;
-  AppOpenID1 = profile.firstNetwork.appOpen;
-  InterstitialID1 = profile.firstNetwork.interstitial;
-  RewardedID1 = profile.firstNetwork.rewarded;
-  BannerID2 = profile.adxOne.banner;
-  AppOpenID2 = profile.adxOne.appOpen;
-  InterstitialID2 = profile.adxOne.interstitial;
-  RewardedID2 = profile.adxOne.rewarded;
-  BannerID3 = profile.adxTwo.banner;
-  AppOpenID3 = profile.adxTwo.appOpen;
-  InterstitialID3 = profile.adxTwo.interstitial;
-  RewardedID3 = profile.adxTwo.rewarded;
+  for (const FormatIds& format : kFormatIds) ReadUnitIds(format, profile);
   SecondNetworkAppID = profile.adxThree.appOpen;
   PushAppID = profile.otherInputFields[kPushAppIdField].value;
-
-  if (TestAds_FirstNetwork) {
-    Log::Info("Test ADs Are On....");
-    _BannerAdUnitId = {FirstOf(_TestBannerAdId)};
-    _AppOpenAdUnitId = {FirstOf(_TestAppOpenAdId)};
-    _IntersitialAdUnitId = {FirstOf(_TestInterstialAdId)};
-    _RewardedAdUnitId = {FirstOf(_TestRewardedAdId)};
-  } else {
-    _BannerAdUnitId = UnitIdList({&BannerID1, &BannerID2, &BannerID3}, _TestBannerAdId);
-    _AppOpenAdUnitId = UnitIdList({&AppOpenID1, &AppOpenID2, &AppOpenID3}, _TestAppOpenAdId);
-    _IntersitialAdUnitId = UnitIdList({&InterstitialID1, &InterstitialID2, &InterstitialID3}, _TestInterstialAdId);
-    _RewardedAdUnitId = UnitIdList({&RewardedID1, &RewardedID2, &RewardedID3}, _TestRewardedAdId);
-  }
+  if (TestAds_FirstNetwork) Log::Info("Test ADs Are On....");
   _androidGameId = SecondNetworkAppID;
   _PushAppID = PushAppID;
   Log::Info("Banner ID1: " + std::to_string(_BannerAdUnitId.size()));
@@ -299,82 +301,32 @@ void AdsManager::OnInitializationFailed(SecondAdInitError error, const std::stri
 
 // ---- full-screen formats ----
 
-FullScreenAdPtr& AdsManager::Slot(const FormatRule& rule) { return this->*rule.slot; }
-int& AdsManager::Index(const FormatRule& rule) { return this->*rule.rotation; }
-const std::vector<std::string>& AdsManager::UnitIds(const FormatRule& rule) const { return this->*rule.unitIds; }
+void AdsManager::LoadInterstitialAd() { firstNetwork_->Load(AdFormat::Interstitial); }
+void AdsManager::LoadRewardedAd() { firstNetwork_->Load(AdFormat::Rewarded); }
+void AdsManager::LoadAppOpenAd() { firstNetwork_->Load(AdFormat::AppOpen); }
 
-void AdsManager::LoadInterstitialAd() { Load(kInterstitial); }
-void AdsManager::LoadRewardedAd() { Load(kRewarded); }
-void AdsManager::LoadAppOpenAd() { Load(kAppOpen); }
-
-void AdsManager::Load(const FormatRule& rule) {
-  if (FullScreenAdPtr& slot = Slot(rule)) {
-    slot->Destroy();
-    slot.reset();
-  }
-  Log::Info(rule.loading);
-  const std::vector<std::string>& ids = UnitIds(rule);
-  if (ids.empty()) return;
-  int& index = Index(rule);
-  if (index < 0 || index >= static_cast<int>(ids.size())) index = 0;
-  const Ref<AdsManager> self = this;
-  const FormatRule* format = &rule;
-  FirstAdNetwork::Load(rule.format, ids[index], AdRequest{}, [self, format](FullScreenAdPtr ad, const AdError* error) {
-    if (self) self->OnLoaded(*format, std::move(ad), error);
-  });
+AdSource* AdsManager::FirstReady(AdFormat format) const {
+  for (AdSource* source : sources_)
+    if (source->Ready(format)) return source;
+  return nullptr;
 }
 
-void AdsManager::OnLoaded(const FormatRule& rule, FullScreenAdPtr ad, const AdError* error) {
-  if (error) {
-    Log::Error(rule.failure + error->message);
-    int& index = Index(rule);
-    ++index;
-    if (index < static_cast<int>(UnitIds(rule).size())) {
-      Log::Info(rule.indexMessage + std::to_string(index));
-      Load(rule);
-      return;
-    }
-    index = 0;
-    if (&rule == &kInterstitial) {
-      Log::Info("Loading the second network's interstitial ad instead.");
-      if (interstial) interstial->LoadAd();
-    } else if (&rule == &kRewarded) {
-      Log::Info("Loading the second network's rewarded ad instead.");
-      if (rewarded) rewarded->LoadAd();
-    }
+// A network whose unit ids of `format` all failed hands the format to the next
+// network in the list that offers it.
+void AdsManager::LoadInstead(const AdSource& exhausted, AdFormat format) {
+  auto next = std::find(sources_.begin(), sources_.end(), &exhausted);
+  if (next == sources_.end()) return;
+  for (++next; next != sources_.end(); ++next) {
+    if (!(*next)->Offers(format)) continue;
+    Log::Info(std::string("Loading the ") + (*next)->name() + "'s " + FormatNoun(format) + " ad instead.");
+    (*next)->Load(format);
     return;
   }
-  if (!ad) {
-    if (&rule == &kInterstitial) Log::Error("Unexpected error: Interstitial load event fired with null ad and null error.");
-    return;
-  }
-  Log::Info(rule.loaded + ad->ResponseInfo());
-  AttachHandlers(rule, *ad);
-  Slot(rule) = std::move(ad);
-  if (&rule == &kAppOpen) _expireTime = Clock::Now() + TIMEOUT;
 }
 
-void AdsManager::AttachHandlers(const FormatRule& rule, FullScreenAd& ad) {
-  const Ref<AdsManager> self = this;
-  const FormatRule* format = &rule;
-  const std::string subject = rule.subject;
-  ad.OnAdPaid = [subject](const AdValue& value) { Log::Info(Money(subject.c_str(), value)); };
-  ad.OnAdImpressionRecorded = [subject] { Log::Info(subject + " recorded an impression."); };
-  ad.OnAdClicked = [subject] { Log::Info(subject + " was clicked."); };
-  ad.OnAdFullScreenContentOpened = [subject] { Log::Info(subject + " full screen content opened."); };
-  ad.OnAdFullScreenContentClosed = [self, format, subject] {
-    Log::Info(subject + " full screen content closed.");
-    if (!self) return;
-    self->Index(*format) = 0;
-    if (format->closeRunsInterstitialCallback) self->RunInterstitialCallback();
-    self->Load(*format);
-  };
-  ad.OnAdFullScreenContentFailed = [self, format, subject](const AdError& error) {
-    Log::Error(subject + " failed to open full screen content with error : " + error.message);
-    if (!self) return;
-    if (format->failedOpenResetsIndex) self->Index(*format) = 0;
-    self->Load(*format);
-  };
+void AdsManager::NoteSecondNetworkLoaded(AdFormat format) {
+  if (format == AdFormat::Interstitial) int_loaded = true;
+  if (format == AdFormat::Rewarded) rew_loaded = true;
 }
 
 void AdsManager::PlayInterstialOnAdCount() {
@@ -399,14 +351,11 @@ void AdsManager::SetOverlayShown(bool shown) {
 
 void AdsManager::ShowInterstialAd(Action callback) {
   _interstitialCallback = std::move(callback);
-  if (interstitialAd && interstitialAd->CanShowAd()) {
-    Log::Info("Showing interstitial ad.");
-    interstitialAd->Show();
-    return;
-  }
-  if (int_loaded) {
-    Log::Info("Showing the second network's interstitial ad.");
-    if (interstial) interstial->ShowAd();
+  if (AdSource* source = FirstReady(AdFormat::Interstitial)) {
+    const Ref<AdsManager> self = this;
+    source->Show(AdFormat::Interstitial, [self](AdShowOutcome outcome) {
+      if (self) self->InterstitialEnded(outcome);
+    });
     return;
   }
   Log::Error("Interstitial ad is not ready yet.");
@@ -414,28 +363,42 @@ void AdsManager::ShowInterstialAd(Action callback) {
   LoadInterstitialAd();
 }
 
+// The callback runs when the advert has closed; an advert that could not be shown
+// ends the request as if none had been ready.
+void AdsManager::InterstitialEnded(AdShowOutcome outcome) {
+  RunInterstitialCallback();
+  if (outcome == AdShowOutcome::Unavailable) LoadInterstitialAd();
+}
+
 void AdsManager::ShowRewardedAd(Action callback) {
   _rewardedCallback = nullptr;
   _isRewarded = false;
   _rewardedCallback = std::move(callback);
-  if (rewardedAd && rewardedAd->CanShowAd()) {
+  if (AdSource* source = FirstReady(AdFormat::Rewarded)) {
     const Ref<AdsManager> self = this;
-    rewardedAd->Show([self](const AdReward& reward) {
-      if (!self) return;
-      self->_isRewarded = true;
-      self->RunRewardedCallback();
-      Log::Info("Rewarded ad rewarded the user. Type: " + reward.type + ", amount: " +
-                std::to_string(static_cast<int>(reward.amount)) + ".");
+    source->Show(AdFormat::Rewarded, [self](AdShowOutcome outcome) {
+      if (self) self->RewardedEnded(outcome);
     });
-    return;
-  }
-  if (rew_loaded) {
-    Log::Info("Showing the second network's rewarded ad.");
-    if (rewarded) rewarded->ShowAd();
     return;
   }
   RunRewardedCallback();
   LoadRewardedAd();
+}
+
+// A video closed before its reward runs nothing; one that could not be shown ends
+// the request unrewarded, as when none was ready.
+void AdsManager::RewardedEnded(AdShowOutcome outcome) {
+  switch (outcome) {
+    case AdShowOutcome::Rewarded:
+      _isRewarded = true;
+      RunRewardedCallback();
+      break;
+    case AdShowOutcome::Closed: break;
+    case AdShowOutcome::Unavailable:
+      RunRewardedCallback();
+      LoadRewardedAd();
+      break;
+  }
 }
 
 void AdsManager::ShowFirstNetworkRewarded() {
@@ -459,8 +422,8 @@ void AdsManager::RunInterstitialCallback() {
 }
 
 void AdsManager::LoadAll() {
-  if (interstial) interstial->LoadAd();
-  if (rewarded) rewarded->LoadAd();
+  secondNetwork_->Load(AdFormat::Interstitial);
+  secondNetwork_->Load(AdFormat::Rewarded);
   LoadBanner();
   LoadInterstitialAd();
   LoadRewardedAd();
@@ -474,10 +437,11 @@ void AdsManager::ShowAppOpenAd() {
     Log::Info("appopen not set proper");
     return;
   }
-  if (_appOpenAd->CanShowAd() && Clock::Now() < _expireTime) {
-    Log::Info("Showing app open ad.");
-    _appOpenAd->Show();
-  }
+  if (!firstNetwork_->Ready(AdFormat::AppOpen)) return;
+  const Ref<AdsManager> self = this;
+  firstNetwork_->Show(AdFormat::AppOpen, [self](AdShowOutcome outcome) {
+    if (self && outcome == AdShowOutcome::Unavailable) self->LoadAppOpenAd();
+  });
 }
 
 void AdsManager::OnAppStateChanged(AppVisibility state) {

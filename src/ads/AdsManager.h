@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "ads/AdSettingsDocument.h"
+#include "ads/AdSource.h"
 #include "platform/ads/FirstAdNetwork.h"
 #include "platform/ads/SecondAdNetwork.h"
 #include "platform/core/Clock.h"
@@ -17,7 +18,9 @@
 
 namespace wd {
 
+class FirstNetworkAds;
 class Node;
+class SecondNetworkAds;
 class SecondNetworkInterstitialAds;
 class SecondNetworkRewardedAds;
 template <class C>
@@ -33,7 +36,10 @@ inline auto EnumNames(AdPosition) {
 // the first network's banner, interstitial, rewarded and app-open adverts (each
 // rotating over its unit-id list), falls back to the second network's adapters when
 // the first has no interstitial or rewarded advert, and fetches its unit ids from
-// the remote ad settings. Everything runs on the main thread, network callbacks included.
+// the remote ad settings. The full-screen formats go through the networks' ad
+// sources, tried in order of preference (`sources_`): each show hands its outcome
+// back here, and the manager alone keeps the flags and runs the callbacks.
+// Everything runs on the main thread, network callbacks included.
 class AdsManager : public Component, public SecondAdInitListener {
  public:
   using Action = std::function<void()>;
@@ -42,7 +48,7 @@ class AdsManager : public Component, public SecondAdInitListener {
 
   static AdsManager* instance;
 
-  AdsManager() = default;
+  AdsManager();
   AdsManager(const AdsManager&) = delete;
   ~AdsManager() override;
 
@@ -52,8 +58,8 @@ class AdsManager : public Component, public SecondAdInitListener {
   int _adsCount = 0;                  // interstitial threshold: every N-th occasion
   Action _interstitialCallback;       // runs when the current interstitial request ends
   Action _rewardedCallback;           // runs when the current rewarded request ends rewarded, or at once without an ad
-  bool int_loaded = false;            // the second network has loaded an interstitial once
-  bool rew_loaded = false;            // the same for a rewarded ad
+  bool int_loaded = false;            // the second network has loaded an interstitial once (never cleared)
+  bool rew_loaded = false;            // the same for a rewarded ad; a shown one is not ready until reloaded
   Ref<Node> adLoaderPanel;            // full-screen overlay announcing an interstitial
 
   std::unique_ptr<BannerView> _bannerView;
@@ -98,8 +104,9 @@ class AdsManager : public Component, public SecondAdInitListener {
   static void RequestRewarded(RewardedAction callback);
 
   // Shows a rewarded ad. The callback runs at most once: when the player earns the
-  // reward (`_isRewarded` true), or at once when no network has an ad ready
-  // (`_isRewarded` false). It never runs when the ad is closed without the reward.
+  // reward (`_isRewarded` true), or at once when no network has an ad ready or the
+  // network cannot show it (`_isRewarded` false, and a first-network load starts).
+  // It never runs when the ad is closed without the reward.
   void ShowRewardedAd(Action callback);
   // When `_currentAdCount` has reached `_adsCount`: resets the count, shows
   // `adLoaderPanel` for 2 s and then tries an interstitial.
@@ -137,6 +144,8 @@ class AdsManager : public Component, public SecondAdInitListener {
   // Run the stored callback once (it is taken out first: it may start the next request).
   void RunRewardedCallback();
   void RunInterstitialCallback();
+  // The networks' ad sources in order of preference.
+  const std::vector<AdSource*>& sources() const { return sources_; }
 
   // The second network's initialisation.
   void OnInitializationComplete() override;
@@ -147,25 +156,28 @@ class AdsManager : public Component, public SecondAdInitListener {
   void OnDestroy() override;
 
  private:
-  struct FormatRule;
-  static const FormatRule kInterstitial, kRewarded, kAppOpen;
-
-  void Load(const FormatRule& rule);
-  void OnLoaded(const FormatRule& rule, FullScreenAdPtr ad, const AdError* error);
-  void AttachHandlers(const FormatRule& rule, FullScreenAd& ad);
-  FullScreenAdPtr& Slot(const FormatRule& rule);
-  int& Index(const FormatRule& rule);
-  const std::vector<std::string>& UnitIds(const FormatRule& rule) const;
+  void CreateSources();
+  AdSource* FirstReady(AdFormat format) const;
+  void LoadInstead(const AdSource& exhausted, AdFormat format);
+  void NoteSecondNetworkLoaded(AdFormat format);
+  void InterstitialEnded(AdShowOutcome outcome);
+  void RewardedEnded(AdShowOutcome outcome);
   void CreateBannerView();
   void AttachBannerHandlers(BannerView& banner);
   Sequence InterstitialOverlay();
   Sequence ShowAppOpenAfterForeground();
   Sequence InternetProbe(std::function<void(bool)> done);
   void SetOverlayShown(bool shown);
+  struct FormatIds;
+  static const FormatIds kFormatIds[];
+  void ReadUnitIds(const FormatIds& format, const GetProfile& profile);
   bool ApplySettingsDocument(const std::string& body);
   void StartNetworks();
 
   std::uint64_t appStateSubscription_ = 0;
+  std::unique_ptr<FirstNetworkAds> firstNetwork_;
+  std::unique_ptr<SecondNetworkAds> secondNetwork_;
+  std::vector<AdSource*> sources_;
 };
 
 }  // namespace wd

@@ -1,6 +1,8 @@
 #pragma once
+#include <functional>
 #include <string>
 
+#include "ads/AdSource.h"
 #include "platform/ads/SecondAdNetwork.h"
 #include "platform/core/Component.h"
 #include "platform/scene/TypeInfo.h"
@@ -29,7 +31,9 @@ class SecondNetworkAdapter : public Component {
 };
 
 // The interstitial and rewarded adapters: a full-screen placement that is loaded
-// and shown with the adapter listening.
+// and shown with the adapter listening. A placement once shown is not ready again
+// until the network reports it loaded, and every show asked for with `Show` hands
+// its outcome back exactly once.
 class SecondNetworkFullScreenAds : public SecondNetworkAdapter,
                                    public SecondAdLoadListener,
                                    public SecondAdShowListener {
@@ -38,6 +42,11 @@ class SecondNetworkFullScreenAds : public SecondNetworkAdapter,
 
   // Logs "Loading Ad: " and the placement, and asks the network to load it.
   void LoadAd();
+  virtual void ShowAd() = 0;
+  bool Ready() const { return ready_; }
+  void Show(AdShowDone done);
+  // Told on every load report of the adapter's own placement.
+  std::function<void()> onLoaded;
 
   void OnShowFailure(const std::string& placement, SecondAdShowError error, const std::string& message) override;
   void OnShowStart(const std::string&) override {}
@@ -46,8 +55,16 @@ class SecondNetworkFullScreenAds : public SecondNetworkAdapter,
   template <class T>
   static void BindFullScreen(ClassBinder<T>& b) {
     BindPlacements(b);
-    b.Op("LoadAd", static_cast<void (T::*)()>(&T::LoadAd)).Op("ShowAd", &T::ShowAd);
+    b.Op("LoadAd", static_cast<void (T::*)()>(&T::LoadAd)).Op("ShowAd", static_cast<void (T::*)()>(&T::ShowAd));
   }
+
+ protected:
+  void MarkLoaded();
+  void Finish(AdShowOutcome outcome);
+
+ private:
+  bool ready_ = false;
+  AdShowDone pending_;
 };
 
 }  // namespace wd

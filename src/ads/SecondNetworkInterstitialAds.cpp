@@ -1,6 +1,5 @@
 #include "ads/SecondNetworkInterstitialAds.h"
 
-#include "ads/AdsManager.h"
 #include "platform/core/Log.h"
 
 namespace wd {
@@ -10,9 +9,7 @@ void SecondNetworkInterstitialAds::ShowAd() {
   SecondAdNetwork::Show(_adUnitId, this);
 }
 
-void SecondNetworkInterstitialAds::OnAdLoaded(const std::string&) {
-  if (AdsManager::instance) AdsManager::instance->int_loaded = true;
-}
+void SecondNetworkInterstitialAds::OnAdLoaded(const std::string&) { MarkLoaded(); }
 
 void SecondNetworkInterstitialAds::OnAdFailedToLoad(const std::string& placement, SecondAdLoadError error,
                                                     const std::string& message) {
@@ -21,7 +18,7 @@ void SecondNetworkInterstitialAds::OnAdFailedToLoad(const std::string& placement
 
 void SecondNetworkInterstitialAds::OnShowComplete(const std::string& placement, SecondAdCompletion) {
   Log::Info("Second network interstitial ad completed.");
-  if (AdsManager::instance) AdsManager::instance->RunInterstitialCallback();
+  Finish(AdShowOutcome::Closed);
   SecondAdNetwork::Load(placement, this);
 }
 

@@ -6,14 +6,14 @@
 namespace wd {
 
 // The second network's interstitial, which the ad manager turns to when the first
-// network has none; it reports into the ad manager.
+// network has none.
 class SecondNetworkInterstitialAds : public SecondNetworkFullScreenAds {
  public:
   SecondNetworkInterstitialAds() : SecondNetworkFullScreenAds("Interstitial_Android", "Interstitial_iOS") {}
 
   static void Bind(ClassBinder<SecondNetworkInterstitialAds>& b) { BindFullScreen(b); }
 
-  void ShowAd();
+  void ShowAd() override;
 
   void OnAdLoaded(const std::string& placement) override;
   void OnAdFailedToLoad(const std::string& placement, SecondAdLoadError error, const std::string& message) override;

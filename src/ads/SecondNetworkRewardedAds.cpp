@@ -1,6 +1,5 @@
 #include "ads/SecondNetworkRewardedAds.h"
 
-#include "ads/AdsManager.h"
 #include "platform/core/Log.h"
 
 namespace wd {
@@ -11,7 +10,7 @@ void SecondNetworkRewardedAds::OnAdLoaded(const std::string& placement) {
   Log::Info("Ad Loaded: " + placement);
   if (placement != _adUnitId) return;
   Log::Info("Rewarded Loading Ad Ready: " + _adUnitId);
-  if (AdsManager::instance) AdsManager::instance->rew_loaded = true;
+  MarkLoaded();
 }
 
 void SecondNetworkRewardedAds::OnAdFailedToLoad(const std::string& placement, SecondAdLoadError error,
@@ -19,14 +18,17 @@ void SecondNetworkRewardedAds::OnAdFailedToLoad(const std::string& placement, Se
   Log::Info("Error loading Ad Unit " + placement + ": " + ToString(error) + " - " + message);
 }
 
+// A video closed before its end rewards nothing and is not loaded again here; the
+// next request that finds no ready advert starts a new load.
 void SecondNetworkRewardedAds::OnShowComplete(const std::string& placement, SecondAdCompletion completion) {
-  if (placement != _adUnitId || completion != SecondAdCompletion::Completed) return;
+  if (placement != _adUnitId) return;
+  if (completion != SecondAdCompletion::Completed) {
+    Finish(AdShowOutcome::Closed);
+    return;
+  }
   Log::Info("Second network rewarded ad completed.");
   Log::Info("User get reward");
-  if (AdsManager* ads = AdsManager::instance) {
-    ads->_isRewarded = true;
-    ads->RunRewardedCallback();
-  }
+  Finish(AdShowOutcome::Rewarded);
   SecondAdNetwork::Load(_adUnitId, this);
 }
 

@@ -13,7 +13,7 @@ class SecondNetworkRewardedAds : public SecondNetworkFullScreenAds {
 
   static void Bind(ClassBinder<SecondNetworkRewardedAds>& b) { BindFullScreen(b); }
 
-  void ShowAd();
+  void ShowAd() override;
 
   void OnAdLoaded(const std::string& placement) override;
   void OnAdFailedToLoad(const std::string& placement, SecondAdLoadError error, const std::string& message) override;

@@ -1,6 +1,6 @@
 #include "cake/CakeMakerData.h"
 
-#include "shell/UnlockList.h"
+#include "cake/CakeOutfit.h"
 
 namespace wd {
 
@@ -23,11 +23,11 @@ void CakeMakerData::Bind(FieldBinder<CakeMakerData>& b) {
 }
 
 void CakeMakerData::LoadDataFromPrefs() {
-  ForEachUnlockList(*this, [](auto& list, std::string_view key) { UnlockList::Restore(list, key); });
+  CakeOutfit::Rows().RestoreUnlocks(*this);
 }
 
 void CakeMakerData::SaveUnlockedDataToPrefs() const {
-  ForEachUnlockList(*this, [](const auto& list, std::string_view key) { UnlockList::Store(list, key); });
+  CakeOutfit::Rows().StoreUnlocks(*this);
 }
 
 }  // namespace wd

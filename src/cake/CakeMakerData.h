@@ -5,7 +5,6 @@
 #include "cake/CakeItem.h"
 #include "platform/render/Sprite.h"
 #include "platform/scene/TypeInfo.h"
-#include "shell/PrefKeys.h"
 
 namespace wd {
 
@@ -18,7 +17,7 @@ namespace wd {
 // at the end. One decoration list serves all three layers.
 //
 // The persisted state it takes from the store is one unlock list per item list
-// (ForEachUnlockList).
+// (their keys stand in CakeOutfit).
 struct CakeMakerData {
   static constexpr std::string_view kCatalogueName = "CakeMakerData";
 
@@ -50,20 +49,6 @@ struct CakeMakerData {
   // Stores the unlock list of every item list without committing the store; the
   // caller commits.
   void SaveUnlockedDataToPrefs() const;
-
-  // Calls visit(list, key) for every item list of `data` with the preference key of
-  // its unlock list, in the order the lists are loaded and saved.
-  template <class Data, class Visit>
-  static void ForEachUnlockList(Data& data, Visit visit) {
-    visit(data.cakeLayers, PrefKeys::kUnlockedLayers);
-    visit(data.cakeBases, PrefKeys::kUnlockedBases);
-    visit(data.cakeDecorations, PrefKeys::kUnlockedDecorations);
-    visit(data.cakeRings, PrefKeys::kUnlockedRings);
-    visit(data.cakeFigures, PrefKeys::kUnlockedFigures);
-    visit(data.cakeFlowers, PrefKeys::kUnlockedFlowers);
-    visit(data.cakeRibbons, PrefKeys::kUnlockedRibbons);
-    visit(data.cakeToppings, PrefKeys::kUnlockedToppings);
-  }
 };
 
 }  // namespace wd

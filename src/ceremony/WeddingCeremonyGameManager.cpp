@@ -1,11 +1,11 @@
 #include "ceremony/WeddingCeremonyGameManager.h"
 
-#include <initializer_list>
 #include <memory>
 #include <string>
 
-#include "common/BrideFigure.h"
-#include "common/GroomFigure.h"
+#include "cake/CakeOutfit.h"
+#include "dressup/BrideOutfit.h"
+#include "dressup/GroomOutfit.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Log.h"
 #include "platform/core/Node.h"
@@ -13,7 +13,6 @@
 #include "platform/render/Image.h"
 #include "platform/scene/TypeInfo.h"
 #include "shell/GameBackKey.h"
-#include "shell/PrefKeys.h"
 #include "shell/SceneTransition.h"
 #include "shell/SoundManager.h"
 #include "shell/StoredChoice.h"
@@ -23,141 +22,15 @@ namespace wd {
 namespace {
 
 using M = WeddingCeremonyGameManager;
-using K = PrefKeys;
 constexpr std::string_view kName = "WeddingCeremonyGameManager";
 
-// The item whose position `key` stores; null when the key is absent or holds no
-// position of `list` (logged: the part then shows as if nothing were chosen).
-template <class Item>
-const Item* StoredItem(std::string_view key, const std::vector<Item>& list) {
-  const StoredChoice::Report report{kName, "its", "items", "shown as no choice"};
-  std::optional<int> position = StoredChoice::Position(key, static_cast<int>(list.size()), report);
-  return position ? &list[*position] : nullptr;
-}
-
-Image* ImageAt(Node& root, std::string_view path) {
-  Node* node = root.Find(path);
-  Image* image = node ? node->GetComponent<Image>() : nullptr;
-  if (node && !image) Log::Error(std::string(kName) + ": \"" + node->Path() + "\" has no Image");
-  return image;
-}
-
-// Whether showing a picture makes its node active (the cake's layers keep their state).
-enum class Activate { kYes, kKeepState };
-
-// `picture` on the node, or the node made inactive when there is none.
-void Show(Image* image, const SpritePtr& picture, Activate activate = Activate::kYes) {
-  if (!image) return;
-  if (!picture) {
-    image->node().SetActive(false);
-    return;
-  }
-  if (activate == Activate::kYes) image->node().SetActive(true);
-  image->SetSprite(picture);
-}
-
-// One part worn by the key, default or inactive rule: the picture `field` of the
-// stored item, else `fallback`, else the nodes go.
-template <class Item>
-void ShowChoice(std::string_view key, const std::vector<Item>& list, SpritePtr Item::*field, const SpritePtr& fallback,
-                std::initializer_list<Image*> nodes, Activate activate = Activate::kYes) {
-  const Item* item = StoredItem(key, list);
-  const SpritePtr& picture = item ? item->*field : fallback;
-  for (Image* node : nodes) Show(node, picture, activate);
-}
+// How a stored position outside its list is reported.
+const StoredChoice::Report kReport{kName, "its", "items", "shown as no choice"};
 
 template <class Data>
 const Data* Catalogue(const CataloguePtr<Data>& data, std::string_view field) {
   if (!data) Log::Error(std::string(kName) + ": no catalogue in \"" + std::string(field) + "\"; that part keeps the scene's pictures");
   return data.get();
-}
-
-// --- the bride ---
-
-// The stored or default hairstyle: each layer it has goes to its node, a layer it
-// lacks leaves its node as the scene has it; with no hairstyle at all both go.
-void ShowHair(BrideFigure& figure, const BrideDressUpData& data, const BrideGirl& girl) {
-  const Hair* hair = StoredItem(K::kBrideHair, data.hairs);
-  if (!hair && girl.defaultHair) hair = &*girl.defaultHair;
-  if (!hair) {
-    Show(figure.frontHair.get(), nullptr);
-    Show(figure.backHair.get(), nullptr);
-    return;
-  }
-  if (hair->frontHair) Show(figure.frontHair.get(), hair->frontHair);
-  if (hair->backHair) Show(figure.backHair.get(), hair->backHair);
-}
-
-// Both shoes of the pair; without a stored or default pair the shoes' holder goes.
-void ShowShoes(BrideFigure& figure, const BrideDressUpData& data, const BrideGirl& girl) {
-  const Shoes* stored = StoredItem(K::kBrideShoes, data.shoes);
-  const Shoes& pair = stored ? *stored : girl.defaultShoes;
-  Node* holder = figure.shoeLeft ? figure.shoeLeft->node().parent() : nullptr;
-  if (holder) holder->SetActive(static_cast<bool>(pair.leftShoe));
-  if (!pair.leftShoe) return;
-  Show(figure.shoeLeft.get(), pair.leftShoe);
-  Show(figure.shoeRight.get(), pair.rightShoe);
-}
-
-void ShowBrideClothes(BrideFigure& f, const BrideDressUpData& data, const BrideGirl& girl) {
-  const auto sprite = &DressUpItem::sprite;
-  ShowChoice(K::kBrideDress, data.dresses, sprite, girl.defaultDress, {f.dress.get()});
-  ShowHair(f, data, girl);
-  ShowChoice(K::kBrideVeil, data.veils, sprite, girl.defaultVeil, {f.veil.get()});
-  ShowChoice(K::kBrideBouquet, data.bouquets, sprite, girl.defaultBouquet, {f.bouquet.get()});
-  ShowChoice(K::kBrideBracelet, data.bracelets, sprite, girl.defaultBracelet, {f.bracelet.get()});
-  ShowChoice(K::kBrideEarrings, data.earrings, sprite, girl.defaultEarrings, {f.earringLeft.get(), f.earringRight.get()});
-  ShowChoice(K::kBrideTiara, data.tiaras, sprite, girl.defaultTiara, {f.tiara.get()});
-  ShowShoes(f, data, girl);
-  ShowChoice(K::kBrideNecklace, data.necklaces, sprite, girl.defaultNecklace, {f.necklace.get()});
-}
-
-// --- the groom ---
-
-// A stored bow tie wins over a stored tie, a stored tie over a default bow tie, a
-// default bow tie over a default tie.
-void ShowNeckwear(GroomFigure& f, const GroomDressUpData& data, const Groom& groom) {
-  const GroomDressUpItem* storedTie = StoredItem(K::kGroomTie, data.ties);
-  const GroomDressUpItem* storedBowTie = StoredItem(K::kGroomBowTie, data.bowties);
-  if (const SpritePtr& picture = storedTie ? storedTie->sprite : groom.defaultTie) {
-    Show(f.tie.get(), picture);
-    Show(f.bowTie.get(), nullptr);
-  } else {
-    Show(f.tie.get(), nullptr);
-  }
-  const SpritePtr& bowPicture = storedBowTie ? storedBowTie->sprite : storedTie ? nullptr : groom.defaultBowTie;
-  if (bowPicture) Show(f.tie.get(), nullptr);
-  Show(f.bowTie.get(), bowPicture);
-}
-
-void ShowGroomClothes(GroomFigure& f, const GroomDressUpData& data, const Groom& groom) {
-  const auto sprite = &GroomDressUpItem::sprite;
-  ShowChoice(K::kGroomPants, data.pants, sprite, groom.defaultPants, {f.pants.get()});
-  ShowChoice(K::kGroomShirt, data.shirts, sprite, groom.defaultShirt, {f.shirt.get()});
-  ShowChoice(K::kGroomJacket, data.jackets, sprite, groom.defaultJacket, {f.jacket.get()});
-  ShowChoice(K::kGroomFlower, data.flowers, sprite, groom.defaultFlower, {f.flower.get()});
-  ShowNeckwear(f, data, groom);
-  ShowChoice(K::kGroomShoes, data.shoes, &GroomShoes::Shoes, groom.defaultShoes.Shoes, {f.shoes.get()});
-}
-
-// --- the cake, below its root ---
-
-void ShowCakeParts(Node& cake, const CakeMakerData& data) {
-  const auto sprite = &CakeItem::sprite;
-  auto at = [&cake](std::string_view path) { return ImageAt(cake, path); };
-  ShowChoice(K::kCakeBase, data.cakeBases, sprite, data.defaultCakeBaseSprite, {at("CakeBase")});
-  ShowChoice(K::kCakeLayer, data.cakeLayers, sprite, data.defaultCakeLayerSprite,
-             {at("FirstCakeLayer"), at("SecondCakeLayer"), at("ThirdCakeLayer")}, Activate::kKeepState);
-  ShowChoice(K::kCakeToppings, data.cakeToppings, sprite, data.defaultCakeToppingSprite,
-             {at("FirstCakeLayer/FirstCakeLayerTopping"), at("SecondCakeLayer/SecondCakeLayerTopping"),
-              at("ThirdCakeLayer/ThirdCakeLayerTopping")});
-  ShowChoice(K::kCakeDecoration, data.cakeDecorations, sprite, data.defaultCake3rdLayerDecorationSprite,
-             {at("ThirdCakeLayer/Decoration")});
-  ShowChoice(K::kCakeRings, data.cakeRings, sprite, data.defaultCakeRingSprite,
-             {at("FirstCakeLayer/Ring"), at("SecondCakeLayer/Ring"), at("ThirdCakeLayer/Ring")});
-  ShowChoice(K::kCakeRibbon, data.cakeRibbons, sprite, data.defaultCakeRibbonSprite, {at("SecondCakeLayer/Ribbon")});
-  ShowChoice(K::kCakeFlowers, data.cakeFlowers, sprite, data.defaultCakeFlowersSprite, {at("ThirdCakeLayer/Flowers")});
-  ShowChoice(K::kCakeFigures, data.cakeFigures, sprite, data.defaultFiguresSprite, {at("ThirdCakeLayer/FiguresOnTop")});
 }
 
 }  // namespace
@@ -170,15 +43,8 @@ void M::Bind(ClassBinder<M>& b) {
 
   // What the scene must hold, for --check-scenes.
   const std::string canvas = "/Canvas/";
-  for (std::string_view path : {BrideFigure::kPath, GroomFigure::kPath, kCake, kBG, kConfettiButton})
+  for (std::string_view path : {BrideFigure::kPath, GroomFigure::kPath, CakeFigure::kPath, kBG, kConfettiButton})
     b.Requires(canvas + std::string(path));
-  const std::string cake = canvas + std::string(kCake) + "/";
-  for (std::string_view part : {"CakeBase", "FirstCakeLayer/FirstCakeLayerTopping", "FirstCakeLayer/Ring",
-                                "SecondCakeLayer/SecondCakeLayerTopping", "SecondCakeLayer/Ring",
-                                "SecondCakeLayer/Ribbon", "ThirdCakeLayer/ThirdCakeLayerTopping",
-                                "ThirdCakeLayer/Ring", "ThirdCakeLayer/Decoration", "ThirdCakeLayer/Flowers",
-                                "ThirdCakeLayer/FiguresOnTop"})
-    b.Requires(cake + std::string(part));
 }
 
 void M::Start() {
@@ -202,7 +68,7 @@ void M::Start() {
   }
   if (bride) ShowBride(*bride);
   if (groom) ShowGroom(*groom);
-  if (const CakeMakerData* cake = Catalogue(cakeData, "cakeData")) ShowCake(*cake, *canvas);
+  if (const CakeMakerData* cake = Catalogue(cakeData, "cakeData")) ShowCake(*cake);
   HideConfettiWhileSoundIsOff(*canvas);
 }
 
@@ -217,7 +83,7 @@ void M::ShowBride(const BrideDressUpData& data) {
   figure->ShowEyeBrows(*girl);
   figure->ShowSavedEyes();
   figure->ShowSavedBlush();
-  ShowBrideClothes(*figure, data, *girl);
+  BrideOutfit::Rows().ShowChosen(*figure, data, kReport);
 }
 
 void M::ShowGroom(const GroomDressUpData& data) {
@@ -228,11 +94,11 @@ void M::ShowGroom(const GroomDressUpData& data) {
   if (!figure) return;
   figure->ShowHead(*groom);
   figure->ShowHands(*groom);
-  ShowGroomClothes(*figure, data, *groom);
+  GroomOutfit::Rows().ShowChosen(*figure, data, kReport);
 }
 
-void M::ShowCake(const CakeMakerData& data, Node& canvas) {
-  if (Node* cake = canvas.Find(kCake)) ShowCakeParts(*cake, data);
+void M::ShowCake(const CakeMakerData& data) {
+  if (CakeFigure* cake = CakeFigure::InScene()) CakeOutfit::Rows().ShowChosen(*cake, data, kReport);
 }
 
 void M::HideConfettiWhileSoundIsOff(Node& canvas) {

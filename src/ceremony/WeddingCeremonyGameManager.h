@@ -23,13 +23,14 @@ class Node;
 // with neither is hidden. The player then changes the background with its sound,
 // plays applause with confetti and drags the couple (DragCouple) around.
 //
-// The catalogues are read as configured; only the chosen girl and groom are taken
-// from the store. A stored position outside its list is logged and counts as no
+// The bride, the groom and the cake are their figures (BrideFigure, GroomFigure,
+// CakeFigure), dressed by the same outfit tables as their dressing scenes
+// (OutfitTable::ShowChosen). The catalogues are read as configured; only the chosen
+// girl and groom are taken from the store. A stored position outside its list is logged and counts as no
 // choice. The scene is built once: later changes of the store do not reach it.
 class WeddingCeremonyGameManager : public Component {
  public:
   // Below "Canvas".
-  static constexpr std::string_view kCake = "MainMenu/AnimationHolder/Cake";
   static constexpr std::string_view kBG = "MainMenu/AnimationHolder/BG";
   static constexpr std::string_view kConfettiButton =
       "InterfaceHolder/MenuHolder/AnimationHolder/ButtonsHolder/AnimationHolder/ButtonConffetii";
@@ -59,7 +60,7 @@ class WeddingCeremonyGameManager : public Component {
  private:
   void ShowBride(const BrideDressUpData& data);
   void ShowGroom(const GroomDressUpData& data);
-  void ShowCake(const CakeMakerData& data, Node& canvas);
+  void ShowCake(const CakeMakerData& data);
   void HideConfettiWhileSoundIsOff(Node& canvas);
   void Leave(std::string sceneName);
 };

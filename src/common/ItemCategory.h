@@ -23,10 +23,10 @@ struct ItemSource {
   bool locked(int position) const { return stored() && !unlocked(position); }
 };
 
-// A category, one row of a wardrobe's table (WardrobeTable builds them): its name,
-// its lists shown one after the other (the groom's ties, then his bow ties) and its
-// default look, which the list's first entry puts back (then it deletes every
-// list's key).
+// A category, one row of a wardrobe's table (CatalogueWardrobe builds them from the
+// figure's outfit table): its name, its lists shown one after the other (the
+// groom's ties, then his bow ties) and its default look, which the list's first
+// entry puts back (then it deletes every list's key).
 struct ItemCategory {
   std::string_view name;
   std::vector<ItemSource> sources;

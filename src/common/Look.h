@@ -13,20 +13,20 @@ class Image;
 // node shown, or nothing.
 enum class WearEffect { kSparkle, kBounce, kCheerOnly };
 
-// How an item of type `Item` is worn on the figure of the controller `Owner`: each
-// part is an image node of the controller and the picture of the item that node
-// shows (a node whose picture is absent is taken off, as a hairstyle without a back
-// layer); `off` lists the nodes that wearing it takes off (a tie takes off the bow
-// tie). Looks are constants of the controller, shared by its table and its change
-// operations (Wardrobe::Wear).
-template <class Owner, class Item>
+// How an item of type `Item` is worn on a figure of type `Figure` (BrideFigure,
+// GroomFigure, CakeFigure): each part is an image part of the figure and the
+// picture of the item that part shows (a part whose picture is absent is taken off,
+// as a hairstyle without a back layer); `off` lists the parts that wearing it takes
+// off (a tie takes off the bow tie). Looks are constants of a figure's outfit table,
+// shared by every scene that dresses the figure (Outfit::Wear).
+template <class Figure, class Item>
 struct Look {
   struct Part {
-    Ref<Image> Owner::*node;
+    Ref<Image> Figure::*node;
     SpritePtr Item::*picture;
   };
   std::vector<Part> parts;
-  std::vector<Ref<Image> Owner::*> off = {};
+  std::vector<Ref<Image> Figure::*> off = {};
   WearEffect effect = WearEffect::kSparkle;
 };
 

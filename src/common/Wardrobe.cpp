@@ -4,13 +4,11 @@
 
 #include "common/SparkleEffect.h"
 #include "menus/RewardedUnlockDialog.h"
-#include "platform/anim/Animator.h"
 #include "platform/core/Log.h"
 #include "platform/core/Node.h"
 #include "platform/scene/TypeInfo.h"
 #include "shell/GameBackKey.h"
 #include "shell/SceneTransition.h"
-#include "shell/SoundManager.h"
 #include "shell/StoredChoice.h"
 
 namespace wd {
@@ -63,6 +61,15 @@ void Wardrobe::RequestReward(int category, int position, int source) {
   if (const ItemCategory* row = Category(category)) items_.RequestReward(*row, source, position, *this);
 }
 
+void Wardrobe::WearItem(int category, int source, int position) {
+  const ItemCategory* row = Category(category);
+  if (!row || source < 0 || source >= static_cast<int>(row->sources.size())) return;
+  const ItemSource& list = row->sources[source];
+  if (position >= 0 && position < list.count()) return list.wear(position, true);
+  Log::Error(std::string(settings_.name) + ": no item " + std::to_string(position) + " in the " +
+             std::string(row->name) + " list");
+}
+
 void Wardrobe::WearStoredChoice(int category) {
   const ItemCategory* row = Category(category);
   if (!row || row->sources.empty()) return;
@@ -77,35 +84,6 @@ void Wardrobe::ClearItemsScroll() { items_.Clear(); }
 
 void Wardrobe::PlayParticles(Node* gObject) {
   if (gObject) SparkleEffect::Play(*gObject);
-}
-
-// --- wearing ---
-
-void Wardrobe::Show(std::span<const Shown> parts, std::span<Image* const> off, WearEffect how, bool effect) {
-  if (effect && !settings_.cheer.empty())
-    if (SoundManager* sound = SoundManager::Instance()) sound->PlaySound(std::string(settings_.cheer));
-  TakeOff(off);
-  for (const Shown& part : parts) {
-    if (!part.node) continue;
-    part.node->node().SetActive(true);
-    part.node->SetSprite(part.picture);
-  }
-  for (const Shown& part : parts)
-    if (part.node && !part.picture) part.node->node().SetActive(false);
-  if (!effect || how == WearEffect::kCheerOnly) return;
-  for (const Shown& part : parts) {
-    if (!part.node || !part.picture) continue;
-    if (how == WearEffect::kSparkle) {
-      PlayParticles(&part.node->node());
-    } else if (Animator* animator = part.node->GetComponent<Animator>()) {
-      animator->SetTrigger(std::string(SparkleEffect::kTrigger));
-    }
-  }
-}
-
-void Wardrobe::TakeOff(std::span<Image* const> nodes) {
-  for (Image* image : nodes)
-    if (image) image->node().SetActive(false);
 }
 
 // --- leaving ---

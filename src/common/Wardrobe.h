@@ -1,14 +1,11 @@
 #pragma once
-#include <span>
 #include <string_view>
 #include <vector>
 
 #include "common/CategoryItemList.h"
 #include "common/ItemCategory.h"
-#include "common/Look.h"
 #include "platform/assets/Assets.h"
 #include "platform/core/Component.h"
-#include "platform/render/Image.h"
 #include "shell/LeaveRule.h"
 
 namespace wd {
@@ -18,7 +15,8 @@ class ClassBinder;
 
 // The scene controller behind every game that dresses something category by
 // category: the bride, the groom and the cake. A wardrobe is a table of categories
-// (ItemCategory rows, built with WardrobeTable) over a catalogue; this class owns
+// (ItemCategory rows, built by CatalogueWardrobe from the figure's outfit table)
+// over a catalogue; this class owns
 // what every table shares:
 //
 //   Start   makes the working copy of the catalogue (MakeWorkingCopy), finds the
@@ -27,11 +25,11 @@ class ClassBinder;
 //
 // and the category item list with its rewarded unlock (an unlock is saved to the
 // catalogue's unlock lists at once), putting items on and taking them off the
-// figure (Wear, with the wardrobe's cheer and each look's effect), the stored
+// figure (through the categories' rows, with the wardrobe's cheer), the stored
 // choices, and leaving by the transition with the controller's leave rule. The
 // controller's operations that the scene data and the game name (OpenDressCategory,
-// ChangeDress, DefaultDress, DressCategoryRewarded, ...) are one-line entries into
-// the operations here.
+// ChangeDress, DefaultDress, DressCategoryRewarded, ...) are bound from the rows
+// to the operations here.
 class Wardrobe : public Component {
  public:
   // What differs between the wardrobes beyond their tables.
@@ -61,17 +59,6 @@ class Wardrobe : public Component {
   CategoryItemList& itemList() { return items_; }
   const Settings& settings() const { return settings_; }
 
-  // Shows `item` as `look` says on the controller's nodes; with `effect`, the cheer
-  // first and the look's effect on every node shown afterwards.
-  template <class Owner, class Item>
-  void Wear(const Look<Owner, Item>& look, const Item& item, bool effect);
-  // The same for an item of a single picture, given by its picture.
-  template <class Owner, class Item>
-  void Wear(const Look<Owner, Item>& look, const SpritePtr& picture, bool effect);
-  // Takes off every node of `look`.
-  template <class Owner, class Item>
-  void TakeOff(const Look<Owner, Item>& look);
-
   void Start() override;
   void Update() override;
 
@@ -91,48 +78,20 @@ class Wardrobe : public Component {
   void WearDefault(int category, bool effect);
   // Asks for the rewarded video of an item of a category's list `source`.
   void RequestReward(int category, int position, int source = 0);
+  // Wears the item at `position` of a category's list `source` with the effect; a
+  // position outside the list is logged and changes nothing.
+  void WearItem(int category, int source, int position);
   // Wears the item whose position the category's first list stores, without the
   // effect; a stored position outside the list is logged and changes nothing.
   void WearStoredChoice(int category);
   void Leave(std::string_view sceneName);
 
  private:
-  struct Shown {
-    Image* node;
-    SpritePtr picture;
-  };
-  void Show(std::span<const Shown> parts, std::span<Image* const> off, WearEffect how, bool effect);
-  static void TakeOff(std::span<Image* const> nodes);
   const ItemCategory* Category(int category) const;
 
   Settings settings_;
   std::vector<ItemCategory> categories_;
   CategoryItemList items_;
 };
-
-template <class Owner, class Item>
-void Wardrobe::Wear(const Look<Owner, Item>& look, const Item& item, bool effect) {
-  Owner& owner = static_cast<Owner&>(*this);
-  std::vector<Shown> parts;
-  for (const auto& part : look.parts) parts.push_back({(owner.*part.node).get(), item.*part.picture});
-  std::vector<Image*> off;
-  for (auto node : look.off) off.push_back((owner.*node).get());
-  Show(parts, off, look.effect, effect);
-}
-
-template <class Owner, class Item>
-void Wardrobe::Wear(const Look<Owner, Item>& look, const SpritePtr& picture, bool effect) {
-  Item item;
-  item.sprite = picture;
-  Wear(look, item, effect);
-}
-
-template <class Owner, class Item>
-void Wardrobe::TakeOff(const Look<Owner, Item>& look) {
-  Owner& owner = static_cast<Owner&>(*this);
-  std::vector<Image*> nodes;
-  for (const auto& part : look.parts) nodes.push_back((owner.*part.node).get());
-  TakeOff(nodes);
-}
 
 }  // namespace wd

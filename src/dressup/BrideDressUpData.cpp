@@ -1,11 +1,13 @@
 #include "dressup/BrideDressUpData.h"
 
+#include "dressup/BrideOutfit.h"
+
 #include <string>
 
 #include "platform/core/Log.h"
 #include "platform/storage/Prefs.h"
+#include "shell/PrefKeys.h"
 #include "shell/StoredChoice.h"
-#include "shell/UnlockList.h"
 
 namespace wd {
 
@@ -20,7 +22,7 @@ void BrideDressUpData::Bind(FieldBinder<BrideDressUpData>& b) {
 
 void BrideDressUpData::LoadDataFromPrefs() {
   LoadSelectedGirl();
-  ForEachUnlockList(*this, [](auto& list, std::string_view key) { UnlockList::Restore(list, key); });
+  BrideOutfit::Rows().RestoreUnlocks(*this);
 }
 
 void BrideDressUpData::LoadSelectedGirl() {
@@ -29,7 +31,7 @@ void BrideDressUpData::LoadSelectedGirl() {
 }
 
 void BrideDressUpData::SaveUnlockedDataToPrefs() const {
-  ForEachUnlockList(*this, [](const auto& list, std::string_view key) { UnlockList::Store(list, key); });
+  BrideOutfit::Rows().StoreUnlocks(*this);
   Prefs::Save();
 }
 

@@ -8,7 +8,6 @@
 #include "common/Shoes.h"
 #include "dressup/DressUpItem.h"
 #include "platform/scene/TypeInfo.h"
-#include "shell/PrefKeys.h"
 
 namespace wd {
 
@@ -19,7 +18,7 @@ namespace wd {
 // by their position in their list, so lists keep their order and grow at the end.
 //
 // The persisted state it takes from the store is the chosen girl ("SelectedGirl")
-// and one unlock list per item list (ForEachUnlockList).
+// and one unlock list per item list (their keys stand in BrideOutfit).
 struct BrideDressUpData {
   static constexpr std::string_view kCatalogueName = "BrideDressUpData";
 
@@ -45,21 +44,6 @@ struct BrideDressUpData {
 
   // The girl at `selectedGirlIndex`; null when there is none at that position.
   const BrideGirl* ChosenGirl() const;
-
-  // Calls visit(list, key) for every item list of `data` with the preference key of
-  // its unlock list, in the order the lists are loaded.
-  template <class Data, class Visit>
-  static void ForEachUnlockList(Data& data, Visit visit) {
-    visit(data.dresses, PrefKeys::kGirlDressesUnlocked);
-    visit(data.veils, PrefKeys::kGirlVeilsUnlocked);
-    visit(data.bracelets, PrefKeys::kGirlBraceletsUnlocked);
-    visit(data.earrings, PrefKeys::kGirlEarringsUnlocked);
-    visit(data.shoes, PrefKeys::kGirlShoesUnlocked);
-    visit(data.tiaras, PrefKeys::kGirlTiarasUnlocked);
-    visit(data.bouquets, PrefKeys::kGirlBouquetsUnlocked);
-    visit(data.hairs, PrefKeys::kGirlHairsUnlocked);
-    visit(data.necklaces, PrefKeys::kGirlNecklacesUnlocked);
-  }
 
  private:
   void LoadSelectedGirl();

@@ -1,11 +1,13 @@
 #include "dressup/GroomDressUpData.h"
 
+#include "dressup/GroomOutfit.h"
+
 #include <string>
 
 #include "platform/core/Log.h"
 #include "platform/storage/Prefs.h"
+#include "shell/PrefKeys.h"
 #include "shell/StoredChoice.h"
-#include "shell/UnlockList.h"
 
 namespace wd {
 
@@ -20,7 +22,7 @@ void GroomDressUpData::Bind(FieldBinder<GroomDressUpData>& b) {
 
 void GroomDressUpData::LoadDataFromPrefs() {
   LoadSelectedGroom();
-  ForEachUnlockList(*this, [](auto& list, std::string_view key) { UnlockList::Restore(list, key); });
+  GroomOutfit::Rows().RestoreUnlocks(*this);
 }
 
 void GroomDressUpData::LoadSelectedGroom() {
@@ -29,7 +31,7 @@ void GroomDressUpData::LoadSelectedGroom() {
 }
 
 void GroomDressUpData::SaveUnlockedDataToPrefs() const {
-  ForEachUnlockList(*this, [](const auto& list, std::string_view key) { UnlockList::Store(list, key); });
+  GroomOutfit::Rows().StoreUnlocks(*this);
 }
 
 const Groom* GroomDressUpData::ChosenGroom() const {

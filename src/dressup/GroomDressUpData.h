@@ -7,7 +7,6 @@
 #include "common/GroomShoes.h"
 #include "dressup/GroomDressUpItem.h"
 #include "platform/scene/TypeInfo.h"
-#include "shell/PrefKeys.h"
 
 namespace wd {
 
@@ -19,7 +18,7 @@ namespace wd {
 // list, so lists keep their order and grow at the end.
 //
 // The persisted state it takes from the store is the chosen groom ("SelectedGroom")
-// and one unlock list per item list (ForEachUnlockList).
+// and one unlock list per item list (their keys stand in GroomOutfit).
 struct GroomDressUpData {
   static constexpr std::string_view kCatalogueName = "GroomDressUpData";
 
@@ -45,19 +44,6 @@ struct GroomDressUpData {
 
   // The groom at `selectedGroomIndex`; null when there is none at that position.
   const Groom* ChosenGroom() const;
-
-  // Calls visit(list, key) for every item list of `data` with the preference key of
-  // its unlock list, in the order the lists are loaded and saved.
-  template <class Data, class Visit>
-  static void ForEachUnlockList(Data& data, Visit visit) {
-    visit(data.jackets, PrefKeys::kGroomJacketsUnlocked);
-    visit(data.pants, PrefKeys::kGroomPantsUnlocked);
-    visit(data.shirts, PrefKeys::kGroomShirtsUnlocked);
-    visit(data.ties, PrefKeys::kGroomTiesUnlocked);
-    visit(data.flowers, PrefKeys::kGroomFlowersUnlocked);
-    visit(data.shoes, PrefKeys::kGroomShoesUnlocked);
-    visit(data.bowties, PrefKeys::kGroomBowtiesUnlocked);
-  }
 
  private:
   void LoadSelectedGroom();

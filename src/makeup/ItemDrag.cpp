@@ -60,6 +60,7 @@ void ItemDrag::Start() {
 
 void ItemDrag::OnBeginDrag(const PointerEvent& event) {
   if (!isDraggable) return;
+  held_ = true;
   if (scaleWhenGrabbed) node().SetLocalScale(scaleVector);
   if (resizeWhenGrabbed) node().SetSizeDelta(resizeVector);
   if (rotateWenGrabbed) node().SetRotation(rotationVector.z);
@@ -73,7 +74,7 @@ void ItemDrag::OnBeginDrag(const PointerEvent& event) {
 }
 
 void ItemDrag::OnDrag(const PointerEvent& event) {
-  if (!isDraggable) return;
+  if (!isDraggable || doneWhileHeld_) return;
   Vec3 target = DragTopLimit::WorldPoint(event.position, topLimitNode_.get());
   target.z = kDragDepth;
   targetMovePosition = target;
@@ -88,6 +89,8 @@ void ItemDrag::OnDrag(const PointerEvent& event) {
 }
 
 void ItemDrag::OnEndDrag(const PointerEvent& event) {
+  held_ = false;
+  doneWhileHeld_ = false;
   if (backToStartPosition) GoBackToStart();
   else node().SetParent(startParent.get(), true);
   if (SortingOverride* lift = lift_.get()) lift->Destroy();
@@ -233,6 +236,7 @@ void ItemDrag::ItemIsDone() {
     area->SetSimulated(false);
   }
   isDraggable = false;
+  doneWhileHeld_ = held_;
   if (backToStartPosition) GoBackToStart();
   Log::Info("crtn started");
   StartSequence(FireItemDoneLater());

@@ -26,6 +26,9 @@ class TargetConditionBase;
 // The item needs its own 2D contact area with a physics body, and the scene a node
 // "Canvas/TopLimit": the item is never dragged above that node's height.
 //
+// An item done while the finger still holds it stays where its end put it until
+// that finger lets go; only a new drag can carry it again.
+//
 // Only one target is connected at a time: entering another listed target first
 // leaves the connected one (TargetEffects_Stop, then disconnect), so a target the
 // item has left can never count for it.
@@ -100,6 +103,10 @@ class ItemDrag : public Component, public DragHandler {
 
   Ref<Node> topLimitNode_;
   Ref<SortingOverride> lift_;
+  bool held_ = false;  // between a drag's begin and its end
+  // Done during the drag that still holds it: the item no longer follows that
+  // finger, even when the scene arms it again (itemDone) before it is let go.
+  bool doneWhileHeld_ = false;
   Event<>::ListenerId doneListener_ = 0;
 };
 

@@ -10,6 +10,7 @@
 #include "engine/core/AppState.h"
 #include "engine/audio/AudioBackend.h"
 #include "engine/core/Engine.h"
+#include "engine/script/ScriptRunner.h"
 #include "platform/core/App.h"
 #include "platform/core/Log.h"
 #include "sdl/FramePacer.h"
@@ -88,7 +89,8 @@ bool SdlWindowApp::DisplayAvailable() {
   return real;
 }
 
-int SdlWindowApp::Run(Engine& engine) {
+int SdlWindowApp::Run(std::unique_ptr<Engine> running) {
+  Engine& engine = *running;
   WindowResources resources;
   if (!OpenWindow(resources)) return 1;
   SdlRenderer renderer(resources.renderer);
@@ -110,6 +112,36 @@ int SdlWindowApp::Run(Engine& engine) {
     pacer.Wait(step.SecondsUntilWake(), 1.0 / std::max(App::targetFrameRate(), 1));
   }
   return 0;
+}
+
+}  // namespace wd
+
+namespace wd {
+
+int SdlWindowApp::Play(std::unique_ptr<ScriptRunner> runner) {
+  WindowResources resources;
+  if (!OpenWindow(resources)) return 1;
+  SdlRenderer renderer(resources.renderer);
+  SdlAudio audio;
+  CurrentAudio currentAudio(&audio);
+  DrawList list;
+  const auto draw = [&](World& world) {
+    list.Clear();
+    world.Draw(list);
+    renderer.Render(list);
+    SDL_RenderPresent(resources.renderer);
+  };
+  const Uint64 ticksPerSecond = SDL_GetPerformanceFrequency();
+  for (;;) {
+    const Uint64 start = SDL_GetPerformanceCounter();
+    SDL_Event event;
+    while (SDL_PollEvent(&event))
+      if (event.type == SDL_QUIT) return ScriptRunner::kFailed;
+    if (!runner->StepFrame(draw)) break;
+    const double spent = static_cast<double>(SDL_GetPerformanceCounter() - start) / static_cast<double>(ticksPerSecond);
+    if (spent < ScriptRunner::kFrameTime) SDL_Delay(static_cast<Uint32>((ScriptRunner::kFrameTime - spent) * 1000));
+  }
+  return runner->result();
 }
 
 }  // namespace wd

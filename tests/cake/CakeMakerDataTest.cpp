@@ -1,5 +1,7 @@
 #include "cake/CakeMakerData.h"
 
+#include "cake/CakeOutfit.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -16,21 +18,26 @@ namespace {
 
 using Flags = std::vector<bool>;
 
-// The unlock flags of every list, with the list's unlock key, in load order.
-std::vector<std::pair<std::string_view, Flags>> AllFlags(const CakeMakerData& data) {
+// The unlock flags of every list, with the list's unlock key, in the outfit table's order.
+std::vector<std::pair<std::string_view, Flags>> AllFlags(CakeMakerData data) {
   std::vector<std::pair<std::string_view, Flags>> all;
-  CakeMakerData::ForEachUnlockList(data, [&all](const std::vector<CakeItem>& list, std::string_view key) {
-    Flags flags;
-    for (const CakeItem& item : list) flags.push_back(item.unlocked);
-    all.emplace_back(key, flags);
-  });
+  for (const auto& row : CakeOutfit::Rows().rows())
+    for (const auto& list : row.lists) {
+      if (list.unlockKey.empty()) continue;
+      Flags flags;
+      for (int i = 0; i < list.count(data); ++i) flags.push_back(list.unlocked(data, i));
+      all.emplace_back(list.unlockKey, flags);
+    }
   return all;
 }
 
 // Five locked parts in every list.
 CakeMakerData SmallCatalogue() {
   CakeMakerData data;
-  CakeMakerData::ForEachUnlockList(data, [](std::vector<CakeItem>& list, std::string_view) { list.resize(5); });
+  for (auto list : {&CakeMakerData::cakeLayers, &CakeMakerData::cakeBases, &CakeMakerData::cakeDecorations,
+                    &CakeMakerData::cakeRings, &CakeMakerData::cakeFigures, &CakeMakerData::cakeFlowers,
+                    &CakeMakerData::cakeRibbons, &CakeMakerData::cakeToppings})
+    (data.*list).resize(5);
   return data;
 }
 

@@ -15,6 +15,7 @@
 #include "SceneScriptCommands.h"
 #include "platform/core/Node.h"
 #include "platform/core/Scene.h"
+#include "platform/render/Image.h"
 
 namespace wd::test {
 namespace {
@@ -72,6 +73,21 @@ class WeddingCeremonyTest : public SceneScriptTest {
     return Run(script, "wedding_day.wds");
   }
 
+  // The pictures shown below a node, in the order they are drawn (tree order: the
+  // cake holds no sorting override).
+  static std::string Drawing(const Node& root) {
+    std::string shown;
+    std::function<void(const Node&)> visit = [&](const Node& n) {
+      if (!n.activeSelf()) return;
+      if (const Image* image = n.GetComponent<Image>(); image && image->sprite) shown += image->sprite->name + " ";
+      for (int i = 0; i < n.childCount(); ++i) visit(*n.child(i));
+    };
+    visit(root);
+    return shown;
+  }
+
+  // `remember drawing PATH`: the pictures below the node in drawing order, for
+  // `expect drawing PATH as remembered` in another scene.
   // `rebuild NAME`: the scene built again after the change NAME of Changes().
   // `expect position PATH X Y`: the node's world position, within a unit.
   void AddCommands(ScriptRunner& runner) override {
@@ -83,6 +99,18 @@ class WeddingCeremonyTest : public SceneScriptTest {
       ceremony->Start();
       return ScriptRunner::Step::Next;
     });
+    runner.AddCommand("remember drawing", [this](ScriptRunner& r, const ScriptCommand& c) {
+      Node* node = c.argCount() == 1 ? Scene::FindPath(c.arg(0).text) : nullptr;
+      if (!node) return r.Usage(c, "remember drawing PATH");
+      remembered_ = Drawing(*node);
+      return ScriptRunner::Step::Next;
+    });
+    runner.AddCommand("expect drawing", [this](ScriptRunner& r, const ScriptCommand& c) {
+      Node* node = c.argCount() == 3 ? Scene::FindPath(c.arg(0).text) : nullptr;
+      if (!node) return r.Usage(c, "expect drawing PATH as remembered");
+      const std::string drawn = Drawing(*node);
+      return drawn == remembered_ ? ScriptRunner::Step::Next : r.Fail(c, remembered_, drawn);
+    });
     runner.AddCommand("expect position", [](ScriptRunner& r, const ScriptCommand& c) {
       Node* node = c.argCount() == 3 ? Scene::FindPath(c.arg(0).text) : nullptr;
       const auto x = c.Number(1), y = c.Number(2);
@@ -93,6 +121,8 @@ class WeddingCeremonyTest : public SceneScriptTest {
                     std::to_string(at.x) + " " + std::to_string(at.y));
     });
   }
+
+  std::string remembered_;
 };
 
 TEST_F(WeddingCeremonyTest, WithoutAnyKeyEveryoneWearsTheirDefaultsAndPartsWithoutOneAreHidden) {
@@ -123,11 +153,11 @@ expect sprite $G/Shoes shoes01
 expect sprite $C/CakeBase base00
 expect sprite $C/ThirdCakeLayer layer00
 expect sprite $C/SecondCakeLayer/SecondCakeLayerTopping topping00
-expect sprite $C/SecondCakeLayer/Ribbon ribbon00
-expect sprite $C/ThirdCakeLayer/Flowers flowers00
+expect sprite $C/Ribbon ribbon00
+expect sprite $C/Flowers flowers00
 # The cake catalogue has no default rings or figures.
 expect active $C/FirstCakeLayer/Ring false
-expect active $C/ThirdCakeLayer/FiguresOnTop false
+expect active $C/FiguresOnTop false
 expect nolog WeddingCeremonyGameManager
 )"),
             "");
@@ -167,7 +197,7 @@ expect sprite $C/FirstCakeLayer layer02
 expect sprite $C/SecondCakeLayer layer02
 expect sprite $C/ThirdCakeLayer layer02
 expect sprite $C/SecondCakeLayer/Ring ring01
-expect sprite $C/ThirdCakeLayer/FiguresOnTop figures00
+expect sprite $C/FiguresOnTop figures00
 expect sprite $C/ThirdCakeLayer/Decoration decoration03
 )"),
             "");
@@ -198,6 +228,22 @@ expect sprite $G/BowTie bowtie01
             "");
 }
 
+TEST_F(WeddingCeremonyTest, TheCakeIsDrawnAsTheCakeMakerDrewIt) {
+  // Figures and roses both on top: the roses stand in front of the figures' feet.
+  EXPECT_EQ(Play(R"(
+set pref CakeFigures 1
+set pref CakeRings 2
+set pref CakeRibbon 1
+load CakeMaker
+frames 1
+remember drawing Canvas/MainMenu/AnimationHolder/Cake
+load WeddingDay
+frames 1
+expect drawing $C as remembered
+)"),
+            "");
+}
+
 TEST_F(WeddingCeremonyTest, StoredPositionsOutsideTheirListsCountAsNoChoice) {
   EXPECT_EQ(Play(R"(
 set pref SelectedGirl 1
@@ -220,7 +266,7 @@ expect sprite $B/Legs/Body/Neck/Head/HairFront hair07_front
 expect sprite $B/Legs/ShoesHolder/ShoeLeft shoes01_left
 expect sprite $G/BowTie bowtie01
 expect sprite $G/Pants pants00
-expect active $C/ThirdCakeLayer/FiguresOnTop false
+expect active $C/FiguresOnTop false
 expect sprite $C/CakeBase base00
 )"),
             "");

@@ -5,6 +5,7 @@
 
 #include "SceneScriptCommands.h"
 #include "platform/core/Scene.h"
+#include "platform/scene/BoundCall.h"
 
 namespace wd::test {
 namespace {
@@ -17,15 +18,14 @@ class GroomDressUpGameManagerTest : public SceneScriptTest {
   // as a Yes of the unlock dialog calls it.
   void AddCommands(ScriptRunner& runner) override {
     runner.AddCommand("reward", [](ScriptRunner& r, const ScriptCommand& c) {
-      using M = GroomDressUpGameManager;
       Node* canvas = Scene::Root("Canvas");
-      M* groom = canvas ? canvas->GetComponent<M>() : nullptr;
       const auto position = c.Int(1);
-      if (!groom || c.argCount() != 2 || !position) return r.Usage(c, "reward OPERATION N in GroomDressUp");
-      const std::string& op = c.arg(0).text;
-      if (op == "TiesCategoryRewarded") groom->TiesCategoryRewarded(*position);
-      else if (op == "BowTiesCategoryRewarded") groom->BowTiesCategoryRewarded(*position);
-      else return r.Error(c, "no reward operation " + op);
+      if (!canvas || c.argCount() != 2 || !position) return r.Usage(c, "reward OPERATION N in GroomDressUp");
+      BoundCall call;
+      std::string error;
+      const std::string text = ".:GroomDressUpGameManager." + c.arg(0).text + "(" + std::to_string(*position) + ")";
+      if (!BoundCall::Resolve(text, *canvas, call, &error)) return r.Error(c, error);
+      call.Invoke();
       return ScriptRunner::Step::Next;
     });
   }

@@ -5,12 +5,22 @@
 //   expect painted PATH ASSET X Y   pixel (X, Y) of the node's picture is that of the asset
 //   expect state PATH STATE      the node's animator plays STATE
 //   expect anchored PATH X Y     the node's anchored position
+//   expect inview PATH MIN MAX   the share of the node's width inside the property row's view
+//   finish ITEM                  paints the item on each of its targets in turn (as paint does)
+//   expect coverage ITEM F       on each surface the item paints, at least the fraction F of
+//                                its pattern's coloured pixels differ from the handed picture
 #include "makeup/MakeUpSalonGameManager.h"
+
+#include "makeup/ItemDrag.h"
+#include "makeup/PaintEffects.h"
+#include "platform/paint/PaintSurface.h"
+#include "platform/physics/ContactArea2D.h"
 
 #include "SceneScriptCommands.h"
 #include "engine/ui/PointerRouter.h"
 #include "platform/anim/Animator.h"
 #include "platform/assets/Assets.h"
+#include "platform/core/Scene.h"
 #include "shell/MakeUpFiles.h"
 #include "shell/MakeUpSet.h"
 
@@ -29,24 +39,52 @@ class MakeUpSalonGameManagerTest : public SceneScriptTest {
       Node* item = NodeAt(c, 0);
       Node* target = c.argCount() >= 2 ? NodeAt(c, 1) : nullptr;
       if (!item || !target) co_return r.Usage(c, "paint ITEM TARGET [S]");
-      const double seconds = c.argCount() >= 3 ? c.Number(2).value_or(1.2) : 1.2;
-      Vec2 at = item->position().xy() - Vec2{0, 60};  // the item hangs below its tip
-      r.world().pointer().QueueDown(at);
-      co_await r.RunFrames(1);
-      const Vec2 to = target->position().xy();
-      const Vec2 from = at;
-      for (int i = 1; i <= 12; ++i) {
-        at = Lerp(from, to, i / 12.0f);
-        r.world().pointer().QueueMove(at);
-        co_await r.RunFrames(1);
-      }
-      for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
-        r.world().pointer().QueueMove(to + Vec2{(i % 4 < 2 ? -1.0f : 1.0f) * 12, (i % 3 - 1) * 4.0f});
-        co_await r.RunFrames(1);
-      }
-      r.world().pointer().QueueUp(to);
-      co_await r.RunFrames(1);
+      co_await Rub(r, *item, *target, c.argCount() >= 3 ? c.Number(2).value_or(1.2) : 1.2);
       co_return ScriptRunner::Step::Next;
+    });
+    runner.AddCommand("expect inview", [](ScriptRunner& r, const ScriptCommand& c) {
+      Node* node = NodeAt(c);
+      Node* view = Scene::FindPath("Canvas/InterfaceHolder/ItemPropertiesScroll/Viewport");
+      const auto low = c.Number(1), high = c.Number(2);
+      if (!node || !view || !low || !high) return r.Usage(c, "expect inview PATH MIN MAX");
+      const auto span = [](const Node& n) {
+        const Rect box = n.localRect();
+        const float left = n.worldMatrix().Apply({box.x, box.y}).x, right = n.worldMatrix().Apply({box.x + box.w, box.y}).x;
+        return std::pair{std::min(left, right), std::max(left, right)};
+      };
+      const auto [left, right] = span(*node);
+      const auto [viewLeft, viewRight] = span(*view);
+      const float inside = std::max(0.0f, std::min(right, viewRight) - std::max(left, viewLeft)) / (right - left);
+      return inside >= *low && inside <= *high ? ScriptRunner::Step::Next
+                                               : r.Fail(c, "in view " + c.RestFrom(1), std::to_string(inside));
+    });
+    runner.AddCommand("finish", [](ScriptRunner& r, const ScriptCommand& c) -> ScriptTask<ScriptRunner::Step> {
+      Node* item = NodeAt(c, 0);
+      const auto* drag = item ? item->GetComponent<ItemDrag>() : nullptr;
+      if (!drag) co_return r.Usage(c, "finish ITEM");
+      for (const Ref<ContactArea2D>& target : drag->targets)
+        if (target) {
+          co_await Rub(r, *item, target->node(), 1.2);
+          co_await r.RunFrames(60);  // the item glides home
+        }
+      co_return ScriptRunner::Step::Next;
+    });
+    runner.AddCommand("expect coverage", [](ScriptRunner& r, const ScriptCommand& c) {
+      Node* item = NodeAt(c, 0);
+      const auto* effects = item ? item->GetComponent<PaintEffects>() : nullptr;
+      const auto fraction = c.Number(1);
+      if (!effects || !effects->texture || !fraction) return r.Usage(c, "expect coverage ITEM F");
+      for (const Ref<Node>& surfaceNode : effects->targetSurfaces) {
+        const auto* surface = surfaceNode ? surfaceNode->GetComponent<PaintSurface>() : nullptr;
+        if (!surface || !surface->texture()) return r.Error(c, "a surface of the item paints nothing");
+        if (!Assets::LoadTexture(surface->texture()->name()))
+          return r.Error(c, "no handed picture " + surface->texture()->name() + " to compare with");
+        const auto [coloured, painted] = Coverage(*effects->texture, *surface->texture());
+        if (painted < *fraction * coloured)
+          return r.Fail(c, surfaceNode->Path() + " painted on " + c.arg(1).text + " of its pattern",
+                        std::to_string(painted) + " of " + std::to_string(coloured) + " pattern pixels");
+      }
+      return ScriptRunner::Step::Next;
     });
     runner.AddCommand("expect painted", [](ScriptRunner& r, const ScriptCommand& c) {
       Node* node = NodeAt(c);
@@ -76,6 +114,41 @@ class MakeUpSalonGameManagerTest : public SceneScriptTest {
                  ? ScriptRunner::Step::Next
                  : r.Fail(c, "anchored " + c.RestFrom(1), std::to_string(at.x) + " " + std::to_string(at.y));
     });
+  }
+
+  // Picks the item up by its body, carries it to the target's centre and rubs there,
+  // as a child does, for `seconds`; then lets go.
+  static ScriptTask<bool> Rub(ScriptRunner& r, Node& item, Node& target, double seconds) {
+    PointerRouter& pointer = r.world().pointer();
+    Vec2 at = item.position().xy() - Vec2{0, 60};  // the item hangs below its tip
+    pointer.QueueDown(at);
+    co_await r.RunFrames(1);
+    const Vec2 to = target.position().xy();
+    const Vec2 from = at;
+    for (int i = 1; i <= 12; ++i) {
+      at = Lerp(from, to, i / 12.0f);
+      pointer.QueueMove(at);
+      co_await r.RunFrames(1);
+    }
+    for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
+      pointer.QueueMove(to + Vec2{(i % 4 < 2 ? -1.0f : 1.0f) * 12, (i % 3 - 1) * 4.0f});
+      co_await r.RunFrames(1);
+    }
+    pointer.QueueUp(to);
+    co_return co_await r.RunFrames(1);
+  }
+  // How many pixels the pattern colours on the surface (drawn from its top-left
+  // corner), and how many of those the painted picture has changed.
+  static std::pair<int, int> Coverage(const Texture& pattern, const Texture& painted) {
+    const TexturePtr handed = Assets::LoadTexture(painted.name());
+    int coloured = 0, changed = 0;
+    for (int y = 0; y < painted.height(); ++y)
+      for (int x = 0; x < painted.width(); ++x) {
+        if (pattern.GetPixel(x % pattern.width(), y % pattern.height()).a == 0) continue;
+        ++coloured;
+        if (painted.GetPixel(x, y) != handed->GetPixel(x, y)) ++changed;
+      }
+    return {coloured, changed};
   }
 
   // `script` with "$HEAD" standing for the girl's head and "$ROW" for the property row's
@@ -168,7 +241,7 @@ wait_scene MapScene
   EXPECT_EQ(Play(script), "");
 }
 
-TEST_F(MakeUpSalonGameManagerTest, TheChosenLipstickIsKeptAcrossVisitsAndAnEyebrowChoiceIsUsedOnce) {
+TEST_F(MakeUpSalonGameManagerTest, TheChosenLipstickIsKeptAcrossVisitsAndTheSecondBrowMatchesTheFirst) {
   EXPECT_EQ(Play(R"(
 load MakeUpSalon
 click @ButtonLipstick
@@ -179,10 +252,12 @@ wait 0.4
 click $ROW/#1/Swatch
 paint @ItemEyeBrow $HEAD/BrowLeft
 expect painted $HEAD/EyeBrowLeft art/makeup/brow_s2_c1.png 44 9
-# The item glides home first; a player picks it up again from the tray.
+# The item glides home first; a player picks it up again from the tray. The choice
+# was used by the first stroke, and the pencil keeps its style and colour: the second
+# brow matches the first.
 wait 1
-paint @ItemEyeBrow $HEAD/BrowLeft
-expect painted $HEAD/EyeBrowLeft art/makeup/brow_s1_c0.png 44 9
+paint @ItemEyeBrow $HEAD/BrowRight
+expect painted $HEAD/EyeBrowRight art/makeup/brow_s2_c1.png 44 9
 click @ButtonMap
 wait_scene MapScene
 load MakeUpSalon
@@ -258,6 +333,41 @@ paint @ItemLipstick $HEAD/Lips 0.2
 expect state Canvas/InterfaceHolder/ItemPropertiesScroll MakeUpItemPropertiesShowForAMoment
 )"),
             "");
+}
+
+TEST_F(MakeUpSalonGameManagerTest, FinishingAnyItemByRubbingItsTargetsShowsItOnItsSurfaces) {
+  for (const char* item : {"ItemBlush", "ItemBlushSparkles", "ItemEyeShadow", "ItemEyeLiner", "ItemEyeLash",
+                           "ItemEyeBrow", "ItemLipstick", "ItemLipGloss"}) {
+    const std::string at = std::string("@") + item;
+    EXPECT_EQ(Play("load MakeUpSalon\nfinish " + at + "\nwait 1.2\nexpect log Item is done: " + item +
+                   "\nexpect coverage " + at + " 0.25\n"),
+              "")
+        << item;
+  }
+}
+
+TEST_F(MakeUpSalonGameManagerTest, AnItemFinishedWhileHeldStaysHomeUntilLetGoAndIsThenReArmed) {
+  std::string rub;
+  for (int i = 0; i < 70; ++i) rub += "pointer move " + std::to_string(i % 2 ? 372 : 348) + " 571\n";
+  EXPECT_EQ(Play("load MakeUpSalon\npointer down @ItemLipstick\npointer move 300 500\n" + rub +
+                 "expect log Item is done: ItemLipstick\n"
+                 // Still held past the item's re-arming a second later: it stays home.
+                 "wait 1.5\npointer move 300 700\npointer move 320 720\nexpect anchored @ItemLipstick 200 -320\n"
+                 "pointer up\nwait 0.5\nexpect anchored @ItemLipstick 200 -320\n"
+                 // Let go, it is armed again: the next drag carries it.
+                 "pointer down @ItemLipstick\npointer move 300 500\npointer move 360 571\n"
+                 "expect exists Canvas/ItemLipstick true\npointer up\n"),
+            "");
+}
+
+TEST_F(MakeUpSalonGameManagerTest, ARowOfSixShowsFiveButtonsAndPartOfTheSixthSoItReadsAsScrolling) {
+  for (const char* category : {"@ButtonEyeColor", "@ButtonEyeShadows"}) {
+    EXPECT_EQ(Play(std::string("load MakeUpSalon\nclick ") + category +
+                   "\nwait 0.4\nexpect children $ROW 6\nexpect inview $ROW/#0 1 1\nexpect inview $ROW/#4 1 1\n"
+                   "expect inview $ROW/#5 0.25 0.75\n"),
+              "")
+        << category;
+  }
 }
 
 TEST_F(MakeUpSalonGameManagerTest, TheBackKeySavesAndLeavesForTheMap) {

@@ -168,5 +168,15 @@ TEST_F(SdlInputTest, LeavingTheAppPausesOnceAndReleasesTheHeldPointer) {
   EXPECT_EQ(recorder->calls, (std::vector<bool>{true, false, true, false}));
 }
 
+// A browser tab that is hidden (another tab, the phone's home screen) hides the window.
+TEST_F(SdlInputTest, AHiddenWindowPausesAndAShownOneResumes) {
+  auto root = std::make_unique<Node>("Root");
+  auto* recorder = root->AddComponent<PauseRecorder>();
+  world_.AddRoot(std::move(root));
+  input_.Handle(Window(SDL_WINDOWEVENT_HIDDEN));
+  input_.Handle(Window(SDL_WINDOWEVENT_SHOWN));
+  EXPECT_EQ(recorder->calls, (std::vector<bool>{true, false}));
+}
+
 }  // namespace
 }  // namespace wd

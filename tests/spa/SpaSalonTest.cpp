@@ -37,7 +37,6 @@ class SpaSalonTest : public SceneScriptTest {
  protected:
   std::string Run(const std::string& script) { return SceneScriptTest::Run(Expand(script), "spa.wds"); }
 
-  //   app pause | app resume               the app goes to the background or comes back, then a frame
   //   expect world PATH X Y                the node's pivot is at canvas point (X, Y)
   //   expect rotation PATH DEGREES         the node's own rotation
   //   expect particles PATH true|false     the node's ParticleEffect is playing
@@ -45,8 +44,6 @@ class SpaSalonTest : public SceneScriptTest {
   //                                        canvas point (X, Y), differs from the picture it was handed
   //   show PATH                            makes the node active (to set up a rule's other case)
   void AddCommands(ScriptRunner& runner) override {
-    runner.AddCommand("app pause", [](ScriptRunner& r, const ScriptCommand&) { return Pause(r, true); });
-    runner.AddCommand("app resume", [](ScriptRunner& r, const ScriptCommand&) { return Pause(r, false); });
     runner.AddCommand("expect world", [](ScriptRunner& r, const ScriptCommand& c) {
       Node* node = At(c);
       const auto x = c.Number(1), y = c.Number(2);
@@ -86,11 +83,6 @@ class SpaSalonTest : public SceneScriptTest {
     });
   }
 
-  static ScriptTask<Step> Pause(ScriptRunner& r, bool paused) {
-    r.world().SetPaused(paused);
-    co_await r.RunFrames(1);
-    co_return Step::Next;
-  }
   static Node* At(const ScriptCommand& c) {
     const auto path = c.argCount() > 0 ? ScriptPath::Parse(c.arg(0).text, nullptr) : std::nullopt;
     return path ? path->Resolve() : nullptr;

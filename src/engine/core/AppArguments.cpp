@@ -16,7 +16,7 @@ bool ParseSeed(std::string_view text, std::uint64_t& seed) {
 
 const char* AppArguments::Usage() {
   return "usage: weddingday [--assets DIR] [--data-dir DIR] [--fresh-data] [--seed N] [--scene NAME]\n"
-         "                  [--headless] [--script FILE] [--screenshots DIR] [--check-scenes]\n"
+         "                  [--headless] [--script FILE [--window]] [--screenshots DIR] [--check-scenes]\n"
          "                  [--list-components] [--set KEY=VALUE]... [--help]\n"
          "  --assets DIR       the asset folder (scenes, art, audio, ...)\n"
          "  --data-dir DIR     the persistent data folder (default: the per-user data folder)\n"
@@ -27,6 +27,8 @@ const char* AppArguments::Usage() {
          "                     write a screenshot of it\n"
          "  --script FILE      play the script headless (implies --headless) and exit with 0 when\n"
          "                     every expectation held, 1 when one failed, 2 on a script error\n"
+         "  --window           play the script in a window, through its frame loop, as the page\n"
+         "                     does (frames still advance 1/60 s each)\n"
          "  --screenshots DIR  where screenshots go (default: out)\n"
          "  --check-scenes     validate every scene and prefab file and exit\n"
          "  --list-components  print a reference of every component type (Markdown) and exit\n"
@@ -37,7 +39,7 @@ bool AppArguments::Parse(int argc, const char* const* argv, AppArguments& out, s
   out = {};
   const std::pair<std::string_view, bool*> flags[] = {
       {"--fresh-data", &out.freshData}, {"--headless", &out.headless}, {"--check-scenes", &out.checkScenes},
-      {"--help", &out.help}, {"--list-components", &out.listComponents}};
+      {"--window", &out.window}, {"--help", &out.help}, {"--list-components", &out.listComponents}};
   const std::pair<std::string_view, std::string*> values[] = {{"--assets", &out.assetDir},
                                                               {"--data-dir", &out.dataDir},
                                                               {"--scene", &out.scene},

@@ -9,7 +9,7 @@ namespace wd {
 
 // The command line of the weddingday program:
 //   weddingday [--assets DIR] [--data-dir DIR] [--fresh-data] [--seed N] [--scene NAME]
-//              [--headless] [--script FILE] [--screenshots DIR] [--check-scenes]
+//              [--headless] [--script FILE [--window]] [--screenshots DIR] [--check-scenes]
 struct AppArguments {
   std::string assetDir;    // empty: the default asset folder
   std::string dataDir;     // empty: the per-user data folder
@@ -18,6 +18,7 @@ struct AppArguments {
   std::string scene;  // empty: the build settings' first scene
   bool headless = false;
   std::string script;         // a script to play (headless)
+  bool window = false;        // play the script in the window instead
   std::string screenshotDir;  // empty: "out"
   bool checkScenes = false;
   bool help = false;

@@ -61,7 +61,10 @@ void Tap(int digit) {
   if (!s.overlay) return;
   s.entered.push_back(digit);
   std::string shown;
-  for (std::size_t i = 0; i < s.entered.size(); ++i) shown += (i ? " " : "") + std::to_string(s.entered[i]);
+  for (std::size_t i = 0; i < s.entered.size(); ++i) {
+    if (i) shown += ' ';
+    shown += std::to_string(s.entered[i]);
+  }
   if (Node* overlay = s.overlay.get()) SetLabel(overlay, "Panel/Entered/Text", shown);
   if (s.entered.size() == s.question.size()) Finish(s.entered == s.question);
 }

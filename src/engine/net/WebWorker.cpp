@@ -2,10 +2,17 @@
 
 #include <pthread.h>
 
+#include <curl/curl.h>
+
+#include <atomic>
 #include <climits>
+#include <condition_variable>
 #include <csignal>
 #include <fstream>
+#include <mutex>
 #include <sstream>
+#include <thread>
+#include <unordered_map>
 
 #include "platform/core/Log.h"
 
@@ -57,9 +64,7 @@ std::optional<std::string> EncodeForm(CURL* easy, const WebFormFields& fields) {
   return body;
 }
 
-}  // namespace
-
-struct WebWorker::Transfer {
+struct Transfer {
   std::uint64_t id = 0;
   std::string url;
   CURL* easy = nullptr;
@@ -140,6 +145,27 @@ struct WebWorker::Transfer {
   }
 };
 
+}  // namespace
+
+struct WebWorker::Impl {
+  void Run();
+  void StartQueuedJobs();
+  void StartTransfer(WebJob job);
+  void FinishDoneTransfers();
+  void DropTransfers();
+  void Post(WebReply reply);
+
+  CURLM* multi = nullptr;
+  std::atomic<bool> stopping{false};
+  std::mutex mutex;
+  std::condition_variable repliesReady;
+  std::vector<WebJob> queued;
+  std::vector<WebReply> replies;
+  // Worker thread only.
+  std::unordered_map<CURL*, std::unique_ptr<Transfer>> transfers;
+  std::thread thread;
+};
+
 std::optional<std::string> WebWorker::SystemCaBundleWith(const std::string& path) {
   auto readAll = [](const std::string& file) -> std::optional<std::string> {
     std::ifstream in(file, std::ios::binary);
@@ -163,76 +189,76 @@ void WebWorker::InitLibrary() {
   }
 }
 
-WebWorker::WebWorker() {
+WebWorker::WebWorker() : impl_(std::make_unique<Impl>()) {
   InitLibrary();
-  multi_ = curl_multi_init();
-  if (!multi_) {
+  impl_->multi = curl_multi_init();
+  if (!impl_->multi) {
     Log::Error("Web: cannot create the transfer handle; every request will fail");
     return;
   }
-  thread_ = std::thread([this] { Run(); });
+  impl_->thread = std::thread([impl = impl_.get()] { impl->Run(); });
 }
 
 WebWorker::~WebWorker() {
-  if (!multi_) return;
-  stopping_ = true;
-  curl_multi_wakeup(multi_);
-  thread_.join();
-  curl_multi_cleanup(multi_);
+  if (!impl_->multi) return;
+  impl_->stopping = true;
+  curl_multi_wakeup(impl_->multi);
+  impl_->thread.join();
+  curl_multi_cleanup(impl_->multi);
 }
 
 void WebWorker::Submit(WebJob job) {
-  if (!multi_) {
-    Post(Failure(job.id, "Web transfers are unavailable"));
+  if (!impl_->multi) {
+    impl_->Post(Failure(job.id, "Web transfers are unavailable"));
     return;
   }
   {
-    std::lock_guard lock(mutex_);
-    queued_.push_back(std::move(job));
+    std::lock_guard lock(impl_->mutex);
+    impl_->queued.push_back(std::move(job));
   }
-  curl_multi_wakeup(multi_);
+  curl_multi_wakeup(impl_->multi);
 }
 
 std::vector<WebReply> WebWorker::TakeReplies() {
-  std::lock_guard lock(mutex_);
-  return std::exchange(replies_, {});
+  std::lock_guard lock(impl_->mutex);
+  return std::exchange(impl_->replies, {});
 }
 
 bool WebWorker::WaitForReplies(std::chrono::milliseconds timeout) {
-  std::unique_lock lock(mutex_);
-  return repliesReady_.wait_for(lock, timeout, [this] { return !replies_.empty(); });
+  std::unique_lock lock(impl_->mutex);
+  return impl_->repliesReady.wait_for(lock, timeout, [this] { return !impl_->replies.empty(); });
 }
 
-void WebWorker::Post(WebReply reply) {
+void WebWorker::Impl::Post(WebReply reply) {
   {
-    std::lock_guard lock(mutex_);
-    replies_.push_back(std::move(reply));
+    std::lock_guard lock(mutex);
+    replies.push_back(std::move(reply));
   }
-  repliesReady_.notify_all();
+  repliesReady.notify_all();
 }
 
-void WebWorker::Run() {
+void WebWorker::Impl::Run() {
   BlockSigpipeOnThisThread();
-  while (!stopping_) {
+  while (!stopping) {
     StartQueuedJobs();
     int running = 0;
-    curl_multi_perform(multi_, &running);
+    curl_multi_perform(multi, &running);
     FinishDoneTransfers();
-    curl_multi_poll(multi_, nullptr, 0, kMaxPollMs, nullptr);
+    curl_multi_poll(multi, nullptr, 0, kMaxPollMs, nullptr);
   }
   DropTransfers();
 }
 
-void WebWorker::StartQueuedJobs() {
+void WebWorker::Impl::StartQueuedJobs() {
   std::vector<WebJob> jobs;
   {
-    std::lock_guard lock(mutex_);
-    jobs.swap(queued_);
+    std::lock_guard lock(mutex);
+    jobs.swap(queued);
   }
   for (WebJob& job : jobs) StartTransfer(std::move(job));
 }
 
-void WebWorker::StartTransfer(WebJob job) {
+void WebWorker::Impl::StartTransfer(WebJob job) {
   auto transfer = std::make_unique<Transfer>();
   transfer->id = job.id;
   transfer->url = std::move(job.url);
@@ -247,30 +273,30 @@ void WebWorker::StartTransfer(WebJob job) {
     return;
   }
   CURL* easy = transfer->easy;
-  if (curl_multi_add_handle(multi_, easy) != CURLM_OK) {
+  if (curl_multi_add_handle(multi, easy) != CURLM_OK) {
     Post(Failure(job.id, "Cannot start the request for " + transfer->url));
     return;
   }
-  transfers_.emplace(easy, std::move(transfer));
+  transfers.emplace(easy, std::move(transfer));
 }
 
-void WebWorker::FinishDoneTransfers() {
+void WebWorker::Impl::FinishDoneTransfers() {
   int left = 0;
-  while (CURLMsg* message = curl_multi_info_read(multi_, &left)) {
+  while (CURLMsg* message = curl_multi_info_read(multi, &left)) {
     if (message->msg != CURLMSG_DONE) continue;
     CURL* easy = message->easy_handle;
     const CURLcode code = message->data.result;
-    curl_multi_remove_handle(multi_, easy);
-    auto found = transfers_.find(easy);
-    if (found == transfers_.end()) continue;
+    curl_multi_remove_handle(multi, easy);
+    auto found = transfers.find(easy);
+    if (found == transfers.end()) continue;
     Post(found->second->Reply(code));
-    transfers_.erase(found);
+    transfers.erase(found);
   }
 }
 
-void WebWorker::DropTransfers() {
-  for (auto& [easy, transfer] : transfers_) curl_multi_remove_handle(multi_, easy);
-  transfers_.clear();
+void WebWorker::Impl::DropTransfers() {
+  for (auto& [easy, transfer] : transfers) curl_multi_remove_handle(multi, easy);
+  transfers.clear();
 }
 
 }  // namespace wd

@@ -1,16 +1,9 @@
 #pragma once
-#include <curl/curl.h>
-
-#include <atomic>
 #include <chrono>
-#include <condition_variable>
 #include <cstdint>
 #include <memory>
-#include <mutex>
 #include <optional>
 #include <string>
-#include <thread>
-#include <unordered_map>
 #include <vector>
 
 #include "platform/net/Web.h"
@@ -35,14 +28,16 @@ struct WebReply {
   std::string error;
 };
 
-// The one background thread that runs every transfer on a curl multi handle.
-// Jobs go in and replies come out through a mutex-guarded pair of queues; all curl
-// handles are created, driven and freed on the worker thread (the main thread only
-// wakes it with curl_multi_wakeup, which libcurl allows from any thread).
+// Runs every transfer and hands its reply back to the main thread, which takes
+// the replies once per frame. Two variants behind this one class: on the desktop
+// (WebWorker.cpp) one background thread runs every transfer on a curl multi handle,
+// jobs and replies passing through a mutex-guarded pair of queues, all curl handles
+// created, driven and freed on that thread; in the browser (WebWorker.web.cpp) the
+// browser's fetch runs them and its answers arrive between frames.
 class WebWorker {
  public:
   WebWorker();
-  // Stops the thread and drops transfers still running; their replies never come.
+  // Stops the transfers still running; their replies never come.
   ~WebWorker();
   WebWorker(const WebWorker&) = delete;
   WebWorker& operator=(const WebWorker&) = delete;
@@ -58,27 +53,12 @@ class WebWorker {
   // when that file cannot be read.
   static std::optional<std::string> SystemCaBundleWith(const std::string& path);
   std::vector<WebReply> TakeReplies();
+  // Waits up to `timeout` for a reply (the browser cannot wait: it answers at once).
   bool WaitForReplies(std::chrono::milliseconds timeout);
 
  private:
-  struct Transfer;
-
-  void Run();
-  void StartQueuedJobs();
-  void StartTransfer(WebJob job);
-  void FinishDoneTransfers();
-  void DropTransfers();
-  void Post(WebReply reply);
-
-  CURLM* multi_ = nullptr;
-  std::atomic<bool> stopping_{false};
-  std::mutex mutex_;
-  std::condition_variable repliesReady_;
-  std::vector<WebJob> queued_;
-  std::vector<WebReply> replies_;
-  // Worker thread only.
-  std::unordered_map<CURL*, std::unique_ptr<Transfer>> transfers_;
-  std::thread thread_;
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
 };
 
 }  // namespace wd

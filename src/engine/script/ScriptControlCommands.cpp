@@ -7,6 +7,7 @@
 #include "engine/render/FrameCapture.h"
 #include "engine/script/ScriptRunner.h"
 #include "engine/core/World.h"
+#include "engine/ui/PointerRouter.h"
 #include "platform/net/Network.h"
 #include "platform/net/Web.h"
 #include "platform/storage/DataFolder.h"
@@ -149,6 +150,18 @@ Step Restart(ScriptRunner& r, const ScriptCommand& c) {
   return r.StartApp(&error) ? Step::Next : r.Error(c, error);
 }
 
+// The app leaves the screen or comes back, as the window reports a minimise and a
+// restore: a press still held is let go (its release arrives with the next frame),
+// every component hears OnApplicationPause, then a frame runs.
+ScriptTask<Step> PauseOrResume(ScriptRunner& r, const ScriptCommand& c, bool paused) {
+  if (c.argCount() != 0) co_return r.Usage(c, c.name());
+  PointerRouter& pointer = r.world().pointer();
+  if (paused && pointer.down()) pointer.QueueUp(pointer.position());
+  r.world().SetPaused(paused);
+  if (!co_await r.RunFrames(1)) co_return r.Fail(c, c.name(), "the app quit");
+  co_return Step::Next;
+}
+
 Step Quit(ScriptRunner& r, const ScriptCommand& c) {
   if (c.argCount() != 0) return r.Usage(c, "quit");
   r.QuitApp();
@@ -169,6 +182,12 @@ void ScriptControlCommands::Register(ScriptRunner& runner) {
   runner.AddCommand("screenshot", Screenshot);
   runner.AddCommand("restart", Restart);
   runner.AddCommand("quit", Quit);
+  runner.AddCommand("app pause", ScriptRunner::FrameHandler([](ScriptRunner& r, const ScriptCommand& c) {
+                      return PauseOrResume(r, c, true);
+                    }));
+  runner.AddCommand("app resume", ScriptRunner::FrameHandler([](ScriptRunner& r, const ScriptCommand& c) {
+                      return PauseOrResume(r, c, false);
+                    }));
 }
 
 }  // namespace wd

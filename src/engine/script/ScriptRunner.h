@@ -86,6 +86,8 @@ class ScriptRunner {
   // app has then quit, and result() holds the outcome).
   bool StepFrame(const FrameDrawer& draw = {});
   int result() const { return result_; }
+  // Frames the last script ran.
+  long frames() const { return frames_; }
   // The failure or error line that ended the last run; empty when it passed.
   const std::string& message() const { return message_; }
   // The line the runner prints when a script passes: "NAME: passed (N frames)".

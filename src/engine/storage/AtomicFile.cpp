@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/storage/FileCalls.h"
+#include "engine/storage/StorageSync.h"
 #include "platform/core/Log.h"
 
 namespace wd {
@@ -72,16 +73,29 @@ AtomicFile::Contents Refused(AtomicFile::Outcome outcome, std::string why) {
   return contents;
 }
 
+// The path in single quotes, built by appending: GCC 12 takes a string literal put
+// in front of a temporary std::string, inlined at -O2, for an overlapping copy
+// (a false -Wrestrict from inside the standard library).
+std::string Quoted(const std::filesystem::path& path) {
+  std::string quoted = "'";
+  quoted += path.string();
+  quoted += '\'';
+  return quoted;
+}
+
 // Reads an open file whose size was checked; a file that grows past the limit
 // while it is read is refused too.
 AtomicFile::Contents ReadOpen(int fd, const std::filesystem::path& path, std::size_t maxBytes) {
   const FileCalls& calls = FileCalls::Get();
   struct stat info;
   if (calls.fstat(fd, &info) != 0) return Refused(AtomicFile::Outcome::Failed, Reason("inspect", path, errno));
-  if (!S_ISREG(info.st_mode)) return Refused(AtomicFile::Outcome::NotAFile, "'" + path.string() + "' is not a file");
+  if (!S_ISREG(info.st_mode)) return Refused(AtomicFile::Outcome::NotAFile, Quoted(path) + " is not a file");
   const auto tooLarge = [&] {
-    return Refused(AtomicFile::Outcome::TooLarge, "'" + path.string() + "' is larger than the limit of " +
-                                                      std::to_string(maxBytes) + " bytes");
+    std::string why = Quoted(path);
+    why += " is larger than the limit of ";
+    why += std::to_string(maxBytes);
+    why += " bytes";
+    return Refused(AtomicFile::Outcome::TooLarge, std::move(why));
   };
   if (static_cast<std::uintmax_t>(info.st_size) > maxBytes) return tooLarge();
   AtomicFile::Contents contents;
@@ -153,6 +167,7 @@ bool AtomicFile::SyncFolder(const std::filesystem::path& folder) {
   int error = errno;
   calls.close(fd);
   if (!synced) LogFailure("flush folder", folder, error);
+  else StorageSync::Flush();
   return synced;
 }
 

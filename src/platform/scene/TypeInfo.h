@@ -111,6 +111,20 @@ class ClassBinder : public FieldBinder<C> {
                          }});
     return *this;
   }
+  // An operation given as a callable on the component, for operations bound from a
+  // table's rows (one row's index captured per name).
+  ClassBinder& Op(std::string name, std::function<void(C&)> fn) {
+    info_.ops.push_back({std::move(name), ArgKind::None,
+                         [fn = std::move(fn)](void* self, const BoundArg&) { fn(*static_cast<C*>(self)); }});
+    return *this;
+  }
+  template <class A>
+  ClassBinder& Op(std::string name, std::function<void(C&, A)> fn) {
+    info_.ops.push_back({std::move(name), detail::OpArg<A>::kKind, [fn = std::move(fn)](void* self, const BoundArg& arg) {
+                           fn(*static_cast<C*>(self), detail::Unpack<A>(arg));
+                         }});
+    return *this;
+  }
   ClassBinder& Requires(std::string path) {
     info_.requiredPaths.push_back(std::move(path));
     return *this;

@@ -16,7 +16,7 @@ TEST(AppArgumentsTest, ReadsEveryOption) {
   AppArguments a;
   std::string error;
   ASSERT_TRUE(Parse({"--assets", "/a", "--data-dir", "/d", "--fresh-data", "--seed", "42", "--scene", "Home",
-                     "--headless", "--script", "s.wds", "--screenshots", "shots", "--check-scenes"},
+                     "--headless", "--script", "s.wds", "--window", "--screenshots", "shots", "--check-scenes"},
                     a, error))
       << error;
   EXPECT_EQ(a.assetDir, "/a");
@@ -26,6 +26,7 @@ TEST(AppArgumentsTest, ReadsEveryOption) {
   EXPECT_EQ(a.scene, "Home");
   EXPECT_TRUE(a.headless);
   EXPECT_EQ(a.script, "s.wds");
+  EXPECT_TRUE(a.window);
   EXPECT_EQ(a.screenshotDir, "shots");
   EXPECT_TRUE(a.checkScenes);
   ASSERT_TRUE(Parse({}, a, error));
@@ -38,7 +39,7 @@ TEST(AppArgumentsTest, RefusesUnknownOptionsAndMissingOrBadValues) {
     std::vector<const char*> args;
     const char* error;
   } cases[] = {
-      {{"--window"}, "unknown option \"--window\""},
+      {{"--windowed"}, "unknown option \"--windowed\""},
       {{"script.wds"}, "unknown option \"script.wds\""},
       {{"--script"}, "--script needs a value"},
       {{"--assets", ""}, "--assets needs a value"},

@@ -47,6 +47,7 @@ class ScriptProbe : public Component {
   }
   void Say(const std::string& text) { Log::Info(text); }
   void Awake() override { Log::Info("awake run " + std::to_string(++AwakeCount())); }
+  void OnApplicationPause(bool paused) override { Log::Info(paused ? "app paused" : "app resumed"); }
   void Update() override {
     if (Input::GetKeyDown("escape")) App::Quit();
     if (!loadScene.empty() && Time::time() >= delay) Scene::Load(std::exchange(loadScene, {}));
@@ -275,6 +276,17 @@ TEST_F(ScriptRunnerTest, DragsMoveADragHandlerFromStartToEnd) {
   EXPECT_EQ(Run("drag Canvas/Piece by 10"), 2);
   EXPECT_EQ(Run("drag Canvas/Piece to Canvas/Hidden"), 2);
   EXPECT_EQ(Run("rub Canvas/Piece seconds"), 2);
+}
+
+TEST_F(ScriptRunnerTest, AppPauseLetsGoOfAHeldPressAndTellsEveryComponent) {
+  LastDragMoves() = -1;
+  EXPECT_EQ(Run("pointer down Canvas/Piece\npointer move 200 400\npointer move 220 420\n"
+                "app pause\nexpect log app paused\napp resume\nexpect log app resumed\n"
+                "pointer move 300 500\nexpect at Canvas/Piece 220 420"),
+            0)
+      << message;
+  EXPECT_EQ(LastDragMoves(), 2);  // the drag ended with the pause
+  EXPECT_EQ(Run("app pause now"), 2);
 }
 
 // No player can touch outside the canvas, so neither can a script: the press,

@@ -1,0 +1,151 @@
+#include "ads/FirstNetworkAds.h"
+
+#include <string>
+#include <utility>
+
+#include "ads/AdsManager.h"
+#include "platform/core/Log.h"
+
+namespace wd {
+namespace {
+
+std::string Money(const std::string& subject, const AdValue& value) {
+  return subject + " paid " + std::to_string(value.valueMicros) + " " + value.currencyCode + ".";
+}
+
+// Runs `call` with the adapter while it still exists.
+template <class Call>
+auto WhileAlive(const std::shared_ptr<FirstNetworkAds*>& self, Call call) {
+  return [weak = std::weak_ptr<FirstNetworkAds*>(self), call = std::move(call)](auto&&... args) {
+    if (auto alive = weak.lock()) call(**alive, std::forward<decltype(args)>(args)...);
+  };
+}
+
+}  // namespace
+
+// What tells the three formats apart in their shared load and event code.
+struct FirstNetworkAds::Rule {
+  AdFormat format;
+  const char* subject;  // "Interstitial ad": the start of every event line
+  const char* loading;
+  const char* failure;
+  const char* indexMessage;
+  const char* loaded;
+  const char* showing;  // logged when a show starts; null: nothing
+  bool failedOpenResetsIndex;
+  FullScreenAdPtr AdsManager::*slot;
+  int AdsManager::*rotation;
+  std::vector<std::string> AdsManager::*unitIds;
+};
+
+const FirstNetworkAds::Rule& FirstNetworkAds::RuleOf(AdFormat format) {
+  static const Rule kRules[] = {
+      {AdFormat::Interstitial, "Interstitial ad", "Loading the interstitial ad.",
+       "interstitial ad failed to load an ad with error : ", "Interstitial Index: ",
+       "Interstitial ad loaded with response : ", "Showing interstitial ad.", true, &AdsManager::interstitialAd,
+       &AdsManager::_InterstitialIndex, &AdsManager::_IntersitialAdUnitId},
+      {AdFormat::Rewarded, "Rewarded ad", "Loading the rewarded ad.", "Rewarded ad failed to load an ad with error : ",
+       "Rewarded Index: ", "Rewarded ad loaded with response : ", nullptr, true, &AdsManager::rewardedAd,
+       &AdsManager::_RewardedIndex, &AdsManager::_RewardedAdUnitId},
+      {AdFormat::AppOpen, "App open ad", "Loading the app open ad.", "app open ad failed to load an ad with error : ",
+       "AppOpen Index: ", "App open ad loaded with response : ", "Showing app open ad.", false,
+       &AdsManager::_appOpenAd, &AdsManager::_AppOpenIndex, &AdsManager::_AppOpenAdUnitId},
+  };
+  return kRules[static_cast<std::size_t>(format)];
+}
+
+FirstNetworkAds::FirstNetworkAds(AdsManager& ads, Exhausted exhausted) : ads_(ads), exhausted_(std::move(exhausted)) {}
+
+void FirstNetworkAds::Load(AdFormat format) {
+  const Rule& rule = RuleOf(format);
+  if (FullScreenAdPtr& slot = ads_.*rule.slot) {
+    slot->Destroy();
+    slot.reset();
+  }
+  Log::Info(rule.loading);
+  const std::vector<std::string>& ids = ads_.*rule.unitIds;
+  if (ids.empty()) return;
+  int& index = ads_.*rule.rotation;
+  if (index < 0 || index >= static_cast<int>(ids.size())) index = 0;
+  FirstAdNetwork::Load(format, ids[index], AdRequest{},
+                       WhileAlive(self_, [&rule](FirstNetworkAds& self, FullScreenAdPtr ad, const AdError* error) {
+                         self.OnLoaded(rule, std::move(ad), error);
+                       }));
+}
+
+void FirstNetworkAds::OnLoaded(const Rule& rule, FullScreenAdPtr ad, const AdError* error) {
+  if (error) {
+    Log::Error(rule.failure + error->message);
+    int& index = ads_.*rule.rotation;
+    ++index;
+    if (index < static_cast<int>((ads_.*rule.unitIds).size())) {
+      Log::Info(rule.indexMessage + std::to_string(index));
+      Load(rule.format);
+      return;
+    }
+    index = 0;
+    if (exhausted_) exhausted_(rule.format);
+    return;
+  }
+  if (!ad) {
+    if (rule.format == AdFormat::Interstitial)
+      Log::Error("Unexpected error: Interstitial load event fired with null ad and null error.");
+    return;
+  }
+  Log::Info(rule.loaded + ad->ResponseInfo());
+  AttachHandlers(rule, *ad);
+  ads_.*rule.slot = std::move(ad);
+  if (rule.format == AdFormat::AppOpen) ads_._expireTime = Clock::Now() + AdsManager::TIMEOUT;
+}
+
+void FirstNetworkAds::AttachHandlers(const Rule& rule, FullScreenAd& ad) {
+  const std::string subject = rule.subject;
+  ad.OnAdPaid = [subject](const AdValue& value) { Log::Info(Money(subject, value)); };
+  ad.OnAdImpressionRecorded = [subject] { Log::Info(subject + " recorded an impression."); };
+  ad.OnAdClicked = [subject] { Log::Info(subject + " was clicked."); };
+  ad.OnAdFullScreenContentOpened = [subject] { Log::Info(subject + " full screen content opened."); };
+  ad.OnAdFullScreenContentClosed = [subject, self = self_, &rule] {
+    Log::Info(subject + " full screen content closed.");
+    WhileAlive(self, [&rule](FirstNetworkAds& ads) {
+      ads.ads_.*rule.rotation = 0;
+      if (AdShowDone done = std::exchange(ads.Pending(rule.format), nullptr)) done(AdShowOutcome::Closed);
+      ads.Load(rule.format);
+    })();
+  };
+  ad.OnAdFullScreenContentFailed = [subject, self = self_, &rule](const AdError& error) {
+    Log::Error(subject + " failed to open full screen content with error : " + error.message);
+    WhileAlive(self, [&rule](FirstNetworkAds& ads) {
+      if (rule.failedOpenResetsIndex) ads.ads_.*rule.rotation = 0;
+      if (AdShowDone done = std::exchange(ads.Pending(rule.format), nullptr)) done(AdShowOutcome::Unavailable);
+    })();
+  };
+}
+
+bool FirstNetworkAds::Ready(AdFormat format) const {
+  const FullScreenAdPtr& ad = ads_.*RuleOf(format).slot;
+  if (!ad || !ad->CanShowAd()) return false;
+  return format != AdFormat::AppOpen || Clock::Now() < ads_._expireTime;
+}
+
+void FirstNetworkAds::Show(AdFormat format, AdShowDone done) {
+  const Rule& rule = RuleOf(format);
+  FullScreenAdPtr ad = ads_.*rule.slot;
+  if (!ad) {
+    if (done) done(AdShowOutcome::Unavailable);
+    return;
+  }
+  AdShowDone once = RunOnce(std::move(done));
+  Pending(format) = once;
+  if (rule.showing) Log::Info(rule.showing);
+  if (format != AdFormat::Rewarded) {
+    ad->Show();
+    return;
+  }
+  ad->Show([once](const AdReward& reward) {
+    once(AdShowOutcome::Rewarded);
+    Log::Info("Rewarded ad rewarded the user. Type: " + reward.type + ", amount: " +
+              std::to_string(static_cast<int>(reward.amount)) + ".");
+  });
+}
+
+}  // namespace wd

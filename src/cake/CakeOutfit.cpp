@@ -1,0 +1,90 @@
+#include "cake/CakeOutfit.h"
+
+#include "shell/PrefKeys.h"
+
+namespace wd {
+namespace {
+
+using F = CakeFigure;
+using D = CakeMakerData;
+using K = PrefKeys;
+using Item = CakeItem;
+
+// How each part goes on the cake: shown with its picture, bouncing with "change".
+constexpr WearEffect kBounce = WearEffect::kBounce;
+const Look<F, Item> kLayers{
+    {{&F::cakeLayer1, &Item::sprite}, {&F::cakeLayer2, &Item::sprite}, {&F::cakeLayer3, &Item::sprite}}, {}, kBounce};
+const Look<F, Item> kBase{{{&F::cakeBase, &Item::sprite}}, {}, kBounce};
+const Look<F, Item> kDecoration1{{{&F::layer1Decoration, &Item::sprite}}, {}, kBounce};
+const Look<F, Item> kDecoration2{{{&F::layer2Decoration, &Item::sprite}}, {}, kBounce};
+const Look<F, Item> kDecoration3{{{&F::layer3Decoration, &Item::sprite}}, {}, kBounce};
+const Look<F, Item> kRings{
+    {{&F::layer1Ring, &Item::sprite}, {&F::layer2Ring, &Item::sprite}, {&F::layer3Ring, &Item::sprite}}, {}, kBounce};
+const Look<F, Item> kToppings{
+    {{&F::layer1Topping, &Item::sprite}, {&F::layer2Topping, &Item::sprite}, {&F::layer3Topping, &Item::sprite}},
+    {},
+    kBounce};
+const Look<F, Item> kFlowers{{{&F::cakeFlowers, &Item::sprite}}, {}, kBounce};
+const Look<F, Item> kRibbon{{{&F::cakeRibbon, &Item::sprite}}, {}, kBounce};
+const Look<F, Item> kFigures{{{&F::cakeFigures, &Item::sprite}}, {}, kBounce};
+
+// Logged by the defaults that have a message, for a catalogue without that default.
+constexpr std::string_view kNoLayer =
+    "Nije podese defaultcakelayer u CakeMakerData SO-u, te gasim spratovetorte";
+constexpr std::string_view kNoBase = "Nije podesen defaultCakeBase u CakeMakerData SO-u, gasim podlogu za tortu";
+constexpr std::string_view kNoDecoration1 =
+    "Nije podesen defaultCake1stLayerDecorationSprite u CakeMakerData SO-u, gasim dekoraciju";
+constexpr std::string_view kNoDecoration2 =
+    "Nije podesen defaultCake2stLayerDecorationSprite u CakeMakerData SO-u, gasim dekoraciju";
+constexpr std::string_view kNoDecoration3 =
+    "Nije podesen defaultCake3stLayerDecorationSprite u CakeMakerData SO-u, gasim dekoraciju";
+constexpr std::string_view kNoRing = "Nije podesen defaultCakeRing u CakeMakerData SO-u";
+constexpr std::string_view kNoTopping = "Nije podese dafultni toppin u cakemakerData SO-u, gasim toppinge";
+constexpr std::string_view kNoFlowers =
+    "Nije podesen defaulCakeFlower u CakeMakerData SO-u, gasim flower sa vrha torte";
+
+}  // namespace
+
+const CakeOutfit::Table& CakeOutfit::Rows() {
+  static const Table table = [] {
+    Table t([](const D& data) { return &data; });
+    constexpr Table::Keys kNone{};
+    // category, list, look, the catalogue's default, {choice key, unlock key},
+    // {open, change, default, reward operation}, the log line without a default
+    t.Row1("layers", &D::cakeLayers, kLayers, &D::defaultCakeLayerSprite, {K::kCakeLayer, K::kUnlockedLayers},
+           {"OpenLayersCategory", "ChangeCakeLayer", "DefaultCakeLayer", {}}, kNoLayer);
+    t.Row1("bases", &D::cakeBases, kBase, &D::defaultCakeBaseSprite, {K::kCakeBase, K::kUnlockedBases},
+           {"OpenBasesCategory", "ChangeCakeBase", "DefaultCakeBase", {}}, kNoBase);
+    // The top tier's decoration; without a default, every tier's decoration goes.
+    t.Add({"decorations", "OpenLayerDecorations", "DefaultCakeLayerDecorations",
+           {t.Items(&D::cakeDecorations, kDecoration3, &D::defaultCake3rdLayerDecorationSprite,
+                    {K::kCakeDecoration, K::kUnlockedDecorations}, "ChangeCakeLayer3Decoration",
+                    {})},
+           {},
+           {&F::layer1Decoration, &F::layer2Decoration, &F::layer3Decoration}});
+    t.Row1("2nd decorations", &D::cakeDecorations, kDecoration2, &D::defaultCake2ndLayerDecorationSprite, kNone,
+           {"Open2ndLayerDecorations", "ChangeCakeLayer2Decoration", "DefaultCakeLayer2Decoration", {}},
+           kNoDecoration2);
+    // The same top tier as "decorations", whose change operation it shares.
+    t.Row1("3rd decorations", &D::cakeDecorations, kDecoration3, &D::defaultCake3rdLayerDecorationSprite, kNone,
+           {"Open3rdLayerDecorations", {}, "DefaultCakeLayer3Decoration", {}}, kNoDecoration3);
+    t.Row1("rings", &D::cakeRings, kRings, &D::defaultCakeRingSprite, {K::kCakeRings, K::kUnlockedRings},
+           {"OpenRingsCategory", "ChangeCakeRings", "DefaultCakeRings", {}}, kNoRing);
+    t.Row1("toppings", &D::cakeToppings, kToppings, &D::defaultCakeToppingSprite,
+           {K::kCakeToppings, K::kUnlockedToppings},
+           {"OpenToppingCategory", "ChangeCakeToppings", "DefaultCakeTopping", {}},
+           kNoTopping);
+    t.Row1("flowers", &D::cakeFlowers, kFlowers, &D::defaultCakeFlowersSprite, {K::kCakeFlowers, K::kUnlockedFlowers},
+           {"OpenFlowersCategory", "ChangeCakeFlowers", "DefaultCakeFlowers", {}}, kNoFlowers);
+    t.Row1("ribbons", &D::cakeRibbons, kRibbon, &D::defaultCakeRibbonSprite, {K::kCakeRibbon, K::kUnlockedRibbons},
+           {"OpenRibbonsCategory", "ChangeCakeRibbon", "DefaultCakeRibbon", {}});
+    t.Row1("figures", &D::cakeFigures, kFigures, &D::defaultFiguresSprite, {K::kCakeFigures, K::kUnlockedFigures},
+           {"OpenFiguresCategory", "ChangeCakeFigures", "DefaultCakeFigures", {}});
+    t.Row1("1st decorations", &D::cakeDecorations, kDecoration1, &D::defaultCake1stLayerDecorationSprite, kNone,
+           {{}, "ChangeCakeLayer1Decoration", "DefaultCakeLayer1Decoration", {}}, kNoDecoration1);
+    return t;
+  }();
+  return table;
+}
+
+}  // namespace wd

@@ -1,0 +1,22 @@
+#pragma once
+#include "cake/CakeFigure.h"
+#include "cake/CakeMakerData.h"
+#include "common/OutfitTable.h"
+
+namespace wd {
+
+// The cake's outfit table, read by the cake maker ("CakeMaker"), by the catalogue
+// for its unlock lists and by the ceremony. The defaults are the catalogue's own
+// pictures. The decorations of the three tiers share one list: the decorations
+// category (stored, locked) and the second- and third-tier rows (neither stored nor
+// locked) have buttons; the bottom tier's row has none and is reached only by its
+// operations.
+class CakeOutfit {
+ public:
+  using Table = OutfitTable<CakeFigure, CakeMakerData, CakeMakerData>;
+  // The rows, in the order of the cake maker's categories, the bottom tier's
+  // decoration last.
+  static const Table& Rows();
+};
+
+}  // namespace wd

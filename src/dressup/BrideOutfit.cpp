@@ -1,0 +1,55 @@
+#include "dressup/BrideOutfit.h"
+
+#include "shell/PrefKeys.h"
+
+namespace wd {
+namespace {
+
+using F = BrideFigure;
+using D = BrideDressUpData;
+using G = BrideGirl;
+using K = PrefKeys;
+using Item = DressUpItem;
+
+// How each kind of item goes on the bride.
+const Look<F, Item> kDress{{{&F::dress, &Item::sprite}}};
+const Look<F, Shoes> kShoes{{{&F::shoeLeft, &Shoes::leftShoe}, {&F::shoeRight, &Shoes::rightShoe}}};
+const Look<F, Item> kNecklace{{{&F::necklace, &Item::sprite}}};
+const Look<F, Item> kEarrings{{{&F::earringLeft, &Item::sprite}, {&F::earringRight, &Item::sprite}}};
+const Look<F, Item> kBracelet{{{&F::bracelet, &Item::sprite}}};
+const Look<F, Hair> kHair{{{&F::frontHair, &Hair::frontHair}, {&F::backHair, &Hair::backHair}}, {}, WearEffect::kCheerOnly};
+const Look<F, Item> kTiara{{{&F::tiara, &Item::sprite}}};
+const Look<F, Item> kBouquet{{{&F::bouquet, &Item::sprite}}};
+const Look<F, Item> kVeil{{{&F::veil, &Item::sprite}}};
+
+}  // namespace
+
+const BrideOutfit::Table& BrideOutfit::Rows() {
+  static const Table table = [] {
+    Table t([](const D& data) { return data.ChosenGirl(); });
+    // category, list, look, the girl's default, {choice key, unlock key},
+    // {open, change, default, reward operation}
+    t.Row1("dress", &D::dresses, kDress, &G::defaultDress, {K::kBrideDress, K::kGirlDressesUnlocked},
+           {"OpenDressCategory", "ChangeDress", "DefaultDress", "DressCategoryRewarded"});
+    t.Row1("shoes", &D::shoes, kShoes, &G::defaultShoes, {K::kBrideShoes, K::kGirlShoesUnlocked},
+           {"OpenShoesCategory", "ChangeShoes", "DefaultShoes", "ShoesCategoryRewarded"});
+    t.Row1("necklace", &D::necklaces, kNecklace, &G::defaultNecklace, {K::kBrideNecklace, K::kGirlNecklacesUnlocked},
+           {"OpenNecklaceCategory", "ChangeNecklace", "DefaultNecklace", "NeklaceCategoryRewarded"});
+    t.Row1("earrings", &D::earrings, kEarrings, &G::defaultEarrings, {K::kBrideEarrings, K::kGirlEarringsUnlocked},
+           {"OpenEarringsCategory", "ChangeEarrings", "DefaultEarrings", "EarringsCategoryRewarded"});
+    t.Row1("bracelet", &D::bracelets, kBracelet, &G::defaultBracelet, {K::kBrideBracelet, K::kGirlBraceletsUnlocked},
+           {"OpenBraceletCategory", "ChangeBracelet", "DefaultBracelet", "BraceletCategoryRewarded"});
+    t.Row1("hair", &D::hairs, kHair, &G::defaultHair, {K::kBrideHair, K::kGirlHairsUnlocked},
+           {"OpenHairCategory", "ChangeHair", "DefaultHair", "HairCategoryRewarded"});
+    t.Row1("tiara", &D::tiaras, kTiara, &G::defaultTiara, {K::kBrideTiara, K::kGirlTiarasUnlocked},
+           {"OpenTiarasCategory", "ChangeTiara", "DefaultTiara", "TiarasCategoryRewarded"});
+    t.Row1("bouquet", &D::bouquets, kBouquet, &G::defaultBouquet, {K::kBrideBouquet, K::kGirlBouquetsUnlocked},
+           {"OpenBouqetsCategory", "ChangeBouquet", "DefaultBouquet", "BouquetsCategoryRewarded"});
+    t.Row1("veil", &D::veils, kVeil, &G::defaultVeil, {K::kBrideVeil, K::kGirlVeilsUnlocked},
+           {"OpenVeilsCategory", "ChangeVeil", "DefaultVeil", "VeilsCategoryRewarded"});
+    return t;
+  }();
+  return table;
+}
+
+}  // namespace wd

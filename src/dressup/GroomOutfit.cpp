@@ -1,0 +1,51 @@
+#include "dressup/GroomOutfit.h"
+
+#include "shell/PrefKeys.h"
+
+namespace wd {
+namespace {
+
+using F = GroomFigure;
+using D = GroomDressUpData;
+using G = Groom;
+using K = PrefKeys;
+using Item = GroomDressUpItem;
+
+// How each kind of item goes on the groom; a tie and a bow tie never show together.
+const Look<F, Item> kFlower{{{&F::flower, &Item::sprite}}};
+const Look<F, GroomShoes> kShoes{{{&F::shoes, &GroomShoes::Shoes}}};
+const Look<F, Item> kPants{{{&F::pants, &Item::sprite}}};
+const Look<F, Item> kShirt{{{&F::shirt, &Item::sprite}}};
+const Look<F, Item> kJacket{{{&F::jacket, &Item::sprite}}};
+const Look<F, Item> kTie{{{&F::tie, &Item::sprite}}, {&F::bowTie}};
+const Look<F, Item> kBowTie{{{&F::bowTie, &Item::sprite}}, {&F::tie}};
+
+}  // namespace
+
+const GroomOutfit::Table& GroomOutfit::Rows() {
+  static const Table table = [] {
+    Table t([](const D& data) { return data.ChosenGroom(); });
+    // category, list, look, the groom's default, {choice key, unlock key},
+    // {open, change, default, reward operation}
+    t.Row1("flower", &D::flowers, kFlower, &G::defaultFlower, {K::kGroomFlower, K::kGroomFlowersUnlocked},
+           {"OpenFlowersCategory", "ChangeFlower", "DefaultFlower", "FlowerCategoryRewarded"});
+    t.Row1("shoes", &D::shoes, kShoes, &G::defaultShoes, {K::kGroomShoes, K::kGroomShoesUnlocked},
+           {"OpenShoesCategory", "ChangeShoes", "DefaultShoes", "ShoesCategoryRewarded"});
+    t.Row1("pants", &D::pants, kPants, &G::defaultPants, {K::kGroomPants, K::kGroomPantsUnlocked},
+           {"OpenPantsCategory", "ChangePants", "DefaultPants", "PantsCategoryRewarded"});
+    t.Row1("shirt", &D::shirts, kShirt, &G::defaultShirt, {K::kGroomShirt, K::kGroomShirtsUnlocked},
+           {"OpenShirtsCategory", "ChangeShirt", "DefaultShirt", "ShirtCategoryRewarded"});
+    t.Row1("jacket", &D::jackets, kJacket, &G::defaultJacket, {K::kGroomJacket, K::kGroomJacketsUnlocked},
+           {"OpenJacketsCategory", "ChangeJacket", "DefaultJacket", "JacketCategoryRewarded"});
+    // The ties, then the bow ties; the default tie wins over the default bow tie.
+    t.Add({"ties", "OpenTiesCategory", "DefaultTieOrBowTie",
+           {t.Items(&D::ties, kTie, &G::defaultTie, {K::kGroomTie, K::kGroomTiesUnlocked}, "ChangeTie",
+                    "TiesCategoryRewarded"),
+            t.Items(&D::bowties, kBowTie, &G::defaultBowTie, {K::kGroomBowTie, K::kGroomBowtiesUnlocked},
+                    "ChangeBowTie", "BowTiesCategoryRewarded")}});
+    return t;
+  }();
+  return table;
+}
+
+}  // namespace wd

@@ -1,0 +1,25 @@
+#pragma once
+#include <functional>
+#include <string>
+
+namespace wd {
+
+// Keeps the data folder where the file system alone would not. On the desktop
+// (StorageSync.cpp) the folder is on disk, every commit fsyncs its files and
+// folder, and this does nothing more. In the browser (StorageSync.web.cpp) the
+// folder is a folder of the page's memory file system kept in IndexedDB: Mount
+// loads it before anything reads it, every commit starts a sync to IndexedDB (one
+// at a time; changes made meanwhile go with the next), and the page's frame loop
+// holds the next frame while Busy(), so a change counts as done only once the
+// browser keeps it.
+class StorageSync {
+ public:
+  // Makes `folder` the kept folder, loads what it holds, then calls `ready`.
+  static void Mount(const std::string& folder, std::function<void()> ready);
+  // A commit in the folder has been written: make it durable.
+  static void Flush();
+  // Whether a sync is running or waiting to run.
+  static bool Busy();
+};
+
+}  // namespace wd

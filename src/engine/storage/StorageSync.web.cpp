@@ -1,0 +1,77 @@
+// The browser's variant of StorageSync: the data folder is mounted from IndexedDB
+// (emscripten's IDBFS) and synced back after every commit.
+#include "engine/storage/StorageSync.h"
+
+#include <emscripten.h>
+
+#include <utility>
+
+#include "platform/core/Log.h"
+
+namespace wd {
+namespace {
+
+std::function<void()>& WhenMounted() {
+  static std::function<void()> ready;
+  return ready;
+}
+
+EM_JS(void, wd_idb_mount, (const char* folderText), {
+  const folder = UTF8ToString(folderText);
+  try {
+    FS.mkdirTree(folder);
+    FS.mount(IDBFS, {}, folder);
+  } catch (error) {
+    console.error("StorageSync: cannot mount " + folder + ": " + error);
+    _wd_storage_mounted(0);
+    return;
+  }
+  FS.syncfs(true, (error) => {
+    if (error) console.error("StorageSync: cannot load " + folder + " from IndexedDB: " + error);
+    _wd_storage_mounted(error ? 0 : 1);
+  });
+});
+
+EM_JS(void, wd_idb_flush, (), {
+  const sync = Module.wdStorageSync || (Module.wdStorageSync = { running: false, again: false });
+  if (sync.running) {
+    sync.again = true;
+    return;
+  }
+  const run = () => {
+    sync.running = true;
+    sync.again = false;
+    FS.syncfs(false, (error) => {
+      if (error) console.error("StorageSync: cannot keep the data folder in IndexedDB: " + error);
+      if (sync.again) run();
+      else sync.running = false;
+    });
+  };
+  run();
+});
+
+EM_JS(int, wd_idb_busy, (), {
+  const sync = Module.wdStorageSync;
+  return sync && sync.running ? 1 : 0;
+});
+
+}  // namespace
+}  // namespace wd
+
+extern "C" EMSCRIPTEN_KEEPALIVE void wd_storage_mounted(int loaded) {
+  if (!loaded) wd::Log::Error("DataFolder: the browser's storage did not load; this visit starts empty");
+  if (auto ready = std::exchange(wd::WhenMounted(), {})) ready();
+}
+
+namespace wd {
+
+void StorageSync::Mount(const std::string& folder, std::function<void()> ready) {
+  WhenMounted() = std::move(ready);
+  wd_idb_mount(folder.c_str());
+}
+
+void StorageSync::Flush() { wd_idb_flush(); }
+
+bool StorageSync::Busy() { return wd_idb_busy() != 0; }
+
+}  // namespace wd
