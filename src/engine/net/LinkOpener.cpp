@@ -100,7 +100,9 @@ bool LinkOpener::Open(std::string_view url) {
   }
   const std::string link(url);
   if (ParentalGate::Enabled()) {
-    ParentalGate::Ask(link, [link] { OpenNow(link); });
+    ParentalGate::Ask("opening " + link, [link](bool granted) {
+      if (granted) OpenNow(link);
+    });
     return true;
   }
   return OpenNow(link);
@@ -109,7 +111,7 @@ bool LinkOpener::Open(std::string_view url) {
 bool LinkOpener::OpenNow(const std::string& link) {
   LinkOpenerState& s = State();
   if (s.headless) {
-    Log::Info("Open URL: " + link);
+    Log::Info("Open URL: " + Log::Printable(link));
     s.lastOpened = link;
     return true;
   }
