@@ -1,6 +1,5 @@
 #include "spa/SpaComponents.h"
 
-#include "platform/core/AppStatic.h"
 #include "platform/scene/TypeInfo.h"
 #include "spa/CucumberController.h"
 #include "spa/DragBlocker.h"
@@ -14,8 +13,6 @@
 namespace wd {
 
 void RegisterSpaComponents() {
-  static const bool spaOnce = (AppStatic::OnNewRun([] { SpaSalonGameManager::ResetStatics(); }), true);
-  (void)spaOnce;
   ComponentRegistry::Register<SpaSalonGameManager>("SpaSalonGameManager");
   ComponentRegistry::Register<SpaFace>("SpaFace");
   ComponentRegistry::Register<ReferencesObject>("ReferencesObject");

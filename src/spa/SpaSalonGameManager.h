@@ -7,6 +7,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
 #include "platform/core/Sequence.h"
+#include "platform/core/SceneSingleton.h"
 #include "spa/SpaSalonData.h"
 #include "spa/TreatedFace.h"
 
@@ -37,7 +38,7 @@ class SpaSalonGameManager : public TreatedFace {
  public:
   static constexpr std::string_view kNextScene = "MakeUpSalon";
 
-  static Ref<SpaSalonGameManager> Instance;
+  static inline SceneSingleton<SpaSalonGameManager> Instance;
 
   CataloguePtr<SpaSalonData> Data;  // the configured catalogue; the working copy from Start on
   // The four painting surfaces; from Start on, those the scene leaves empty are the face's.
