@@ -207,6 +207,28 @@ expect world @ToolSponge/Body 85 295
 )"), "");
 }
 
+TEST_F(SpaSalonTest, TheShowerAndSteamerSoundsLastWhileTheToolIsHeldAndStopAtTheDrop) {
+  // Held well past their clips (2.5 s and 1.6 s).
+  EXPECT_EQ(Run(R"(
+load SpaSalon
+frames 2
+pointer down @ToolShower
+pointer move 300 700
+wait 4
+pointer move 320 700
+expect playing SoundManager/showerSound true
+pointer up
+expect playing SoundManager/showerSound false
+pointer down @ToolSteamer
+pointer move 300 700
+wait 3
+pointer move 320 700
+expect playing SoundManager/steamSound true
+pointer up
+expect playing SoundManager/steamSound false
+)"), "");
+}
+
 TEST_F(SpaSalonTest, PausingMidDragEndsTheDragAsADropDoes) {
   EXPECT_EQ(Run(R"(
 load SpaSalon
