@@ -12,6 +12,7 @@
 #include "engine/storage/DataFolderReset.h"
 #include "engine/storage/StorageSync.h"
 #include "engine/core/Engine.h"
+#include "engine/render/PictureDrawer.h"
 #include "engine/scene/SceneChecker.h"
 #include "engine/script/ScriptRunner.h"
 #include "platform/core/Log.h"
@@ -55,6 +56,7 @@ EngineOptions EngineOptionsFrom(const AppArguments& args) {
 int PlayHeadless(const AppArguments& args, const EngineOptions& engine, const std::string& scriptFile,
                  const std::string& inlineScript = "") {
   SdlHeadlessTarget target;
+  const PictureDrawer::Scope pictures(target);
   ScriptOptions options;
   options.engine = engine;
   options.screenshotDir = args.screenshotDir.empty() ? kDefaultScreenshots : args.screenshotDir;
@@ -89,6 +91,8 @@ int RunWindow(const EngineOptions& options, bool seedGiven) {
   EngineOptions windowed = options;
   windowed.headless = false;
   if (!seedGiven) windowed.seed = std::random_device{}();
+  SdlHeadlessTarget pictureTarget;
+  const PictureDrawer::Scope pictures(pictureTarget);
   auto engine = std::make_unique<Engine>(windowed);
   if (!engine->Start()) return 1;
   SdlWindowApp app;

@@ -1,6 +1,7 @@
 #include "ads/AdsManager.h"
 
 #include <algorithm>
+#include <array>
 #include <utility>
 
 #include "ads/AdSettingsDocument.h"
@@ -37,17 +38,6 @@ const char* FormatNoun(AdFormat format) {
     case AdFormat::AppOpen: return "app open";
   }
   return "";
-}
-
-std::string FirstOf(const std::vector<std::string>& list) { return list.empty() ? "" : list.front(); }
-
-// The format's ids numbered 1 to 3, empty ones left out; the test id when none is set.
-std::vector<std::string> UnitIdList(std::initializer_list<const std::string*> ids, const std::vector<std::string>& test) {
-  std::vector<std::string> list;
-  for (const std::string* id : ids)
-    if (!id->empty()) list.push_back(*id);
-  if (list.empty() && !test.empty()) list.push_back(test.front());
-  return list;
 }
 
 // The beginning of a document as it is logged: printable, cut between characters.
@@ -209,6 +199,45 @@ Sequence AdsManager::GetTheDataFromAPI() {
   StartNetworks();
 }
 
+// Where one format's unit ids go: the document's key in each of the three
+// first-network records (in order of preference), the fields numbered 1 to 3 that
+// keep them, and the format's list and test ids.
+struct AdsManager::FormatIds {
+  std::string AdUnitIds::*key;
+  std::array<std::string AdsManager::*, 3> numbered;
+  std::vector<std::string> AdsManager::*list;
+  std::vector<std::string> AdsManager::*test;
+};
+
+const AdsManager::FormatIds AdsManager::kFormatIds[] = {
+    {&AdUnitIds::banner, {&AdsManager::BannerID1, &AdsManager::BannerID2, &AdsManager::BannerID3},
+     &AdsManager::_BannerAdUnitId, &AdsManager::_TestBannerAdId},
+    {&AdUnitIds::appOpen, {&AdsManager::AppOpenID1, &AdsManager::AppOpenID2, &AdsManager::AppOpenID3},
+     &AdsManager::_AppOpenAdUnitId, &AdsManager::_TestAppOpenAdId},
+    {&AdUnitIds::interstitial,
+     {&AdsManager::InterstitialID1, &AdsManager::InterstitialID2, &AdsManager::InterstitialID3},
+     &AdsManager::_IntersitialAdUnitId, &AdsManager::_TestInterstialAdId},
+    {&AdUnitIds::rewarded, {&AdsManager::RewardedID1, &AdsManager::RewardedID2, &AdsManager::RewardedID3},
+     &AdsManager::_RewardedAdUnitId, &AdsManager::_TestRewardedAdId},
+};
+
+// Keeps the format's three ids of the profile and builds its list: with test adverts
+// the first test id alone, else the ids in order with empty ones left out, and the
+// first test id when none is set.
+void AdsManager::ReadUnitIds(const FormatIds& format, const GetProfile& profile) {
+  const AdUnitIds* records[] = {&profile.firstNetwork, &profile.adxOne, &profile.adxTwo};
+  std::vector<std::string>& list = this->*format.list;
+  const std::vector<std::string>& test = this->*format.test;
+  list.clear();
+  for (std::size_t i = 0; i < format.numbered.size(); ++i) {
+    std::string& id = this->*format.numbered[i];
+    id = records[i]->*format.key;
+    if (!TestAds_FirstNetwork && !id.empty()) list.push_back(id);
+  }
+  if (TestAds_FirstNetwork) list = {test.empty() ? std::string() : test.front()};
+  else if (list.empty() && !test.empty()) list.push_back(test.front());
+}
+
 bool AdsManager::ApplySettingsDocument(const std::string& body) {
   std::string why;
   std::optional<Root> document = ReadAdSettings(body, &why);
@@ -219,33 +248,10 @@ bool AdsManager::ApplySettingsDocument(const std::string& body) {
   }
   myDeserializedClass = std::move(*document);
   const GetProfile& profile = myDeserializedClass.getProfile.front();
-  BannerID1 = profile.firstNetwork.banner;
-  AppOpenID1 = profile.firstNetwork.appOpen;
-  InterstitialID1 = profile.firstNetwork.interstitial;
-  RewardedID1 = profile.firstNetwork.rewarded;
-  BannerID2 = profile.adxOne.banner;
-  AppOpenID2 = profile.adxOne.appOpen;
-  InterstitialID2 = profile.adxOne.interstitial;
-  RewardedID2 = profile.adxOne.rewarded;
-  BannerID3 = profile.adxTwo.banner;
-  AppOpenID3 = profile.adxTwo.appOpen;
-  InterstitialID3 = profile.adxTwo.interstitial;
-  RewardedID3 = profile.adxTwo.rewarded;
+  for (const FormatIds& format : kFormatIds) ReadUnitIds(format, profile);
   SecondNetworkAppID = profile.adxThree.appOpen;
   PushAppID = profile.otherInputFields[kPushAppIdField].value;
-
-  if (TestAds_FirstNetwork) {
-    Log::Info("Test ADs Are On....");
-    _BannerAdUnitId = {FirstOf(_TestBannerAdId)};
-    _AppOpenAdUnitId = {FirstOf(_TestAppOpenAdId)};
-    _IntersitialAdUnitId = {FirstOf(_TestInterstialAdId)};
-    _RewardedAdUnitId = {FirstOf(_TestRewardedAdId)};
-  } else {
-    _BannerAdUnitId = UnitIdList({&BannerID1, &BannerID2, &BannerID3}, _TestBannerAdId);
-    _AppOpenAdUnitId = UnitIdList({&AppOpenID1, &AppOpenID2, &AppOpenID3}, _TestAppOpenAdId);
-    _IntersitialAdUnitId = UnitIdList({&InterstitialID1, &InterstitialID2, &InterstitialID3}, _TestInterstialAdId);
-    _RewardedAdUnitId = UnitIdList({&RewardedID1, &RewardedID2, &RewardedID3}, _TestRewardedAdId);
-  }
+  if (TestAds_FirstNetwork) Log::Info("Test ADs Are On....");
   _androidGameId = SecondNetworkAppID;
   _PushAppID = PushAppID;
   Log::Info("Banner ID1: " + std::to_string(_BannerAdUnitId.size()));

@@ -168,6 +168,9 @@ class AdsManager : public Component, public SecondAdInitListener {
   Sequence ShowAppOpenAfterForeground();
   Sequence InternetProbe(std::function<void(bool)> done);
   void SetOverlayShown(bool shown);
+  struct FormatIds;
+  static const FormatIds kFormatIds[];
+  void ReadUnitIds(const FormatIds& format, const GetProfile& profile);
   bool ApplySettingsDocument(const std::string& body);
   void StartNetworks();
 

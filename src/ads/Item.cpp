@@ -24,27 +24,32 @@ void Item::Bind(ClassBinder<Item>& b) {
 }
 
 void Item::Set(const std::string& imageURL, const std::string& i_itemName, const std::string& i_applink) {
+  App app{imageURL, i_itemName, i_applink};
+  if (downloading_ && app == fillingApp_) return;
   StopSequence(filling_);
-  filling_ = StartSequence(Fill(imageURL, i_itemName, i_applink));
+  fillingApp_ = app;
+  downloading_ = true;
+  filling_ = StartSequence(Fill(std::move(app)));
 }
 
-Sequence Item::Fill(std::string imageURL, std::string name, std::string link) {
+Sequence Item::Fill(App app) {
   WebFetch fetch;
-  fetch.url = imageURL;
+  fetch.url = app.imageURL;
   fetch.texture = true;
   fetch.limits.maxResponseBytes = kIconMaxBytes;
   WebRequestPtr request = Web::Fetch(fetch);
   co_await WaitForRequest(request);
+  downloading_ = false;
   if (request->result() != WebResult::Success) {
     Log::Error(Log::Printable(request->error()));
     co_return;
   }
   if (RawImage* image = m_ItemImage.get()) image->SetTexture(request->texture());
-  if (Text* label = m_ItemName.get()) label->SetText(name);
+  if (Text* label = m_ItemName.get()) label->SetText(app.name);
   Button* button = m_ItemClick.get();
   if (!button) co_return;
   button->onClick.RemoveAllListeners();
-  button->onClick.AddListener([link] {
+  button->onClick.AddListener([link = app.link] {
     if (IsOpenableStoreLink(link)) LinkOpener::Open(link);
     else Log::Error("More games: the link \"" + Log::Printable(link) + "\" is not an https address with a host; not opened");
   });

@@ -26,14 +26,21 @@ class Item : public Component {
 
   // Downloads the icon and, once it has arrived, shows it with the name and makes
   // the button open `i_applink`. A failed download is logged and leaves the entry
-  // as it was. Only the latest filling applies: an earlier download still under
-  // way is dropped, so a late icon never brings back an app that moved on.
+  // as it was. Only the latest app applies: a download still under way for another
+  // app is dropped, so a late icon never brings back an app that moved on, while
+  // one for the same app keeps coming, however often the entry is refilled.
   void Set(const std::string& imageURL, const std::string& i_itemName, const std::string& i_applink);
 
  private:
-  Sequence Fill(std::string imageURL, std::string name, std::string link);
+  struct App {
+    std::string imageURL, name, link;
+    bool operator==(const App&) const = default;
+  };
+  Sequence Fill(App app);
 
   SequenceHandle filling_{};
+  App fillingApp_;
+  bool downloading_ = false;
 };
 
 // Whether a catalogue link may leave the app: https with a host.

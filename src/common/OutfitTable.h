@@ -76,7 +76,7 @@ class OutfitTable {
   explicit OutfitTable(const Wearer* (*wearerOf)(const Data&)) : wearerOf_(wearerOf) {}
 
   // A list: the catalogue's `list` worn with `look` (its first picture is the
-  // thumbnail), the wearer's default `field` (a picture, an item or an optional
+  // thumbnail, unless the item has a `thumbnail` of its own), the wearer's default `field` (a picture, an item or an optional
   // item), its keys and its change and reward operations.
   template <class Item, class Field>
   List Items(std::vector<Item> Data::*list, const Look<Figure, Item>& look, Field Wearer::*field, Keys keys,
@@ -133,7 +133,12 @@ auto OutfitTable<Figure, Data, Wearer>::Items(std::vector<Item> Data::*list, con
   for (const auto& part : look.parts) out.parts.push_back(part.node);
   out.count = [list](const Data& data) { return static_cast<int>((data.*list).size()); };
   const auto thumbnail = look.parts.front().picture;
-  out.thumbnail = [list, thumbnail](const Data& data, int position) { return (data.*list)[position].*thumbnail; };
+  out.thumbnail = [list, thumbnail](const Data& data, int position) {
+    const Item& item = (data.*list)[position];
+    if constexpr (requires { item.thumbnail; })
+      if (item.thumbnail) return item.thumbnail;
+    return item.*thumbnail;
+  };
   out.unlocked = [list](Data& data, int position) -> bool& { return (data.*list)[position].unlocked; };
   out.wear = [list, worn](Figure& figure, const Data& data, int position, Effects effects) {
     Outfit::Wear(figure, *worn, (data.*list)[position], effects);

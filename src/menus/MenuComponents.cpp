@@ -1,5 +1,6 @@
 #include "menus/MenuComponents.h"
 
+#include "menus/AlbumPopUp.h"
 #include "menus/BrideDressUpMenuManager.h"
 #include "menus/CakeMakerMenuManager.h"
 #include "menus/GroomDressUpMenuManager.h"
@@ -28,6 +29,7 @@ void RegisterMenuComponents() {
   ComponentRegistry::Register<Rate>("Rate");
   ComponentRegistry::Register<SoundButton>("SoundButton");
   ComponentRegistry::Register<InternetWatch>("InternetWatch");
+  ComponentRegistry::Register<AlbumPopUp>("AlbumPopUp");
 }
 
 }  // namespace wd

@@ -51,4 +51,13 @@ bool SdlHeadlessTarget::Save(World& world, const std::string& path) {
   return true;
 }
 
+TexturePtr SdlHeadlessTarget::DrawPicture(const DrawList& list) {
+  if (!renderer_) {
+    Log::Error("No picture can be drawn: no off-screen renderer");
+    return nullptr;
+  }
+  renderer_->Render(list);
+  return renderer_->ReadPixels();
+}
+
 }  // namespace wd

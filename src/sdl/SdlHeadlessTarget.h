@@ -4,6 +4,7 @@
 
 #include "engine/render/DrawList.h"
 #include "engine/render/FrameCapture.h"
+#include "engine/render/PictureDrawer.h"
 
 struct SDL_Surface;
 struct SDL_Renderer;
@@ -15,9 +16,9 @@ class World;
 
 // An off-screen picture of the canvas, one pixel a canvas unit, drawn by SDL's
 // software renderer: no window, no display and no audio device are needed.
-// Headless runs take their screenshots through it (FrameCapture), tests and
-// benchmarks draw into it.
-class SdlHeadlessTarget : public FrameCapture {
+// Headless runs take their screenshots through it (FrameCapture), scenes their
+// pictures (PictureDrawer, in the window too), tests and benchmarks draw into it.
+class SdlHeadlessTarget : public FrameCapture, public PictureDrawer {
  public:
   SdlHeadlessTarget();
   ~SdlHeadlessTarget() override;
@@ -33,6 +34,8 @@ class SdlHeadlessTarget : public FrameCapture {
   void Draw(const World& world);
   // FrameCapture: draws the world and writes the picture as a PNG file.
   bool Save(World& world, const std::string& path) override;
+  // PictureDrawer: draws `list` and reads the picture back.
+  TexturePtr DrawPicture(const DrawList& list) override;
 
  private:
   SDL_Surface* surface_ = nullptr;

@@ -2,6 +2,9 @@
 
 #include <unistd.h>
 
+#include <chrono>
+#include <thread>
+
 #include "ads/AdsTestSupport.h"
 #include "ads/Item.h"
 #include "ads/MoreGamesManager.h"
@@ -188,6 +191,30 @@ TEST_F(MoreGamesTest, APopUpOpenedBeforeTheCatalogueCameIsFilledWhenItComes) {
   ASSERT_EQ(grid->childCount(), 3);
   EXPECT_EQ(NameAt(0), "Princess Salon");
   EXPECT_EQ(NameAt(2), "Prince Tailor");
+}
+
+// The open pop-up refills its entries at every shuffle; an icon slower than the
+// shuffle keeps coming when its entry is refilled with the same app, instead of
+// starting again, so it does appear.
+TEST_F(MoreGamesTest, AnIconSlowerThanTheShuffleStillArrives) {
+  openFirst = true;
+  MoreGamesManager& manager = Manager("/slowicons");
+  manager.SetData();
+  const int before = stub->iconRequests();
+  // The catalogue comes and its entries start their icons, which are still on their way.
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+  while (stub->iconRequests() < before + 3 && std::chrono::steady_clock::now() < deadline) {
+    Web::WaitUntilReady(std::chrono::milliseconds(10));
+    Step(world);
+  }
+  const int asked = stub->iconRequests();
+  ASSERT_EQ(asked, before + 3) << "one icon for each app of the catalogue";
+  manager.SetData();  // refilled with the same apps, as every shuffle and opening does
+  AnswerWeb();
+  EXPECT_EQ(stub->iconRequests(), asked) << "no icon was asked for again";
+  int named = 0;
+  for (int entry = 0; entry < grid->childCount(); ++entry) named += NameAt(entry).empty() ? 0 : 1;
+  EXPECT_EQ(named, 3);
 }
 
 TEST_F(MoreGamesTest, AnUnusableCatalogueLeavesThePopUpEmpty) {

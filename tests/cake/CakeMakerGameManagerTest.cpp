@@ -150,7 +150,9 @@ expect sprite @ThirdCakeLayer/Ring ring03
 click @ButtonRings
 wait 0.5
 click @Content/#1
-expect sprite @FirstCakeLayer/Ring as @Content/#1/Thumbnail
+# The tile shows the ring's close-up; the tiers show the ring itself.
+expect sprite @Content/#1/Thumbnail art/cake/thumbnail/ring00.png
+expect sprite @FirstCakeLayer/Ring ring00
 expect sprite @SecondCakeLayer/Ring ring00
 expect sprite @ThirdCakeLayer/Ring ring00
 expect pref CakeRings 0
@@ -178,7 +180,8 @@ expect active @Content/#3/Lock false
 expect active Canvas/MainMenu/AnimationHolder/CategoryItemsScroll/Viewport/Content/#6/Lock false
 click @Content/#3
 expect active @PopUpDialog false
-expect sprite @SecondCakeLayer/Decoration as @Content/#3/Thumbnail
+expect sprite @Content/#3/Thumbnail art/cake/thumbnail/decoration02.png
+expect sprite @SecondCakeLayer/Decoration decoration02
 expect sprite @ThirdCakeLayer/Decoration decoration00
 click @Button3rdDecorations
 wait 0.5

@@ -14,7 +14,9 @@ namespace {
 constexpr const char* kJson = "application/json";
 constexpr std::size_t kOversizedBytes = 300u << 10;  // beyond every limit of the game
 constexpr int kDeepLevels = 300;  // beyond the game's bound on nesting
-constexpr int kCrowdedApps = 1000;  // far more apps than a catalogue is taken to list
+constexpr int kCrowdedApps = 1000;
+// Longer than the more-games pop-up's 5 s shuffle.
+constexpr std::chrono::milliseconds kSlowIcon{6'000};  // far more apps than a catalogue is taken to list
 constexpr const char* kCategory = "Kids Games";
 
 std::string ReadFile(const std::filesystem::path& path, bool* found) {
@@ -148,16 +150,20 @@ void ServicesStub::AddRoutes() {
                   if (variant == "/malformed") return res.set_content("<html>not a catalogue</html>", "text/html");
                   if (variant == "/crowded") return res.set_content(Crowded(), kJson);
                   bool found = false;
-                  const std::string body = ReadFile(options_.dataDir / "catalogue.json", &found);
+                  std::string body = ReadFile(options_.dataDir / "catalogue.json", &found);
                   if (!found) {
                     res.status = 500;
                     return;
                   }
+                  // "/slowicons": the same apps, whose icons take longer than a shuffle.
+                  if (variant == "/slowicons") body = ReplaceAll(body, "{base}/icons/", "{base}/slow-icons/");
                   res.set_content(ReplaceAll(body, "{base}", base()), kJson);
                 });
 
-  server_->Get(R"(/icons/([^/]+))", [this](const httplib::Request& req, httplib::Response& res) {
-    const std::string name = req.matches[1];
+  server_->Get(R"(/(slow-)?icons/([^/]+))", [this](const httplib::Request& req, httplib::Response& res) {
+    iconRequests_->fetch_add(1);
+    if (req.matches[1].length() > 0) std::this_thread::sleep_for(kSlowIcon);
+    const std::string name = req.matches[2];
     bool found = false;
     const std::string body = IsPlainName(name) ? ReadFile(options_.iconDir / name, &found) : "";
     if (!found) {

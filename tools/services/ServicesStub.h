@@ -46,6 +46,8 @@ class ServicesStub {
   std::filesystem::path certificate() const { return options_.certDir / "cert.pem"; }
   // How many requests have been answered (for waiting in tests).
   int answered() const;
+  // How many icons have been asked for, slow ones included.
+  int iconRequests() const { return iconRequests_->load(); }
 
  private:
   bool MakeCertificate(std::string* error) const;
@@ -56,6 +58,7 @@ class ServicesStub {
   std::thread thread_;
   int port_ = 0;
   std::shared_ptr<std::atomic<int>> answered_;
+  std::shared_ptr<std::atomic<int>> iconRequests_ = std::make_shared<std::atomic<int>>(0);
 };
 
 }  // namespace wd

@@ -13,6 +13,8 @@
 #include "engine/net/ParentalGate.h"
 #include "engine/storage/PrefStore.h"
 #include "engine/scene/SceneBuilder.h"
+#include "platform/core/App.h"
+#include "platform/core/BackgroundJob.h"
 #include "platform/net/DeviceInfo.h"
 #include "platform/core/Log.h"
 #include "platform/net/Network.h"
@@ -75,6 +77,7 @@ Engine::Engine(EngineOptions options) : options_(std::move(options)) {
   AdSimulation::Get().StartRun();
   FrameServices::Add([](double now) { AdSimulation::Get().Tick(now); });
   FrameServices::Add([](double) { ParentalGate::TakeBackKey(); });
+  FrameServices::Add([](double) { BackgroundJob::JoinFinished(App::headless()); });
   AppStaticRuns::StartNewRun();
   world_ = std::make_unique<World>();
   world_->SetSceneSource(&Engine::BuildScene);
@@ -82,6 +85,7 @@ Engine::Engine(EngineOptions options) : options_(std::move(options)) {
 }
 
 Engine::~Engine() {
+  BackgroundJob::JoinAll();
   world_.reset();
   if (prefs_) prefs_->Commit();
   PrefStore::SetCurrent(nullptr);

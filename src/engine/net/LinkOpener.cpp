@@ -100,7 +100,9 @@ bool LinkOpener::Open(std::string_view url) {
   }
   const std::string link(url);
   if (ParentalGate::Enabled()) {
-    ParentalGate::Ask(link, [link] { OpenNow(link); });
+    ParentalGate::Ask("opening " + link, [link](bool granted) {
+      if (granted) OpenNow(link);
+    });
     return true;
   }
   return OpenNow(link);

@@ -21,7 +21,7 @@ struct GateState {
   Ref<Node> overlay;
   std::vector<int> question;
   std::vector<int> entered;
-  std::function<void()> open;
+  std::function<void(bool granted)> answer;
 };
 
 GateState& State() {
@@ -40,20 +40,21 @@ void Close() {
   s = GateState{};
 }
 
+// Closes the gate, then tells the asker.
+void Reply(bool granted) {
+  std::function<void(bool)> answer = std::move(State().answer);
+  Close();
+  if (answer) answer(granted);
+}
+
 void Cancel() {
   Log::Info("Parental gate: cancelled");
-  Close();
+  Reply(false);
 }
 
 void Finish(bool correct) {
-  std::function<void()> open = std::move(State().open);
-  Close();
-  if (!correct) {
-    Log::Info("Parental gate: wrong answer; the link stays closed");
-    return;
-  }
-  Log::Info("Parental gate: passed");
-  if (open) open();
+  Log::Info(correct ? "Parental gate: passed" : "Parental gate: wrong answer; nothing leaves the app");
+  Reply(correct);
 }
 
 void Tap(int digit) {
@@ -94,21 +95,23 @@ void ParentalGate::TakeBackKey() {
   if (IsOpen() && world && world->TakeKeyDown("escape")) Cancel();
 }
 
-void ParentalGate::Ask(std::string link, std::function<void()> open) {
+void ParentalGate::Ask(std::string what, std::function<void(bool granted)> answer) {
   GateState& s = State();
   if (s.overlay) {
-    Log::Info("Parental gate: already asking; " + link + " is not opened");
+    Log::Info("Parental gate: already asking; refused: " + what);
+    if (answer) answer(false);
     return;
   }
   PrefabPtr prefab = Assets::LoadPrefab(kPrefab);
   if (!prefab || !prefab->root()) {
-    Log::Error(std::string("Parental gate: cannot load ") + kPrefab + "; the link stays closed");
+    Log::Error(std::string("Parental gate: cannot load ") + kPrefab + "; refused: " + what);
+    if (answer) answer(false);
     return;
   }
   Node* overlay = Node::Instantiate(*prefab->root(), nullptr);
   overlay->MarkPersistent();
   s.overlay = overlay;
-  s.open = std::move(open);
+  s.answer = std::move(answer);
   std::string words;
   for (int i = 0; i < kDigits; ++i) {
     s.question.push_back(Random::Range(0, 10));
@@ -116,7 +119,7 @@ void ParentalGate::Ask(std::string link, std::function<void()> open) {
   }
   SetLabel(overlay, "Panel/Question", "Tap in order: " + words);
   Wire(overlay);
-  Log::Info("Parental gate: asking before opening " + link);
+  Log::Info("Parental gate: asking before " + what);
 }
 
 bool ParentalGate::Answer(bool correct) {

@@ -6,18 +6,21 @@
 namespace wd {
 
 // Children's stores require that a child cannot leave the app alone: before a link
-// is opened, the gate (the persistent overlay "ParentalGate") asks for three random
-// digits spelled out in words, to be tapped in order on its number pad. A correct
-// answer opens the link; a wrong one or Cancel closes the gate and the link stays
-// closed. One gate at a time: a link asked for while one is open is dropped. While
+// is opened or a picture shared, the gate (the persistent overlay "ParentalGate")
+// asks for three random digits spelled out in words, to be tapped in order on its
+// number pad. A correct answer lets the link or picture go; a wrong one or Cancel
+// closes the gate and nothing leaves. One gate at a time: what is asked for while
+// one is open is refused. While
 // the gate is open it has the keys: the back key cancels it, and the scene behind
 // it sees no key.
 // On unless the setting "parentalGate" is false. Main thread only.
 class ParentalGate {
  public:
   static bool Enabled();
-  // Shows the gate; `open` runs after a correct answer.
-  static void Ask(std::string link, std::function<void()> open);
+  // Shows the gate before `what` ("opening https://...", "sharing a picture");
+  // `answer` runs exactly once: true after a correct answer, false after a wrong
+  // one, Cancel, or at once when a gate is already open or cannot be shown.
+  static void Ask(std::string what, std::function<void(bool granted)> answer);
   static bool IsOpen();
   // Once a frame: the back key cancels the open gate.
   static void TakeBackKey();

@@ -34,10 +34,12 @@ Rect Intersect(const Rect& a, const Rect& b) {
 
 struct Walk {
   std::vector<TreeRenderer::Entry>& out;
+  std::span<const Node* const> leaveOut = {};
 
   void Visit(Node& node, const Affine2D& parentWorld, Vec2 parentMin, Vec2 parentSize, int order, bool clipped,
              Rect clip) {
     if (!node.activeSelf()) return;
+    if (std::find(leaveOut.begin(), leaveOut.end(), &node) != leaveOut.end()) return;
     const RectTransform& rt = node.rect();
     const Affine2D world = parentWorld * rt.LocalMatrix(parentMin, parentSize);
     if (const auto* sorting = node.GetComponent<SortingOverride>();
@@ -55,19 +57,8 @@ struct Walk {
   }
 };
 
-}  // namespace
-
-std::vector<TreeRenderer::Entry> TreeRenderer::Order(const std::vector<std::unique_ptr<Node>>& roots) {
-  std::vector<Entry> entries;
-  entries.reserve(256);
-  Walk walk{entries};
-  for (const auto& root : roots) walk.Visit(*root, Affine2D{}, {0, 0}, Canvas::kSize, 0, false, {});
-  std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.order < b.order; });
-  return entries;
-}
-
-void TreeRenderer::Draw(const std::vector<std::unique_ptr<Node>>& roots, DrawList& list) {
-  for (const Entry& e : Order(roots)) {
+void DrawEntries(const std::vector<TreeRenderer::Entry>& entries, DrawList& list) {
+  for (const TreeRenderer::Entry& e : entries) {
     list.SetClip(e.clipped, e.clip);
     const Rect local = e.node->localRect();
     for (const auto& c : e.node->components())
@@ -75,6 +66,32 @@ void TreeRenderer::Draw(const std::vector<std::unique_ptr<Node>>& roots, DrawLis
         graphic->Draw(list, e.world, local);
   }
   list.SetClip(false, {});
+}
+
+std::vector<TreeRenderer::Entry> Sorted(std::vector<TreeRenderer::Entry> entries) {
+  std::stable_sort(entries.begin(), entries.end(),
+                   [](const TreeRenderer::Entry& a, const TreeRenderer::Entry& b) { return a.order < b.order; });
+  return entries;
+}
+
+}  // namespace
+
+std::vector<TreeRenderer::Entry> TreeRenderer::Order(const std::vector<std::unique_ptr<Node>>& roots) {
+  std::vector<Entry> entries;
+  entries.reserve(256);
+  Walk walk{entries};
+  for (const auto& root : roots) walk.Visit(*root, Affine2D{}, {0, 0}, Canvas::kSize, 0, false, {});
+  return Sorted(std::move(entries));
+}
+
+void TreeRenderer::Draw(const std::vector<std::unique_ptr<Node>>& roots, DrawList& list) {
+  DrawEntries(Order(roots), list);
+}
+
+void TreeRenderer::Draw(Node& root, std::span<const Node* const> leaveOut, DrawList& list) {
+  std::vector<Entry> entries;
+  Walk{entries, leaveOut}.Visit(root, Affine2D{}, {0, 0}, Canvas::kSize, 0, false, {});
+  DrawEntries(Sorted(std::move(entries)), list);
 }
 
 Node* TreeRenderer::HitNode(const std::vector<std::unique_ptr<Node>>& roots, Vec2 point) {

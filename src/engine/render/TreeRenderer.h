@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "platform/core/Affine2D.h"
@@ -27,6 +28,8 @@ class TreeRenderer {
 
   static std::vector<Entry> Order(const std::vector<std::unique_ptr<Node>>& roots);
   static void Draw(const std::vector<std::unique_ptr<Node>>& roots, DrawList& list);
+  // What the root `root` alone shows, without the subtrees of `leaveOut`.
+  static void Draw(Node& root, std::span<const Node* const> leaveOut, DrawList& list);
   // The topmost node whose raycast-target graphic is hit at `point`, or null.
   static Node* HitNode(const std::vector<std::unique_ptr<Node>>& roots, Vec2 point);
   // The topmost enabled mesh collider under `point`, or null.

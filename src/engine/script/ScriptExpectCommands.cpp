@@ -76,12 +76,20 @@ Step ExpectPref(ScriptRunner& r, const ScriptCommand& c) {
   return found == expected ? Step::Next : r.Fail(c, "pref " + key + " = " + expected, found);
 }
 
+// A plain file name, or one inside a folder of the data folder ("album/0001.png").
+bool IsDataFileName(const std::string& name) {
+  const std::size_t slash = name.find('/');
+  if (slash == std::string::npos) return ScriptCommand::IsPlainFileName(name);
+  return ScriptCommand::IsPlainFileName(name.substr(0, slash)) && ScriptCommand::IsPlainFileName(name.substr(slash + 1));
+}
+
 Step ExpectFile(ScriptRunner& r, const ScriptCommand& c) {
   const std::string state = c.argCount() == 2 ? c.arg(1).text : "";
   if (state != "exists" && state != "absent") return r.Usage(c, "expect file NAME exists|absent");
   const std::string& name = c.arg(0).text;
-  if (!ScriptCommand::IsPlainFileName(name.starts_with('/') ? name.substr(1) : name))
-    return r.Error(c, "a data folder file is a plain file name such as /Blush.png, not " + Quoted(name));
+  if (!IsDataFileName(name.starts_with('/') ? name.substr(1) : name))
+    return r.Error(c, "a data folder file is a plain file name such as /Blush.png or album/0001.png, not " +
+                          Quoted(name));
   const bool exists = DataFolder::Exists(name);
   if (exists == (state == "exists")) return Step::Next;
   return r.Fail(c, "file " + name + " " + state + " in " + DataFolder::Path(), exists ? "it exists" : "no such file");

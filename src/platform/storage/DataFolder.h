@@ -9,9 +9,11 @@
 namespace wd {
 
 // Files in the app's persistent data folder, addressed by plain file name:
-// "Blush.png", or "/Blush.png" as it reads when joined to Path(). A name that
-// could reach outside the folder (containing "..", a further slash, a
-// backslash or a NUL) and the empty name are refused with an error line.
+// "Blush.png", or "/Blush.png" as it reads when joined to Path(), or by a plain
+// name inside one folder of the data folder ("album/0001.png"), which a write
+// creates when it is missing. A name that could reach outside (containing "..",
+// a second folder level, a backslash or a NUL) and the empty name are refused
+// with an error line.
 class DataFolder {
  public:
   // The folder's path without a trailing slash.
@@ -29,6 +31,10 @@ class DataFolder {
   static bool WriteAll(std::string_view name, std::span<const std::uint8_t> bytes);
   // True when the file is gone afterwards, including when it never existed.
   static bool Delete(std::string_view name);
+  // The names of the regular files directly in `folder` (a plain name, such as
+  // "album"), sorted; empty when the folder is missing (silently) or cannot be
+  // read (logged).
+  static std::vector<std::string> List(std::string_view folder);
 };
 
 }  // namespace wd

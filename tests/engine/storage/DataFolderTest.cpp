@@ -55,9 +55,10 @@ TEST_F(DataFolderTest, FailedWriteKeepsThePreviousFile) {
 }
 
 TEST_F(DataFolderTest, NamesReachingOutsideTheFolderAreRefused) {
-  const std::string names[] = {"",     "/",    ".",   "/.",    "..",      "/..",    "../x",
-                               "/../x", "a/b", "/a/b", "//x",   "a/",      "a\\b",   "..\\x",
-                               "x..",  std::string("a\0b", 3),   "/abs/path/Blush.png"};
+  const std::string names[] = {"",      "/",      ".",        "/.",   "..",   "/..",  "../x",  "/../x",
+                               "a/b/c", "/a/b/c", "//x",      "a/",   "/a/",  "a//b", "a/..",  "../a/b",
+                               "a/.",   "./a",    "a\\b",     "..\\x", "x..",  std::string("a\0b", 3),
+                               std::string("a/b\0c", 5),      "/abs/path/Blush.png"};
   for (const std::string& name : names) {
     test::CapturedLog log;
     EXPECT_FALSE(DataFolder::WriteAll(name, Bytes{1})) << name;
@@ -68,6 +69,22 @@ TEST_F(DataFolderTest, NamesReachingOutsideTheFolderAreRefused) {
   }
   EXPECT_TRUE(std::filesystem::is_empty(root_));
   EXPECT_FALSE(std::filesystem::exists(root_.parent_path() / "x"));
+}
+
+TEST_F(DataFolderTest, AFileInAFolderOfTheDataFolderMakesTheFolderAndIsListed) {
+  EXPECT_TRUE(DataFolder::List("album").empty()) << "a missing folder lists nothing";
+  ASSERT_TRUE(DataFolder::WriteAll("album/0002.png", Bytes{2}));
+  ASSERT_TRUE(DataFolder::WriteAll("/album/0001.png", Bytes{1}));
+  std::filesystem::create_directory(root_ / "album" / "inner");
+  EXPECT_EQ(DataFolder::List("album"), (std::vector<std::string>{"0001.png", "0002.png"}))
+      << "sorted, regular files only";
+  EXPECT_EQ(DataFolder::ReadAll("album/0002.png", test::kAnySize), Bytes{2});
+  EXPECT_TRUE(DataFolder::Exists("album/0001.png"));
+  EXPECT_TRUE(DataFolder::Delete("album/0001.png"));
+  EXPECT_EQ(DataFolder::List("album"), (std::vector<std::string>{"0002.png"}));
+  test::CapturedLog log;
+  EXPECT_TRUE(DataFolder::List("../album").empty());
+  EXPECT_TRUE(log.HasError("refused file name"));
 }
 
 TEST(DataFolderWithoutRootTest, RefusesEveryFile) {
