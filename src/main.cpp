@@ -91,8 +91,6 @@ int RunWindow(const EngineOptions& options, bool seedGiven) {
   EngineOptions windowed = options;
   windowed.headless = false;
   if (!seedGiven) windowed.seed = std::random_device{}();
-  SdlHeadlessTarget pictureTarget;
-  const PictureDrawer::Scope pictures(pictureTarget);
   auto engine = std::make_unique<Engine>(windowed);
   if (!engine->Start()) return 1;
   SdlWindowApp app;

@@ -56,7 +56,7 @@ bool AlbumPopUp::Fill() {
       line->SetActive(true);
     }
     Node* item = Node::Instantiate(*entryTemplate, line);
-    item->SetName(Album::PictureName(number).substr(Album::kFolder.size() + 1, 4));
+    item->SetName(Album::NumberText(number));
     item->SetActive(true);
     if (Node* image = item->FindOrNull("Thumb"))
       if (auto* raw = image->GetComponent<RawImage>()) raw->SetTexture(std::move(thumb));
@@ -109,16 +109,17 @@ void AlbumPopUp::ShareShown() {
     Refresh();
     return;
   }
-  const std::string name = Album::PictureName(shown_);
-  const std::string fileName = "Wedding Day " + name.substr(Album::kFolder.size() + 1);
+  const std::string fileName = "Wedding Day " + Album::NumberText(shown_) + ".png";
   const Ref<AlbumPopUp> self = this;
   PictureShare::Share(std::move(*bytes), fileName, [self](const PictureShare::Outcome& outcome) {
     SceneMenuManager* menus = self ? SceneMenuManager::OnCanvas() : nullptr;
     if (!menus || outcome.kind == PictureShare::Outcome::Kind::Refused) return;
     const bool shared = outcome.kind == PictureShare::Outcome::Kind::Shared;
     menus->ShowPopUpMessageTitleText(shared ? "Shared!" : "Oops!");
-    menus->ShowPopUpMessageCustomMessageText(shared ? "The picture is in " + outcome.where
-                                                    : "The picture could not be shared.");
+    const std::string text = !shared                ? "The picture could not be shared."
+                             : outcome.where.empty() ? "The picture is shared."
+                                                     : "The picture is in " + outcome.where;
+    menus->ShowPopUpMessageCustomMessageText(text);
   });
 }
 

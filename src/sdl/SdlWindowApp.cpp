@@ -15,6 +15,7 @@
 #include "platform/core/Log.h"
 #include "sdl/FramePacer.h"
 #include "sdl/SdlAudio.h"
+#include "sdl/SdlHeadlessTarget.h"
 #include "sdl/SdlFrameStep.h"
 #include "sdl/SdlInput.h"
 #include "sdl/SdlRenderer.h"
@@ -94,6 +95,8 @@ int SdlWindowApp::Run(std::unique_ptr<Engine> running) {
   WindowResources resources;
   if (!OpenWindow(resources)) return 1;
   SdlRenderer renderer(resources.renderer);
+  SdlHeadlessTarget pictures;
+  const PictureDrawer::Scope drawsPictures(pictures);
   SdlAudio audio;
   CurrentAudio currentAudio(&audio);
   SdlInput input(engine.world());
@@ -122,6 +125,8 @@ int SdlWindowApp::Play(std::unique_ptr<ScriptRunner> runner) {
   WindowResources resources;
   if (!OpenWindow(resources)) return 1;
   SdlRenderer renderer(resources.renderer);
+  SdlHeadlessTarget pictures;
+  const PictureDrawer::Scope drawsPictures(pictures);
   SdlAudio audio;
   CurrentAudio currentAudio(&audio);
   DrawList list;

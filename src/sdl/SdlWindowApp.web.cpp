@@ -22,10 +22,12 @@
 #include "engine/audio/AudioBackend.h"
 #include "engine/core/Engine.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/PictureDrawer.h"
 #include "engine/script/ScriptRunner.h"
 #include "engine/storage/StorageSync.h"
 #include "platform/core/Log.h"
 #include "sdl/SdlAudio.h"
+#include "sdl/SdlHeadlessTarget.h"
 #include "sdl/SdlFrameStep.h"
 #include "sdl/SdlInput.h"
 #include "sdl/SdlRenderer.h"
@@ -51,6 +53,7 @@ struct Page {
   CanvasWindow canvas;
   std::unique_ptr<SdlRenderer> renderer;
   std::unique_ptr<SdlAudio> audio;
+  std::unique_ptr<SdlHeadlessTarget> pictures;  // the scenes' pictures (ScenePicture)
   DrawList list;
   std::unique_ptr<Engine> engine;       // the game, or
   std::unique_ptr<SdlInput> input;
@@ -119,6 +122,8 @@ bool OpenCanvas(Page& page) {
   page.renderer = std::make_unique<SdlRenderer>(page.canvas.renderer);
   page.audio = std::make_unique<SdlAudio>();
   AudioBackend::SetCurrent(page.audio.get());
+  page.pictures = std::make_unique<SdlHeadlessTarget>();
+  PictureDrawer::Set(page.pictures.get());
   wd_page_unlock_sound_on_first_touch();
   return true;
 }

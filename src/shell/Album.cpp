@@ -78,17 +78,14 @@ TexturePtr Decode(const std::string& name, int width, int height, std::string& w
 
 }  // namespace
 
-std::string Album::PictureName(int number) {
-  char name[16];
-  std::snprintf(name, sizeof name, "%04d", number);
-  return InFolder(std::string(name) + std::string(kPictureEnd));
+std::string Album::NumberText(int number) {
+  char text[16];
+  std::snprintf(text, sizeof text, "%04d", number);
+  return text;
 }
 
-std::string Album::ThumbName(int number) {
-  char name[16];
-  std::snprintf(name, sizeof name, "%04d", number);
-  return InFolder(std::string(name) + std::string(kThumbEnd));
-}
+std::string Album::PictureName(int number) { return InFolder(NumberText(number) + std::string(kPictureEnd)); }
+std::string Album::ThumbName(int number) { return InFolder(NumberText(number) + std::string(kThumbEnd)); }
 
 std::vector<int> Album::ShownPictures(int* highest) {
   std::set<int> pictures, thumbs;

@@ -40,6 +40,8 @@ class Album {
   // A picture of the canvas is a few megabytes at worst.
   static constexpr std::size_t kMaxFileBytes = std::size_t{16} << 20;
 
+  // "0007": the number as the file names write it.
+  static std::string NumberText(int number);
   // "album/0007.png" and "album/0007.thumb.png".
   static std::string PictureName(int number);
   static std::string ThumbName(int number);

@@ -51,7 +51,7 @@ std::string MakeUpSet::FileOf(std::string_view name, int generation) {
 }
 
 bool MakeUpSet::Complete(int generation) {
-  return generation >= 0 && std::ranges::all_of(MakeUpFiles::kAll, [generation](std::string_view name) {
+  return generation >= 0 && std::all_of(MakeUpFiles::kAll.begin(), MakeUpFiles::kAll.end(), [generation](std::string_view name) {
            return DataFolder::Exists(FileOf(name, generation));
          });
 }

@@ -5,6 +5,7 @@
 #include <stdlib.h>
 
 #include <filesystem>
+#include <functional>
 
 #include "SceneScriptCommands.h"
 #include "engine/PictureTestSupport.h"
@@ -32,13 +33,25 @@ class AlbumPopUpTest : public SceneScriptTest {
     png(album / "0001.png", picture_);
     png(album / "0001.thumb.png", Png::Encode(*picture->ResizedBilinear(Album::kThumbWidth, Album::kThumbHeight)));
   }
+  fs::path AlbumFolder() const { return data.Path() / "data" / Album::kFolder; }
+  // Picture `number` as picture 0001 is, its file changed by `damage`.
+  void Copy(int number, const std::function<void(std::string&)>& damage = {}) {
+    const std::string name = Album::NumberText(number);
+    std::string bytes = ReadText(AlbumFolder() / "0001.png");
+    if (damage) damage(bytes);
+    WriteText(AlbumFolder() / (name + ".png"), bytes);
+    fs::copy_file(AlbumFolder() / "0001.thumb.png", AlbumFolder() / (name + ".thumb.png"));
+  }
   ~AlbumPopUpTest() override {
     if (home_.empty()) unsetenv("HOME");
     else setenv("HOME", home_.c_str(), 1);
   }
 
-  // The script up to the large view of picture 0001, with the pictures folder set.
-  std::string Open(const std::string& then) {
+  // The script up to the large view of `entry` (picture 0001), with the pictures folder set.
+  std::string Open(std::string then, const std::string& entry = "Row0/0001") {
+    const std::string grid = "Canvas/PopUps/PopUpAlbum/AnimationHolder/Body/AlbumGrid/Content";
+    for (std::size_t at = then.find("$GRID"); at != std::string::npos; at = then.find("$GRID", at))
+      then.replace(at, 5, grid);
     return Run("setting picturesFolder " + pictures_.Path().string() + R"(
 restart
 load HomeScene
@@ -46,7 +59,7 @@ wait 1
 expect active Canvas/ButtonAlbum true
 click @ButtonAlbum
 wait 1
-click Canvas/PopUps/PopUpAlbum/AnimationHolder/Body/AlbumGrid/Content/Row0/0001
+click Canvas/PopUps/PopUpAlbum/AnimationHolder/Body/AlbumGrid/Content/)" + entry + R"(
 expect active Canvas/PopUps/PopUpAlbum/View true
 )" + then);
   }
@@ -61,6 +74,32 @@ expect active Canvas/PopUps/PopUpAlbum/View true
   std::string home_;
   std::vector<std::uint8_t> picture_;
 };
+
+TEST_F(AlbumPopUpTest, TheGridShowsTheNewestFirstThreeToARowAndNeverABrokenPicture) {
+  for (int number : {2, 4, 5}) Copy(number);
+  Copy(3, [](std::string& png) { png[png.size() / 2] ^= 0x5A; });  // damaged inside: found when opened
+  Copy(6, [](std::string& png) { png.resize(png.size() / 3); });   // cut short: found when listed
+  WriteText(AlbumFolder() / "0007.thumb.png", ReadText(AlbumFolder() / "0001.thumb.png"));
+  EXPECT_EQ(Open(R"(
+expect exists $GRID/Row0/0005 true
+expect exists $GRID/Row0/0004 true
+expect exists $GRID/Row0/0003 true
+expect exists $GRID/Row1/0002 true
+expect exists $GRID/Row1/0001 true
+expect children $GRID 2
+click @ButtonBack
+expect active Canvas/PopUps/PopUpAlbum/View false
+click $GRID/Row0/0003
+expect active Canvas/PopUps/PopUpAlbum/View false
+expect log album/0003.png cannot be shown
+expect exists $GRID/Row0/0002 true
+expect exists $GRID/Row1/0001 true
+expect file album/0003.png absent
+expect file album/0006.png absent
+expect file album/0007.thumb.png absent
+)", "Row1/0001"),
+            "");
+}
 
 TEST_F(AlbumPopUpTest, AWrongGateAnswerOrCancelSharesNothing) {
   EXPECT_EQ(Open(R"(

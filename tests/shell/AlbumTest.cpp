@@ -193,7 +193,7 @@ TEST_F(AlbumTest, APowerCutAtEveryStepOfAPhotoLeavesTheAlbumReadableAndComplete)
     const std::vector<int> shown = Album::Pictures();
     EXPECT_TRUE(shown == Range(24, 1) || shown == Range(25, 2)) << shown.front() << ".." << shown.back();
     for (int number : shown) {
-      const std::string name = Album::PictureName(number).substr(Album::kFolder.size() + 1);
+      const std::string name = Album::NumberText(number) + ".png";
       if (number <= 24) {
         EXPECT_EQ(ReadText(AlbumFolder() / name), full[name]) << name;
       }

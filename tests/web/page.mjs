@@ -27,7 +27,9 @@ export async function startServer(buildDir, extra = []) {
 }
 
 export async function launchBrowser() {
-  const args = ["--use-angle=swiftshader", "--enable-unsafe-swiftshader", "--autoplay-policy=no-user-gesture-required",
+  // Every host but the loopback is unknown to the browser as a whole (its service
+  // worker included, which request interception does not see).
+  const args = ["--host-resolver-rules=MAP * ~NOTFOUND, EXCLUDE 127.0.0.1", "--use-angle=swiftshader", "--enable-unsafe-swiftshader", "--autoplay-policy=no-user-gesture-required",
                 "--no-first-run", "--no-default-browser-check", "--disable-background-networking"];
   if (process.getuid && process.getuid() === 0) args.push("--no-sandbox");
   return puppeteer.launch({ executablePath: process.env.WD_CHROMIUM || "/usr/bin/chromium", headless: true, args,
@@ -35,6 +37,8 @@ export async function launchBrowser() {
 }
 
 // A page whose requests go to 127.0.0.1 only, and whose console lines are kept.
+// Interception makes the browser bypass service workers: a test of the offline copy
+// turns it off with page.setRequestInterception(false).
 export async function openPage(browser) {
   const page = await browser.newPage();
   const lines = [];
@@ -43,21 +47,28 @@ export async function openPage(browser) {
     const line = message.text();
     lines.push(line);
     if (process.env.WD_WEB_VERBOSE) console.log("page: " + line);
-    for (const w of [...waiters]) if (w.pattern.test(line)) { waiters.splice(waiters.indexOf(w), 1); w.resolve(line); }
+    for (const w of [...waiters]) {
+      if (!w.pattern.test(line)) continue;
+      waiters.splice(waiters.indexOf(w), 1);
+      clearTimeout(w.timer);
+      w.resolve(line);
+    }
   });
   page.on("pageerror", (error) => lines.push("page error: " + error.message));
   await page.setRequestInterception(true);
   page.on("request", (request) => {
+    if (request.isInterceptResolutionHandled()) return;
     const url = new URL(request.url());
-    if (url.protocol === "data:" || url.protocol === "blob:" || url.hostname === "127.0.0.1") request.continue();
-    else request.abort("blockedbyclient");
+    const answer = url.protocol === "data:" || url.protocol === "blob:" || url.hostname === "127.0.0.1"
+                     ? request.continue() : request.abort("blockedbyclient");
+    answer.catch(() => {});  // interception turned off meanwhile
   });
   page.lines = lines;
   // Resolves with the first line from now on that matches; rejects after `seconds`.
   page.waitForLine = (pattern, seconds = 60) => new Promise((resolve, reject) => {
     const waiter = { pattern, resolve };
     waiters.push(waiter);
-    setTimeout(() => {
+    waiter.timer = setTimeout(() => {
       if (!waiters.includes(waiter)) return;
       waiters.splice(waiters.indexOf(waiter), 1);
       reject(new Error(`no console line ${pattern} within ${seconds} s; last lines:\n` + lines.slice(-15).join("\n")));
@@ -93,6 +104,18 @@ export async function canvasPoint(page, x, y) {
 export async function closeAll(browser, server) {
   if (browser) await browser.close().catch(() => {});
   if (server) server.stop();
+}
+
+// The address fragment that makes the page play `text` as a script.
+export function scriptFragment(text, seed = 1) {
+  return `#script=${encodeURIComponent(text)}&seed=${seed}`;
+}
+
+// The page's title once its script has ended: "script: passed (N frames)" or
+// "script: failed: ...".
+export async function scriptResult(page, seconds = 90) {
+  await page.waitForFunction(() => document.title.startsWith("script: "), { timeout: seconds * 1000 });
+  return page.title();
 }
 
 export function buildDirFromArgs() {

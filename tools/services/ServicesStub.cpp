@@ -67,7 +67,9 @@ ServicesStub::ServicesStub() : answered_(std::make_shared<std::atomic<int>>(0)) 
 
 ServicesStub::~ServicesStub() { Stop(); }
 
-std::string ServicesStub::base() const { return "https://127.0.0.1:" + std::to_string(port_); }
+std::string ServicesStub::base() const {
+  return (options_.plainHttp ? "http://127.0.0.1:" : "https://127.0.0.1:") + std::to_string(port_);
+}
 
 int ServicesStub::answered() const { return answered_->load(); }
 
@@ -88,8 +90,12 @@ bool ServicesStub::MakeCertificate(std::string* error) const {
 
 bool ServicesStub::Start(const Options& options, std::string* error) {
   options_ = options;
-  if (!MakeCertificate(error)) return false;
-  server_ = std::make_unique<httplib::SSLServer>(certificate().c_str(), (options_.certDir / "key.pem").c_str());
+  if (options_.plainHttp) {
+    server_ = std::make_unique<httplib::Server>();
+  } else {
+    if (!MakeCertificate(error)) return false;
+    server_ = std::make_unique<httplib::SSLServer>(certificate().c_str(), (options_.certDir / "key.pem").c_str());
+  }
   if (!server_->is_valid()) {
     if (error) *error = "the HTTPS server could not load its certificate";
     return false;
@@ -115,6 +121,11 @@ void ServicesStub::AddRoutes() {
   std::shared_ptr<std::atomic<int>> answered = answered_;
   server_->set_post_routing_handler([answered](const httplib::Request&, httplib::Response&) {
     answered->fetch_add(1);
+  });
+  server_->set_default_headers({{"Access-Control-Allow-Origin", "*"}});
+  server_->Options(".*", [](const httplib::Request&, httplib::Response& res) {
+    res.set_header("Access-Control-Allow-Methods", "GET, POST");
+    res.set_header("Access-Control-Allow-Headers", "Content-Type");
   });
   server_->Get("/", [](const httplib::Request&, httplib::Response& res) { res.set_content("ok", "text/plain"); });
 

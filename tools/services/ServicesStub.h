@@ -6,7 +6,7 @@
 #include <thread>
 
 namespace httplib {
-class SSLServer;
+class Server;
 }
 
 namespace wd {
@@ -23,13 +23,17 @@ namespace wd {
 //        /oversized/..., /malformed/... and /crowded/... answer a body over the
 //        limit, one that is not JSON and one listing a thousand apps
 //   GET  /icons/NAME                            the PNG NAME of the icon folder
-// Certificates are throwaway ones made with the openssl command.
+// Certificates are throwaway ones made with the openssl command. Every answer allows
+// any origin (CORS), so that the browser build's page may read it.
 class ServicesStub {
  public:
   struct Options {
     std::filesystem::path dataDir;   // settings/*.json, catalogue.json
     std::filesystem::path iconDir;   // *.png
     std::filesystem::path certDir;   // where cert.pem and key.pem are made
+    // Plain http instead, for the browser build's page on the loopback, which cannot
+    // trust a throwaway certificate (and may reach the loopback over http).
+    bool plainHttp = false;
   };
 
   ServicesStub();
@@ -41,7 +45,7 @@ class ServicesStub {
   void Stop();
 
   int port() const { return port_; }
-  // "https://127.0.0.1:PORT"
+  // "https://127.0.0.1:PORT" ("http://..." with plainHttp)
   std::string base() const;
   std::filesystem::path certificate() const { return options_.certDir / "cert.pem"; }
   // How many requests have been answered (for waiting in tests).
@@ -54,7 +58,7 @@ class ServicesStub {
   void AddRoutes();
 
   Options options_;
-  std::unique_ptr<httplib::SSLServer> server_;
+  std::unique_ptr<httplib::Server> server_;
   std::thread thread_;
   int port_ = 0;
   std::shared_ptr<std::atomic<int>> answered_;

@@ -1,10 +1,11 @@
 // weddingday-services: the local HTTPS stand-in for the game's ad-settings and
 // more-games services.
-//   weddingday-services --data DIR --icons DIR --cert-dir DIR [-- PROGRAM ARGS...]
+//   weddingday-services --data DIR --icons DIR --cert-dir DIR [--http] [-- PROGRAM ARGS...]
 // With a program, runs it with the game's service settings pointed at the stub
 // (--set adSettingsUrl=... --set moreGamesUrl=... --set caFile=...), passes INT,
 // TERM and HUP on to it and exits with its status; without one, prints the address
-// and serves until interrupted.
+// and serves until interrupted. --http serves plain http instead, for the browser
+// build's page on the loopback (./run --web --demo-services).
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -61,6 +62,10 @@ int main(int argc, char** argv) {
       program.assign(argv + i + 1, argv + argc);
       break;
     }
+    if (arg == "--http") {
+      options.plainHttp = true;
+      continue;
+    }
     if (i + 1 >= argc) {
       std::cerr << "weddingday-services: " << arg << " needs a value\n";
       return 2;
@@ -69,7 +74,7 @@ int main(int argc, char** argv) {
     else if (arg == "--icons") options.iconDir = argv[++i];
     else if (arg == "--cert-dir") options.certDir = argv[++i];
     else {
-      std::cerr << "usage: weddingday-services --data DIR --icons DIR --cert-dir DIR [-- PROGRAM ARGS...]\n";
+      std::cerr << "usage: weddingday-services --data DIR --icons DIR --cert-dir DIR [--http] [-- PROGRAM ARGS...]\n";
       return 2;
     }
   }
@@ -80,7 +85,9 @@ int main(int argc, char** argv) {
     return 2;
   }
   if (!program.empty()) return RunProgram(stub, program);
-  std::cout << "Serving on " << stub.base() << " (certificate " << stub.certificate().string() << ")" << std::endl;
+  std::cout << "Serving on " << stub.base();
+  if (!options.plainHttp) std::cout << " (certificate " << stub.certificate().string() << ")";
+  std::cout << std::endl;
   sigset_t set;
   sigemptyset(&set);
   sigaddset(&set, SIGINT);

@@ -111,7 +111,7 @@ bool LinkOpener::Open(std::string_view url) {
 bool LinkOpener::OpenNow(const std::string& link) {
   LinkOpenerState& s = State();
   if (s.headless) {
-    Log::Info("Open URL: " + link);
+    Log::Info("Open URL: " + Log::Printable(link));
     s.lastOpened = link;
     return true;
   }

@@ -98,7 +98,7 @@ void ParentalGate::TakeBackKey() {
 void ParentalGate::Ask(std::string what, std::function<void(bool granted)> answer) {
   GateState& s = State();
   if (s.overlay) {
-    Log::Info("Parental gate: already asking; refused: " + what);
+    Log::Info("Parental gate: already asking; refused: " + Log::Printable(what));
     if (answer) answer(false);
     return;
   }
@@ -119,7 +119,7 @@ void ParentalGate::Ask(std::string what, std::function<void(bool granted)> answe
   }
   SetLabel(overlay, "Panel/Question", "Tap in order: " + words);
   Wire(overlay);
-  Log::Info("Parental gate: asking before " + what);
+  Log::Info("Parental gate: asking before " + Log::Printable(what));
 }
 
 bool ParentalGate::Answer(bool correct) {

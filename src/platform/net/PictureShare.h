@@ -14,14 +14,16 @@ namespace wd {
 // set, else what `xdg-user-dir PICTURES` names, else ~/Pictures. A copy never
 // replaces a file: a name that is taken gets " 2", " 3", ... before ".png". The
 // browser build has its own implementation beside this one
-// (engine/net/PictureShareWeb.cpp): the browser's share sheet where there is one,
-// else a download.
+// (engine/net/PictureShare.web.cpp): the browser's share sheet where it shares
+// files, else a download.
 class PictureShare {
  public:
   struct Outcome {
     enum class Kind { Shared, Refused, Failed };
     Kind kind = Kind::Refused;
-    std::string where;  // Shared: where the picture went, for the player to read
+    // Shared: where the picture went, for the player to read; empty when the
+    // system's share sheet took it.
+    std::string where;
   };
 
   // Asks the gate, then shares `png` under `fileName` (a plain name ending in

@@ -111,6 +111,12 @@ TEST_F(LinkOpenerTest, HeadlessLogsAndRecordsWebLinks) {
     EXPECT_EQ(infos_, (std::vector<std::string>{"Open URL: " + url}));
   }
   EXPECT_TRUE(errors_.empty());
+  // A direction mark in a link is opened as it is but logged as an escape.
+  const std::string turned = "https://example.com/\xe2\x80\xaegnp.exe";
+  infos_.clear();
+  EXPECT_TRUE(LinkOpener::Open(turned));
+  EXPECT_EQ(LinkOpener::LastOpened(), turned);
+  EXPECT_EQ(infos_, (std::vector<std::string>{"Open URL: https://example.com/\\u202egnp.exe"}));
 }
 
 TEST_F(LinkOpenerTest, DesktopHandsTheLinkToTheOpenerAsOneArgumentAndReapsIt) {
