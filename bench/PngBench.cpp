@@ -2,9 +2,10 @@
 // libpng at its default settings, plus a sweep of libspng's zlib level and
 // filter choice from which Png::kDefaultEncodeSettings was picked. Then every
 // picture of the game's art decoded as the asset cache decodes it, beside libpng's
-// simplified API decoding the same files to RGBA.
+// simplified API and stb_image decoding the same files to RGBA.
 #include <benchmark/benchmark.h>
 #include <png.h>
+#include <stb_image.h>
 
 #include <algorithm>
 #include <cmath>
@@ -327,6 +328,21 @@ void BM_DecodeBundledArt_Libpng(benchmark::State& state) {
   ReportArt(state, files);
 }
 
+// stb_image from memory to RGBA, then the same look for transparency as ours.
+void BM_DecodeBundledArt_Stb(benchmark::State& state) {
+  const std::vector<Bytes>& files = BundledArt();
+  for (auto _ : state) {
+    for (const Bytes& file : files) {
+      int w = 0, h = 0, channels = 0;
+      stbi_uc* pixels = stbi_load_from_memory(file.data(), static_cast<int>(file.size()), &w, &h, &channels, 4);
+      const auto* first = reinterpret_cast<const Rgba8*>(pixels);
+      benchmark::DoNotOptimize(pixels && std::all_of(first, first + std::size_t(w) * h, [](Rgba8 p) { return p.a == 255; }));
+      stbi_image_free(pixels);
+    }
+  }
+  ReportArt(state, files);
+}
+
 }  // namespace
 
 BENCHMARK(BM_EncodeOurs)->Unit(benchmark::kMillisecond);
@@ -339,5 +355,6 @@ BENCHMARK(BM_DecodeOurs)->Arg(0)->Arg(1)->ArgName("libpng_file")->Unit(benchmark
 BENCHMARK(BM_DecodeLibpng)->Arg(0)->Arg(1)->ArgName("libpng_file")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DecodeBundledArt)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DecodeBundledArt_Libpng)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DecodeBundledArt_Stb)->Unit(benchmark::kMillisecond);
 
 }  // namespace wd

@@ -83,6 +83,7 @@ void SdlRenderer::Render(const DrawList& list) {
     if (command.kind == DrawCommand::Kind::Quad) DrawQuad(command, box);
     else DrawText(command, box);
   }
+  FlushTurned();
   SDL_RenderSetClipRect(renderer_, nullptr);
   textures_.Sweep();
   texts_.EndFrame();
@@ -116,6 +117,7 @@ bool SdlRenderer::ApplyClip(const DrawCommand& command, const Letterbox& box) {
   const IntRect wanted = command.clipped ? Intersect(canvas, box.ToPixelRect(command.clip)) : canvas;
   if (wanted.Empty()) return false;
   if (wanted != clip_) {
+    FlushTurned();
     clip_ = wanted;
     const SDL_Rect clip = ToSdl(clip_);
     SDL_RenderSetClipRect(renderer_, &clip);
@@ -136,6 +138,8 @@ void SdlRenderer::SetDrawColor(Rgba8 color) {
 void SdlRenderer::DrawQuad(const DrawCommand& c, const Letterbox& box) {
   const Rgba8 color = ToRgba8(c.color);
   if (color.a == 0 || c.size.x <= 0 || c.size.y <= 0) return;
+  if (c.texture && !c.source.Empty() && IsRotated(c.rotation) && AddTurned(c, box, color)) return;
+  FlushTurned();
   if (!c.texture) {
     DrawSolid(c, box, color);
     return;
@@ -179,6 +183,43 @@ bool SdlRenderer::BlendFaded(const DrawCommand& c, IntRect dest, Rgba8 color) {
   return true;
 }
 
+bool SdlRenderer::AddTurned(const DrawCommand& c, const Letterbox& box, Rgba8 color) {
+  // The triangles carry the tint per corner; the picture blends at full alpha, so an
+  // opaque one (drawn unblended then) keeps SDL's transforming copy.
+  constexpr Rgba8 kWhite{255, 255, 255, 255};
+  if (c.texture->opaque()) return false;
+  SDL_Texture* texture = textures_.Get(c.texture, kWhite);
+  if (!texture) return true;
+  if (texture != turnedTexture_) FlushTurned();
+  turnedTexture_ = texture;
+  const Vec2 center = box.ToPixels(c.center);
+  const float halfW = c.size.x * box.scale() * 0.5f, halfH = c.size.y * box.scale() * 0.5f;
+  // Counter-clockwise on the canvas is clockwise-negative on the y-down output.
+  const float radians = c.rotation * kDegreesToRadians;
+  const float cs = std::cos(radians), sn = std::sin(radians);
+  const float tw = static_cast<float>(c.texture->width()), th = static_cast<float>(c.texture->height());
+  float u0 = c.source.x / tw, u1 = (c.source.x + c.source.w) / tw;
+  float v0 = c.source.y / th, v1 = (c.source.y + c.source.h) / th;
+  if (c.flipX) std::swap(u0, u1);
+  if (c.flipY) std::swap(v0, v1);
+  const SDL_Color tint{color.r, color.g, color.b, color.a};
+  const float corners[4][4] = {{-halfW, -halfH, u0, v0}, {halfW, -halfH, u1, v0}, {halfW, halfH, u1, v1},
+                               {-halfW, halfH, u0, v1}};
+  const int first = static_cast<int>(turned_.size());
+  for (const auto& k : corners)
+    turned_.push_back({{center.x + k[0] * cs + k[1] * sn, center.y - k[0] * sn + k[1] * cs}, tint, {k[2], k[3]}});
+  for (int i : {0, 1, 2, 0, 2, 3}) turnedIndices_.push_back(first + i);
+  return true;
+}
+
+void SdlRenderer::FlushTurned() {
+  if (turned_.empty()) return;
+  SDL_RenderGeometry(renderer_, turnedTexture_, turned_.data(), static_cast<int>(turned_.size()), turnedIndices_.data(),
+                     static_cast<int>(turnedIndices_.size()));
+  turned_.clear();
+  turnedIndices_.clear();
+}
+
 void SdlRenderer::DrawTurned(const DrawCommand& c, const Letterbox& box, Rgba8 color) {
   const SDL_FRect turned = PixelRectF(c, box);
   // SDL scales a turned quad into a temporary picture before turning it; a finished
@@ -211,6 +252,7 @@ void SdlRenderer::DrawSolid(const DrawCommand& c, const Letterbox& box, Rgba8 co
 }
 
 void SdlRenderer::DrawText(const DrawCommand& c, const Letterbox& box) {
+  FlushTurned();
   const Rgba8 color = ToRgba8(c.color);
   if (color.a == 0 || c.text.empty()) return;
   const std::string fontPath = c.font ? Assets::FullPath(c.font->path()) : texts_.DefaultFontPath();

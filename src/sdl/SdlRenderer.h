@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <filesystem>
+#include <vector>
 
 #include "engine/render/DrawList.h"
 #include "platform/core/Math.h"
@@ -11,6 +12,8 @@
 
 struct SDL_Renderer;
 struct SDL_Surface;
+struct SDL_Texture;
+struct SDL_Vertex;
 
 namespace wd {
 
@@ -20,7 +23,9 @@ namespace wd {
 // through SDL's plain copy with whole-pixel rectangles: drawn at their source's
 // size from the texture itself, otherwise (scaled or mirrored) from a finished
 // copy once they are drawn the same way two frames running (SDL scales them until
-// then). Only rotated quads take SDL's transforming copy.
+// then). Rotated quads of pictures with soft edges (particles above all) become two
+// textured triangles each, and a run of them with the same picture and clip is drawn
+// by one SDL_RenderGeometry; other rotated quads take SDL's transforming copy.
 class SdlRenderer {
  public:
   static constexpr Rgba8 kBarColor{0xF4, 0xE9, 0xF1, 0xFF};
@@ -61,6 +66,10 @@ class SdlRenderer {
   // Blends a faded quad drawn at its source's size straight into memory_; false when it cannot.
   bool BlendFaded(const DrawCommand& command, IntRect dest, Rgba8 color);
   void DrawTurned(const DrawCommand& command, const Letterbox& box, Rgba8 color);
+  // Adds a rotated quad to the run of triangles; false when it is to be drawn otherwise.
+  bool AddTurned(const DrawCommand& command, const Letterbox& box, Rgba8 color);
+  // Draws the run of triangles gathered so far.
+  void FlushTurned();
   void DrawSolid(const DrawCommand& command, const Letterbox& box, Rgba8 color);
   void DrawText(const DrawCommand& command, const Letterbox& box);
   void SetDrawColor(Rgba8 color);
@@ -71,6 +80,9 @@ class SdlRenderer {
   SdlTextCache texts_;
   IntRect clip_;
   bool opaqueFill_ = true;  // the draw blend mode: NONE for opaque fills, else BLEND
+  SDL_Texture* turnedTexture_ = nullptr;  // the picture of the run of triangles
+  std::vector<SDL_Vertex> turned_;
+  std::vector<int> turnedIndices_;
 };
 
 }  // namespace wd

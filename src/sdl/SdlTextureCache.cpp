@@ -22,7 +22,7 @@ SDL_Texture* SdlTextureCache::Get(const TexturePtr& texture, Rgba8 mod) {
   Entry* entry = nullptr;
   if (last_ && lastId_ == texture->id()) {
     entry = last_;
-  } else if (auto it = entries_.find(texture->id()); it != entries_.end()) {
+  } else if (auto it = entries_.find(texture->id()); it != entries_.end() && it->second.releases == texture->releases()) {
     entry = &it->second;
   } else {
     entry = Create(texture);
@@ -40,7 +40,10 @@ SDL_Texture* SdlTextureCache::Get(const TexturePtr& texture, Rgba8 mod) {
 
 SdlTextureCache::Entry* SdlTextureCache::Create(const TexturePtr& texture) {
   Entry& entry = entries_[texture->id()];
+  if (entry.sdl) SDL_DestroyTexture(entry.sdl);  // made before the texture released its pixels
+  entry = Entry{};
   entry.owner = texture;
+  entry.releases = texture->releases();
   // RGBA32 names the format whose bytes in memory are r, g, b, a on any machine, as Rgba8 lays them out.
   entry.sdl = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, texture->width(),
                                 texture->height());
@@ -113,12 +116,14 @@ SDL_Texture* SdlTextureCache::Finished(const TexturePtr& texture, IntRect source
   const FinishedKey key{texture->id(), source, w, h, flipX, flipY};
   auto [it, added] = finished_.try_emplace(key);
   Entry& entry = it->second;
-  const bool steady = !added && entry.version == texture->version() && entry.lastFrame + 1 >= frame_;
+  const bool steady = !added && entry.version == texture->version() && entry.releases == texture->releases() &&
+                      entry.lastFrame + 1 >= frame_;
   if (!steady && entry.sdl) {
     SDL_DestroyTexture(entry.sdl);
     entry.sdl = nullptr;
   }
   entry.owner = texture;
+  entry.releases = texture->releases();
   entry.version = texture->version();
   entry.lastFrame = frame_;
   if (!steady) return nullptr;
@@ -170,17 +175,22 @@ std::size_t SdlTextureCache::finishedCount() const {
       std::count_if(finished_.begin(), finished_.end(), [](const auto& item) { return item.second.sdl != nullptr; }));
 }
 
+bool SdlTextureCache::Current(const Entry& entry) {
+  const TexturePtr owner = entry.owner.lock();
+  return owner && owner->releases() == entry.releases;
+}
+
 void SdlTextureCache::Sweep() {
   last_ = nullptr;
   std::erase_if(entries_, [](const auto& item) {
     const Entry& entry = item.second;
-    if (!entry.owner.expired()) return false;
+    if (Current(entry)) return false;
     if (entry.sdl) SDL_DestroyTexture(entry.sdl);
     return true;
   });
   std::erase_if(finished_, [this](const auto& item) {
     const Entry& entry = item.second;
-    if (!entry.owner.expired() && entry.lastFrame + kKeepFrames > frame_) return false;
+    if (Current(entry) && entry.lastFrame + kKeepFrames > frame_) return false;
     if (entry.sdl) SDL_DestroyTexture(entry.sdl);
     return true;
   });

@@ -13,8 +13,9 @@ namespace wd {
 
 // The renderer's copies of engine textures, keyed by Texture::id(). A texture is
 // uploaded whole the first time it is drawn and afterwards only by the rectangle
-// that changed (Texture::TakeDirty). Copies of textures that no longer exist are
-// freed by Sweep.
+// that changed (Texture::TakeDirty). Sweep frees the copies of textures that no
+// longer exist or that released their pixels since the copy was made
+// (Texture::ReleasePixels: the pictures a new scene does not use).
 //
 // It also keeps finished copies of parts of textures at the size (and mirroring)
 // they are drawn at, for quads drawn unrotated at a steady size other than their
@@ -56,6 +57,7 @@ class SdlTextureCache {
   struct Entry {
     SDL_Texture* sdl = nullptr;
     std::weak_ptr<Texture> owner;
+    std::uint64_t releases = 0;  // the owner's Texture::releases() when the copy was made
     Rgba8 mod{255, 255, 255, 255};
     bool opaque = false;   // the texture's pixels are all opaque
     bool blended = true;   // the SDL texture's blend mode is BLEND (else NONE)
@@ -76,6 +78,8 @@ class SdlTextureCache {
   Entry* Create(const TexturePtr& texture);
   void Upload(Entry& entry, const Texture& texture, IntRect area);
   static void SetMod(Entry& entry, Rgba8 mod);
+  // The entry's texture still exists and has not released the pixels the copy was made from.
+  static bool Current(const Entry& entry);
 
   SDL_Renderer* renderer_;
   std::unordered_map<std::uint64_t, Entry> entries_;

@@ -86,7 +86,7 @@ bool SdlWindowApp::DisplayAvailable() {
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
   const char* driver = SDL_GetCurrentVideoDriver();
   const bool real = driver && std::strcmp(driver, "dummy") != 0 && std::strcmp(driver, "offscreen") != 0;
-  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  if (!real) SDL_QuitSubSystem(SDL_INIT_VIDEO);
   return real;
 }
 
@@ -105,11 +105,13 @@ int SdlWindowApp::Run(std::unique_ptr<Engine> running) {
   int sleepApplied = -1;
 
   Clock::time_point previous = Clock::now();
-  while (!engine.quitRequested()) {
+  for (long frame = 0; !engine.quitRequested() && frame != frameLimit_; ++frame) {
     const Clock::time_point now = Clock::now();
     const double elapsed = std::chrono::duration<double>(now - previous).count();
     previous = now;
     step.Run(std::min(elapsed, kMaxFrameTime));
+    if (step.presents() == 1 && firstPresent_ == Clock::time_point{}) firstPresent_ = Clock::now();
+    audio.Poll();
     ApplySleepTimeout(sleepApplied);
     if (engine.quitRequested()) break;
     pacer.Wait(step.SecondsUntilWake(), 1.0 / std::max(App::targetFrameRate(), 1));

@@ -153,6 +153,7 @@ void GameFrame(void*) {
   const double elapsed = std::min(now - page.previous, SdlWindowApp::kMaxFrameTime);
   page.previous = now;
   page.step->Run(elapsed);
+  page.audio->Poll();
   // Quitting commits the store; the page leaves once that is kept.
   if (page.engine->quitRequested()) {
     page.step.reset();

@@ -24,6 +24,26 @@ class SdlAudioTest : public ::testing::Test {
   const AudioClip music_{"audio/music_waltz.ogg", 10};
 };
 
+// The device opens on a thread: what is played, changed or stopped before it is open
+// has its voice at once and plays, or not, once it is.
+TEST(SdlAudioOpening, SoundsPlayedWhileTheDeviceOpensStartWhenItIsOpen) {
+  SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+  AssetCache::SetRoot(WD_ASSET_DIR);
+  const AudioClip music{"audio/music_waltz.ogg", 10};
+  SdlAudio audio;
+  const int kept = audio.Play(music, 1, true);
+  const int stopped = audio.Play(music, 1, true);
+  ASSERT_GE(kept, 0);
+  ASSERT_GE(stopped, 0);
+  EXPECT_NE(kept, stopped);
+  audio.SetVolume(kept, 0.5f);
+  audio.Stop(stopped);
+  ASSERT_TRUE(audio.open());
+  EXPECT_TRUE(audio.Playing(kept));
+  EXPECT_FALSE(audio.Playing(stopped));
+  AssetCache::SetRoot("");
+}
+
 TEST_F(SdlAudioTest, AStaleVoiceNeverTouchesTheSoundThatReusedItsChannel) {
   const int first = audio_.Play(music_, 1, true);
   ASSERT_GE(first, 0);

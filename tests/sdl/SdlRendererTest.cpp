@@ -184,7 +184,7 @@ TEST_F(SdlRendererTest, FinishedCopiesLookLikeSdlsOwnScalingAndMirroring) {
   Quad(heart, {500, 300}, {41, 37}).flipX = true;                        // shrunk and mirrored
   Quad(soft, {360, 900}, {250, 250}, 0, {1, 0.5f, 0.5f, 0.6f});          // tinted, translucent
   Quad(gradient, {150, 1100}, {200, 100}, 0, {1, 1, 1, 0.5f}).flipY = true;  // opaque at half alpha
-  Quad(heart, {560, 700}, {90, 84}, 30).flipX = true;                    // turned
+  Quad(heart, {560, 700}, {90, 84}, 30).flipX = true;                    // turned: triangles from the picture
   Quad(soft, {600, 600}, {static_cast<float>(soft->width()), static_cast<float>(soft->height())});  // its own size
 
   Render();  // SDL scales everything the first time
@@ -192,7 +192,7 @@ TEST_F(SdlRendererTest, FinishedCopiesLookLikeSdlsOwnScalingAndMirroring) {
   EXPECT_EQ(renderer().finishedCopies(), 0u);
   Render();
   Render();
-  EXPECT_EQ(renderer().finishedCopies(), 6u);
+  EXPECT_EQ(renderer().finishedCopies(), 5u);
   EXPECT_LE(LargestDifference(*scaledBySdl, *picture_), 3) << "within the filter's rounding";
 }
 

@@ -1,14 +1,18 @@
 #pragma once
 #include <map>
 #include <string>
+#include <vector>
 
 #include "platform/assets/Assets.h"
 
 namespace wd {
 
-// Where assets are read from, and the cache behind Assets::Load*. Assets stay
-// cached for the life of the process (they are shared and read-only); textures
-// that a scene changes are copies (painting works on its own copy).
+// Where assets are read from, and the cache behind Assets::Load*. Assets are shared
+// and read-only; textures that a scene changes are copies (painting works on its own
+// copy). A loaded picture is decoded when first needed; a prefetched one as soon as
+// a worker thread is free. At a scene switch the pictures the new scene does not name
+// give their pixels back (ReleaseAllBut): those nothing holds leave the cache, the
+// others free their pixels and decode again if they are shown later.
 class AssetCache {
  public:
   static void SetRoot(std::string root);
@@ -18,6 +22,12 @@ class AssetCache {
   // does, with its decoding queued for the worker threads; nothing is logged (a
   // picture that cannot be read is left for its loader to report).
   static void PrefetchTexture(const std::string& path);
+  // Drops the pictures and sprites that only the cache holds, and frees the pixels
+  // of every other cached picture (Texture::ReleasePixels) but those at the paths
+  // `kept`. Copies made from pictures (painted ones) are not the cache's and stay.
+  static void ReleaseAllBut(const std::vector<std::string>& kept);
+  // Bytes of decoded pixels the cached pictures hold now.
+  static std::size_t HeldPictureBytes();
   // Length in seconds of an Ogg Vorbis file, from its headers and last page; 0 when unreadable.
   static double OggLength(const std::string& fullPath);
 };

@@ -3,6 +3,8 @@
 #include <cstring>
 #include <filesystem>
 #include <map>
+#include <set>
+#include <string_view>
 #include <vector>
 
 #include "engine/assets/AssetCache.h"
@@ -134,11 +136,15 @@ bool Assets::ReadJson(const std::string& path, Json& out, std::string* error) {
 
 namespace {
 
-// The cached texture at `path`, or a new one: its size now, its pixels from a worker
-// thread or when first needed. Null, with the line to log in `error`, when unreadable.
-TexturePtr CachedTexture(const std::string& path, std::string& error) {
+// The cached texture at `path`, or a new one: its size now, its pixels when first
+// needed, or from a worker thread as soon as one is free when `queued`. Null, with the
+// line to log in `error`, when unreadable.
+TexturePtr CachedTexture(const std::string& path, bool queued, std::string& error) {
   Cache& c = TheCache();
-  if (auto it = c.textures.find(path); it != c.textures.end()) return it->second;
+  if (auto it = c.textures.find(path); it != c.textures.end()) {
+    if (queued) it->second->RequestPixels();
+    return it->second;
+  }
   if (!Assets::IsAssetPath(path)) {
     error = "Asset path \"" + path + "\" is not a relative path inside the asset folder";
     return nullptr;
@@ -149,7 +155,8 @@ TexturePtr CachedTexture(const std::string& path, std::string& error) {
     error = "Png: cannot load " + full + ": " + error;
     return nullptr;
   }
-  auto texture = std::make_shared<Texture>(width, height, BackgroundDecoder::Queue(full));
+  auto pending = queued ? BackgroundDecoder::Queue(full) : BackgroundDecoder::Later(full);
+  auto texture = std::make_shared<Texture>(width, height, std::move(pending));
   texture->SetName(path);
   c.textures[path] = texture;
   return texture;
@@ -159,12 +166,31 @@ TexturePtr CachedTexture(const std::string& path, std::string& error) {
 
 void AssetCache::PrefetchTexture(const std::string& path) {
   std::string error;
-  CachedTexture(path, error);
+  CachedTexture(path, /*queued=*/true, error);
+}
+
+void AssetCache::ReleaseAllBut(const std::vector<std::string>& kept) {
+  Cache& c = TheCache();
+  // Entries that only the cache holds go whole (a sprite first: it holds its texture).
+  std::erase_if(c.sprites, [](const auto& entry) { return entry.second.use_count() == 1; });
+  const std::set<std::string_view> keep(kept.begin(), kept.end());
+  std::erase_if(c.textures, [&keep](const auto& entry) {
+    if (keep.contains(entry.first)) return false;
+    if (entry.second.use_count() == 1) return true;
+    entry.second->ReleasePixels();
+    return false;
+  });
+}
+
+std::size_t AssetCache::HeldPictureBytes() {
+  std::size_t bytes = 0;
+  for (const auto& [path, texture] : TheCache().textures) bytes += texture->heldBytes();
+  return bytes;
 }
 
 TexturePtr Assets::LoadTexture(const std::string& path) {
   std::string error;
-  TexturePtr texture = CachedTexture(path, error);
+  TexturePtr texture = CachedTexture(path, /*queued=*/false, error);
   if (!texture) Log::Error(error);
   return texture;
 }

@@ -9,7 +9,7 @@
 namespace wd {
 namespace {
 
-class Job : public PendingPixels, public WorkerPool::Job {
+class Job : public PendingPixels, public WorkerPool::Job, public std::enable_shared_from_this<Job> {
  public:
   explicit Job(std::filesystem::path path) : path_(std::move(path)) {}
 
@@ -19,7 +19,8 @@ class Job : public PendingPixels, public WorkerPool::Job {
     return std::move(made_);
   }
 
-  void Hurry() override { WorkerPool::Shared().MoveToFront(this); }
+  void Hurry() override { WorkerPool::Shared().MoveToFront(shared_from_this()); }
+  std::shared_ptr<PendingPixels> Again() const override { return std::make_shared<Job>(path_); }
 
  private:
   void Work() override {
@@ -38,6 +39,10 @@ std::shared_ptr<PendingPixels> BackgroundDecoder::Queue(const std::filesystem::p
   auto job = std::make_shared<Job>(path);
   WorkerPool::Shared().Add(job);
   return job;
+}
+
+std::shared_ptr<PendingPixels> BackgroundDecoder::Later(const std::filesystem::path& path) {
+  return std::make_shared<Job>(path);
 }
 
 void BackgroundDecoder::SetWorkerCount(int count) { WorkerPool::Shared().Resize(count); }

@@ -1,14 +1,15 @@
 #include "platform/assets/Png.h"
 
 #include <fcntl.h>
-#include <png.h>
 #include <spng.h>
+#include <stb_image.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <system_error>
@@ -86,74 +87,28 @@ SpngContext NewDecoder(std::span<const std::uint8_t> bytes) {
   return ctx;
 }
 
-// The game's own art goes through libpng: its row filters are vectorised where
-// libspng's are byte by byte, and it can skip the checksums. The same limits hold.
-struct BundledRead {
-  std::span<const std::uint8_t> bytes;
-  std::size_t at = 0;
-  std::string error;
-  std::vector<Rgba8> pixels;
-  std::vector<png_bytep> rows;
-  png_uint_32 width = 0, height = 0;
+// The game's own art goes through stb_image, the fastest of the decoders measured in
+// bench/PngBench.cpp; like libpng without its checksums it trusts the files that ship
+// with the game. The size limits hold all the same, checked from the header first.
+struct StbFree {
+  void operator()(stbi_uc* pixels) const { stbi_image_free(pixels); }
 };
 
-void OnLibpngError(png_structp png, png_const_charp message) {
-  static_cast<BundledRead*>(png_get_error_ptr(png))->error = message;
-  png_longjmp(png, 1);
-}
-
-void OnLibpngWarning(png_structp, png_const_charp) {}
-
-void ReadBundledBytes(png_structp png, png_bytep data, png_size_t size) {
-  auto* read = static_cast<BundledRead*>(png_get_io_ptr(png));
-  if (read->bytes.size() - read->at < size) png_error(png, "file is truncated");
-  std::memcpy(data, read->bytes.data() + read->at, size);
-  read->at += size;
-}
-
-// Fills read.pixels; libpng leaves by longjmp on failure, so nothing here owns memory.
-void ReadBundledPicture(png_structp png, png_infop info, BundledRead& read) {
-  png_set_crc_action(png, PNG_CRC_QUIET_USE, PNG_CRC_QUIET_USE);
-  png_set_option(png, PNG_IGNORE_ADLER32, PNG_OPTION_ON);
-  png_set_user_limits(png, Png::kMaxSide, Png::kMaxSide);
-  png_set_chunk_malloc_max(png, kMaxChunkBytes);
-  png_set_chunk_cache_max(png, 64);
-  png_set_read_fn(png, &read, ReadBundledBytes);
-  png_read_info(png, info);
-  png_set_expand(png);
-  png_set_strip_16(png);
-  png_set_gray_to_rgb(png);
-  png_set_add_alpha(png, 0xFF, PNG_FILLER_AFTER);
-  png_set_interlace_handling(png);
-  png_read_update_info(png, info);
-  read.width = png_get_image_width(png, info);
-  read.height = png_get_image_height(png, info);
-  if (png_get_rowbytes(png, info) != read.width * sizeof(Rgba8)) png_error(png, "unexpected row size");
-  read.pixels.resize(std::size_t{read.width} * read.height);
-  read.rows.resize(read.height);
-  for (png_uint_32 y = 0; y < read.height; ++y)
-    read.rows[y] = reinterpret_cast<png_bytep>(read.pixels.data() + std::size_t{y} * read.width);
-  png_read_image(png, read.rows.data());
-}
-
 Decoded DecodeBundled(std::span<const std::uint8_t> bytes) {
-  const auto read = std::make_unique<BundledRead>();
-  read->bytes = bytes;
-  png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, read.get(), OnLibpngError, OnLibpngWarning);
-  png_infop info = png ? png_create_info_struct(png) : nullptr;
-  if (!info) {
-    png_destroy_read_struct(&png, nullptr, nullptr);
-    return {nullptr, "out of memory"};
+  if (bytes.size() > static_cast<std::size_t>(std::numeric_limits<int>::max())) return {nullptr, "file too large"};
+  const auto* data = reinterpret_cast<const stbi_uc*>(bytes.data());
+  const int length = static_cast<int>(bytes.size());
+  int width = 0, height = 0, channels = 0;
+  if (!stbi_info_from_memory(data, length, &width, &height, &channels)) return {nullptr, stbi_failure_reason()};
+  if (width > Png::kMaxSide || height > Png::kMaxSide) {
+    return {nullptr, "picture of " + ClaimedSize(bytes) + " pixels exceeds the limit of " +
+                         std::to_string(Png::kMaxSide) + " pixels a side"};
   }
-  if (setjmp(png_jmpbuf(png))) {
-    png_destroy_read_struct(&png, &info, nullptr);
-    return {nullptr, read->error};
-  }
-  ReadBundledPicture(png, info, *read);
-  png_destroy_read_struct(&png, &info, nullptr);
-  return {std::make_shared<Texture>(static_cast<int>(read->width), static_cast<int>(read->height),
-                                    std::move(read->pixels)),
-          {}};
+  std::unique_ptr<stbi_uc, StbFree> decoded(stbi_load_from_memory(data, length, &width, &height, &channels, 4));
+  if (!decoded) return {nullptr, stbi_failure_reason()};
+  const auto* first = reinterpret_cast<const Rgba8*>(decoded.get());
+  std::vector<Rgba8> pixels(first, first + static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+  return {std::make_shared<Texture>(width, height, std::move(pixels)), {}};
 }
 
 Decoded DecodeBytes(std::span<const std::uint8_t> bytes, Png::Origin origin) {

@@ -32,8 +32,7 @@ BackgroundTask BackgroundTask::Start(std::function<void()> work) {
   BackgroundTask task;
   task.job_ = std::make_shared<BackgroundTaskJob>(std::move(work));
   WorkerPool& pool = WorkerPool::Shared();
-  pool.Add(task.job_);
-  pool.MoveToFront(task.job_.get());
+  pool.MoveToFront(task.job_);
   return task;
 }
 

@@ -81,7 +81,8 @@ Engine::Engine(EngineOptions options) : options_(std::move(options)) {
   AppStaticRuns::StartNewRun();
   world_ = std::make_unique<World>();
   world_->SetSceneSource(&Engine::BuildScene);
-  world_->SetScenePreparer(&Engine::PrepareScene);
+  world_->SetScenePreparer([this](const std::string& name) { PrepareScene(name); });
+  world_->SetSceneReleaser([this](const std::string& name) { ReleaseForScene(name); });
 }
 
 Engine::~Engine() {
@@ -126,7 +127,13 @@ bool Engine::BuildScene(const std::string& name, std::vector<std::unique_ptr<Nod
 
 void Engine::PrepareScene(const std::string& name) {
   const std::string path = ScenePath(name, nullptr);
-  if (!path.empty()) AssetPrefetch::FromFile(path);
+  preparedScene_ = name;
+  preparedPictures_ = path.empty() ? std::vector<std::string>{} : AssetPrefetch::FromFile(path);
+}
+
+void Engine::ReleaseForScene(const std::string& name) {
+  if (name != preparedScene_) PrepareScene(name);
+  AssetCache::ReleaseAllBut(preparedPictures_);
 }
 
 }  // namespace wd

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/World.h"
 
@@ -41,13 +42,19 @@ class Engine {
   // Builds a scene from assets/scenes/<name>.json (the world's scene source).
   static bool BuildScene(const std::string& name, std::vector<std::unique_ptr<Node>>& roots, std::string* error);
   // Prefetches the pictures of the scene's files (the world's scene preparer, see AssetPrefetch).
-  static void PrepareScene(const std::string& name);
+  void PrepareScene(const std::string& name);
+  // Frees the pictures the scene does not name (the world's scene releaser, see
+  // AssetCache::ReleaseAllBut); a scene not prepared is prepared now.
+  void ReleaseForScene(const std::string& name);
 
  private:
   EngineOptions options_;
   std::string dataDir_;
   std::unique_ptr<PrefStore> prefs_;
   std::unique_ptr<World> world_;
+  // The scene prepared last and the pictures its files name.
+  std::string preparedScene_;
+  std::vector<std::string> preparedPictures_;
 };
 
 // Registers the engine's own component types (idempotent).

@@ -49,14 +49,17 @@ void WorkerPool::Add(const std::shared_ptr<Job>& job) {
   wake_.notify_one();
 }
 
-void WorkerPool::MoveToFront(const Job* job) {
-  std::lock_guard lock(mutex_);
-  const auto it = std::find_if(queue_.begin(), queue_.end(),
-                               [job](const std::weak_ptr<Job>& queued) { return queued.lock().get() == job; });
-  if (it == queue_.end() || it == queue_.begin()) return;
-  std::weak_ptr<Job> hurried = *it;
-  queue_.erase(it);
-  queue_.push_front(std::move(hurried));
+void WorkerPool::MoveToFront(const std::shared_ptr<Job>& job) {
+  {
+    std::lock_guard lock(mutex_);
+    const auto it = std::find_if(queue_.begin(), queue_.end(),
+                                 [&job](const std::weak_ptr<Job>& queued) { return queued.lock() == job; });
+    if (it == queue_.begin() && it != queue_.end()) return;
+    if (it != queue_.end()) queue_.erase(it);
+    else if (job->started()) return;
+    queue_.push_front(job);
+  }
+  wake_.notify_one();
 }
 
 void WorkerPool::Resize(int count) {

@@ -45,7 +45,9 @@ class WorkerPool {
 
   // Queues a job; the queue holds it weakly, so a job its owner dropped is skipped.
   void Add(const std::shared_ptr<Job>& job);
-  void MoveToFront(const Job* job);
+  // Queues the job first: taken from its place in the queue, or added when it was
+  // never queued (nor begun).
+  void MoveToFront(const std::shared_ptr<Job>& job);
   // Joins the workers (what they left queued runs when awaited) and starts `count`
   // (at most MaxSize()).
   void Resize(int count);

@@ -308,6 +308,7 @@ void World::ReplaceScene(std::vector<std::unique_ptr<Node>> newRoots, const std:
   pointer_->Reset();
   contacts_->Reset();
   sceneName_ = name;
+  if (sceneReleaser_) sceneReleaser_(name);
   std::vector<Node*> added;
   for (auto& root : newRoots) {
     added.push_back(root.get());

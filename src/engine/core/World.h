@@ -55,6 +55,10 @@ class World {
   // Readies a scene that is about to load (Scene::Prepare); without one, preparing does nothing.
   using ScenePreparer = std::function<void(const std::string& name)>;
   void SetScenePreparer(ScenePreparer preparer) { scenePreparer_ = std::move(preparer); }
+  // Frees what the old scene held that the new one does not use; called with the new
+  // scene's name once the old scene is gone, before the new one wakes.
+  using SceneReleaser = std::function<void(const std::string& name)>;
+  void SetSceneReleaser(SceneReleaser releaser) { sceneReleaser_ = std::move(releaser); }
   void PrepareScene(const std::string& name);
   bool RequestLoad(const std::string& name, std::string* error);
   SceneLoadPtr RequestBackgroundLoad(const std::string& name, std::string* error);
@@ -132,6 +136,7 @@ class World {
   std::unique_ptr<ContactSystem> contacts_;
   SceneSource sceneSource_;
   ScenePreparer scenePreparer_;
+  SceneReleaser sceneReleaser_;
   std::string sceneName_;
   std::string pendingLoad_;
   std::vector<std::unique_ptr<Node>> pendingRoots_;

@@ -118,6 +118,7 @@ Texture::Texture(int width, int height, std::shared_ptr<PendingPixels> pending)
     : width_(SanitizedSide(width, "width")),
       height_(SanitizedSide(height, "height")),
       pending_(std::move(pending)),
+      source_(pending_),
       id_(NextTextureId()) {}
 
 void Texture::TakePending() const {
@@ -137,6 +138,17 @@ void Texture::TakePending() const {
   }
   pixels_.assign(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), Rgba8{});
   opacity_ = Opacity::Translucent;
+}
+
+bool Texture::ReleasePixels() {
+  if (!releasable() || pending_) return false;
+  std::shared_ptr<PendingPixels> again = source_->Again();
+  if (!again) return false;
+  std::vector<Rgba8>().swap(pixels_);
+  pending_ = std::move(again);
+  ++releases_;
+  // The opacity stays known: the source makes the same picture again.
+  return true;
 }
 
 void Texture::RequestPixels() const {

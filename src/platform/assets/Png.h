@@ -24,9 +24,10 @@ class Png {
   // What Encode(texture) uses; chosen by measurement in bench/PngBench.cpp.
   static const EncodeSettings kDefaultEncodeSettings;
 
-  // Where a file comes from. The game's own art is decoded without verifying its zlib
-  // and chunk checksums (the files ship with the game); files from anywhere else
-  // are checked in full. The size limits hold for both.
+  // Where a file comes from. The game's own art is decoded by the fastest decoder,
+  // which does not verify zlib and chunk checksums (the files ship with the game);
+  // files from anywhere else go through libspng and are checked in full. The size
+  // limits hold for both.
   enum class Origin { Outside, Bundled };
 
   // The texture takes the picture's own size. On failure `error` (when given) gets the reason.

@@ -22,6 +22,9 @@ class PendingPixels {
   virtual TexturePtr Take() = 0;
   // The pixels are wanted soon: make them before other pending pictures.
   virtual void Hurry() = 0;
+  // Pending pixels of the same picture made afresh (a file read again), for a texture
+  // that frees its pixels while unused; null when the source cannot make them twice.
+  virtual std::shared_ptr<PendingPixels> Again() const { return nullptr; }
 };
 
 // An RGBA8 picture held in memory. Pixel (0, 0) is the top-left corner and rows run
@@ -56,6 +59,17 @@ class Texture {
   // Whether the pixels are still to come (see PendingPixels); RequestPixels hurries them.
   bool pending() const { return pending_ != nullptr; }
   void RequestPixels() const;
+  // Frees the pixels of a picture that its source can make again (a bundled file) and
+  // that was never written; they come back from the source on next need. False, with
+  // nothing freed, for any other texture: painted pictures and copies are never lost.
+  bool ReleasePixels();
+  // Whether ReleasePixels may free this texture's pixels.
+  bool releasable() const { return source_ != nullptr && version_ == 0; }
+  // Counts the times the pixels were freed, so that copies made from them (the
+  // renderer's) can be freed with them.
+  std::uint64_t releases() const { return releases_; }
+  // Bytes of pixels held in memory now (0 while pending).
+  std::size_t heldBytes() const { return pixels_.size() * sizeof(Rgba8); }
 
   // Every pixel has full alpha. Found once by looking at the pixels; a texture whose
   // pixels were written since counts as not opaque.
@@ -86,6 +100,9 @@ class Texture {
   // Filled from pending_ on first need, hence mutable.
   mutable std::vector<Rgba8> pixels_;
   mutable std::shared_ptr<PendingPixels> pending_;
+  // Makes the pixels again after ReleasePixels; null for textures that cannot be remade.
+  std::shared_ptr<const PendingPixels> source_;
+  std::uint64_t releases_ = 0;
   mutable Opacity opacity_ = Opacity::Unknown;
   std::uint64_t version_ = 0;
   std::string name_;
