@@ -9,6 +9,7 @@
 #include "ads/SecondNetworkAds.h"
 #include "ads/SecondNetworkInterstitialAds.h"
 #include "ads/SecondNetworkRewardedAds.h"
+#include "platform/core/AppStatic.h"
 #include "platform/ads/PushService.h"
 #include "platform/core/App.h"
 #include "platform/core/Log.h"
@@ -53,7 +54,6 @@ std::string SettingsServiceBase() { return Settings::GetString("adSettingsUrl");
 
 }  // namespace
 
-AdsManager* AdsManager::instance = nullptr;
 bool AdsManager::_IsNetAvailable = true;
 
 AdsManager::AdsManager() = default;
@@ -82,8 +82,11 @@ void AdsManager::Bind(ClassBinder<AdsManager>& b) {
       .Op("DestroyBanner", &AdsManager::DestroyBanner);
 }
 
+// Every run of the app starts these statics afresh.
+static const AppStatic::OnEveryRun kResetStatics(&AdsManager::ResetStatics);
+
 void AdsManager::ResetStatics() {
-  instance = nullptr;
+  instance.Reset();
   _IsNetAvailable = true;
 }
 
@@ -102,7 +105,7 @@ void AdsManager::RequestRewarded(RewardedAction callback) {
     Log::Info("Rewarded Video is not available...");
     return;
   }
-  const Ref<AdsManager> self = instance;
+  const Ref<AdsManager> self = instance.get();
   instance->ShowRewardedAd([self, callback = std::move(callback)] {
     if (callback) callback(self && self->_isRewarded);
   });
@@ -111,11 +114,7 @@ void AdsManager::RequestRewarded(RewardedAction callback) {
 // ---- creation and scene start ----
 
 void AdsManager::Awake() {
-  if (instance && instance != this) {
-    node().Destroy();
-    return;
-  }
-  instance = this;
+  if (!instance.Claim(*this)) return;
   node().MarkPersistent();
   CreateSources();
   apiUrl = SettingsServiceBase() + "/v1/adSettingId?applicationMasterId=" +
@@ -155,7 +154,7 @@ void AdsManager::Start() {
 void AdsManager::OnDestroy() {
   if (appStateSubscription_) AppStateNotifier::Unsubscribe(appStateSubscription_);
   appStateSubscription_ = 0;
-  if (instance == this) instance = nullptr;
+  instance.Release(*this);
 }
 
 // ---- internet ----

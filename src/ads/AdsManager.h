@@ -15,6 +15,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
 #include "platform/core/Sequence.h"
+#include "platform/core/SceneSingleton.h"
 
 namespace wd {
 
@@ -46,7 +47,7 @@ class AdsManager : public Component, public SecondAdInitListener {
   static constexpr double kOverlaySeconds = 2;
   static constexpr double kForegroundDelaySeconds = 0.2;
 
-  static AdsManager* instance;
+  static inline SceneSingleton<AdsManager> instance;
 
   AdsManager();
   AdsManager(const AdsManager&) = delete;

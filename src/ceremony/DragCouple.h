@@ -30,7 +30,6 @@ class DragCouple : public Component, public DragHandler {
 
   Ref<Node> topDragLimit;  // its height is the highest point of the drag
   Vec3 position;           // the drag target, world coordinates
-  Ref<Node> objectBeingDraged;
 
   static void Bind(ClassBinder<DragCouple>& b);
 
@@ -41,6 +40,8 @@ class DragCouple : public Component, public DragHandler {
 
  private:
   Animator* ButtonBar() const;
+
+  Ref<Node> objectBeingDraged;  // the node being dragged; empty between drags
 };
 
 }  // namespace wd

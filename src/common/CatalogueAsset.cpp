@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "platform/assets/Assets.h"
+#include "platform/core/AppStatic.h"
 #include "platform/scene/DataFile.h"
 
 namespace wd {
@@ -12,6 +13,9 @@ std::map<std::pair<std::string, std::type_index>, CatalogueAsset::Entry>& Catalo
   static std::map<std::pair<std::string, std::type_index>, Entry> cache;
   return cache;
 }
+
+// Every run of the app reads its catalogues afresh.
+static const AppStatic::OnEveryRun kResetStatics(&CatalogueAsset::ClearCache);
 
 void CatalogueAsset::ClearCache() { Cache().clear(); }
 

@@ -1,6 +1,5 @@
 #include "makeup/MakeUpComponents.h"
 
-#include "platform/core/AppStatic.h"
 #include "platform/scene/TypeInfo.h"
 #include "makeup/BasicEffects_AnimatorStateManager.h"
 #include "makeup/BasicEffects_ItemGroupManager.h"
@@ -17,8 +16,6 @@
 namespace wd {
 
 void RegisterMakeUpComponents() {
-  static const bool makeUpOnce = (AppStatic::OnNewRun([] { MakeUpSalonGameManager::ResetStatics(); }), true);
-  (void)makeUpOnce;
   ComponentRegistry::Register<ItemDrag>("ItemDrag");
   ComponentRegistry::Register<TargetConditionBase>("TargetConditionBase");
   ComponentRegistry::Register<TargetCondition_DragToPlace, TargetConditionBase>("TargetCondition_DragToPlace");

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "common/BrideFigure.h"
+#include "platform/core/AppStatic.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Log.h"
 #include "platform/core/Node.h"
@@ -21,7 +22,6 @@
 
 namespace wd {
 
-Ref<MakeUpSalonGameManager> MakeUpSalonGameManager::Instance;
 TexturePtr MakeUpSalonGameManager::eyebrowsToDraw;
 TexturePtr MakeUpSalonGameManager::lipsticToDraw;
 TexturePtr MakeUpSalonGameManager::eyeShadowToDraw;
@@ -78,8 +78,11 @@ void MakeUpSalonGameManager::Bind(ClassBinder<MakeUpSalonGameManager>& b) {
   b.Requires("/Canvas/Transition");
 }
 
+// Every run of the app starts these statics afresh.
+static const AppStatic::OnEveryRun kResetStatics(&MakeUpSalonGameManager::ResetStatics);
+
 void MakeUpSalonGameManager::ResetStatics() {
-  Instance = nullptr;
+  Instance.Reset();
   eyebrowsToDraw = nullptr;
   lipsticToDraw = nullptr;
   eyeShadowToDraw = nullptr;
@@ -87,18 +90,12 @@ void MakeUpSalonGameManager::ResetStatics() {
 
 // --- start-up ---
 
-void MakeUpSalonGameManager::Awake() {
-  if (Instance && Instance.get() != this) {
-    node().Destroy();
-    return;
-  }
-  Instance = this;
-}
+void MakeUpSalonGameManager::Awake() { Instance.Claim(*this); }
 
 // The scene goes (a load, or the app quitting): a save still running finishes first.
 void MakeUpSalonGameManager::OnDestroy() {
   MakeUpSave::Join();
-  if (Instance.get() == this) Instance = nullptr;
+  Instance.Release(*this);
 }
 
 void MakeUpSalonGameManager::Start() {

@@ -10,6 +10,7 @@
 #include "platform/core/Math.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/Texture.h"
+#include "platform/core/SceneSingleton.h"
 #include "makeup/MakeUpSalonData.h"
 
 namespace wd {
@@ -42,7 +43,7 @@ class MakeUpSalonGameManager : public Component {
   static constexpr std::string_view kPropertiesScroll = "InterfaceHolder/ItemPropertiesScroll";
   static constexpr std::string_view kNextScene = "BrideDressUp";
 
-  static Ref<MakeUpSalonGameManager> Instance;
+  static inline SceneSingleton<MakeUpSalonGameManager> Instance;
   static TexturePtr eyebrowsToDraw;
   static TexturePtr lipsticToDraw;
   static TexturePtr eyeShadowToDraw;

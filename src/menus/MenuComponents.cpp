@@ -11,14 +11,11 @@
 #include "menus/SoundButton.h"
 #include "menus/SpaSalonMenuManager.h"
 #include "menus/WeddingDayMenuManager.h"
-#include "platform/core/AppStatic.h"
 #include "platform/scene/TypeInfo.h"
 
 namespace wd {
 
 void RegisterMenuComponents() {
-  static const bool once = (AppStatic::OnNewRun([] { Rate::ResetStatics(); }), true);
-  (void)once;
   ComponentRegistry::Register<Menu>("Menu");
   ComponentRegistry::Register<SceneMenuManager>("SceneMenuManager");
   ComponentRegistry::Register<BrideDressUpMenuManager, SceneMenuManager>("BrideDressUpMenuManager");

@@ -2,6 +2,7 @@
 
 #include "menus/Menu.h"
 #include "menus/SceneMenuManager.h"
+#include "platform/core/AppStatic.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/App.h"
 #include "platform/render/Image.h"
@@ -27,6 +28,9 @@ void Rate::Bind(ClassBinder<Rate>& b) {
     b.Requires("AnimationHolder/Body/ContentHolder/StarsHolder/StarBG" + star + "/Star" + star);
   }
 }
+
+// Every run of the app starts these statics afresh.
+static const AppStatic::OnEveryRun kResetStatics(&Rate::ResetStatics);
 
 void Rate::ResetStatics() {
   appStartedNumber = 0;

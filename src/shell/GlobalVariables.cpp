@@ -1,5 +1,6 @@
 #include "shell/GlobalVariables.h"
 
+#include "platform/core/AppStatic.h"
 #include "platform/core/App.h"
 #include "platform/core/Log.h"
 #include "platform/core/Node.h"
@@ -11,6 +12,9 @@ std::string GlobalVariables::applicationID;
 int GlobalVariables::mapInterstitialCalledTimes = 1;
 
 void GlobalVariables::Bind(ClassBinder<GlobalVariables>& b) { b.Op("DisableLog", &GlobalVariables::DisableLog); }
+
+// Every run of the app starts these statics afresh.
+static const AppStatic::OnEveryRun kResetStatics(&GlobalVariables::ResetStatics);
 
 void GlobalVariables::ResetStatics() {
   applicationID.clear();

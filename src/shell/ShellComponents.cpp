@@ -1,6 +1,5 @@
 #include "shell/ShellComponents.h"
 
-#include "platform/core/AppStatic.h"
 #include "platform/scene/TypeInfo.h"
 #include "shell/GirlChooseOnClick.h"
 #include "shell/GlobalVariables.h"
@@ -22,10 +21,6 @@
 namespace wd {
 
 void RegisterShellComponents() {
-  static const bool once = (AppStatic::OnNewRun([] { GlobalVariables::ResetStatics(); }), true);
-  (void)once;
-  static const bool soundOnce = (AppStatic::OnNewRun([] { SoundManager::ResetStatics(); }), true);
-  (void)soundOnce;
   ComponentRegistry::Register<IntroLoading>("IntroLoading");
   ComponentRegistry::Register<SplashScene>("SplashScene");
   ComponentRegistry::Register<GlobalVariables>("GlobalVariables");

@@ -1,5 +1,6 @@
 #include "shell/SoundManager.h"
 
+#include "platform/core/AppStatic.h"
 #include "platform/core/App.h"
 #include "platform/core/Log.h"
 #include "platform/core/Node.h"
@@ -13,7 +14,6 @@ namespace wd {
 
 int SoundManager::soundOn = 1;
 int SoundManager::musicOn = 1;
-Ref<SoundManager> SoundManager::instance;
 
 // Every source, in field order; each is the AudioSource of the child of that name.
 const SoundManager::Source SoundManager::kSources[] = {
@@ -86,17 +86,20 @@ void SoundManager::Bind(ClassBinder<SoundManager>& b) {
   b.Op("PlayRandomShout", &SoundManager::PlayRandomShout).Op("PlayRandomShoutGroom", &SoundManager::PlayRandomShoutGroom);
 }
 
+// Every run of the app starts these statics afresh.
+static const AppStatic::OnEveryRun kResetStatics(&SoundManager::ResetStatics);
+
 void SoundManager::ResetStatics() {
   soundOn = 1;
   musicOn = 1;
-  instance = nullptr;
+  instance.Reset();
 }
 
 SoundManager* SoundManager::Instance() {
   if (SoundManager* cached = instance.get()) return cached;
   for (Node* root : Scene::Roots()) {
     if (SoundManager* found = root->GetComponentInChildren<SoundManager>()) {
-      instance = found;
+      instance.Adopt(*found);
       return found;
     }
   }
@@ -110,10 +113,9 @@ void SoundManager::ReadStoredFlags() {
 }
 
 void SoundManager::Awake() {
-  if (Instance() != this) {
-    node().Destroy();
-    return;
-  }
+  // The first sound manager of the scene holds the slot even before it wakes.
+  Instance();
+  if (!instance.Claim(*this)) return;
   FindSources();
 }
 

@@ -5,6 +5,8 @@
 #include "platform/assets/Assets.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Component.h"
+#include "platform/core/SceneSingleton.h"
+#include "platform/core/SceneSingleton.h"
 
 namespace wd {
 
@@ -30,7 +32,6 @@ class SoundManager : public Component {
   static int soundOn;
   // Kept in step with soundOn by ToogleSound; only the settings panel reads it.
   static int musicOn;
-  static Ref<SoundManager> instance;
 
   Ref<AudioSource> defaultSound;
   Ref<AudioSource> buttonClick;
@@ -92,6 +93,9 @@ class SoundManager : public Component {
   void Start() override;
 
  private:
+  // The one sound manager, held for Instance().
+  static inline SceneSingleton<SoundManager> instance;
+
   struct Source {
     const char* field;
     Ref<AudioSource> SoundManager::*member;

@@ -1,6 +1,5 @@
 #include "spa/SpaComponents.h"
 
-#include "platform/core/AppStatic.h"
 #include "platform/scene/TypeInfo.h"
 #include "spa/CucumberController.h"
 #include "spa/DragBlocker.h"
@@ -13,8 +12,6 @@
 namespace wd {
 
 void RegisterSpaComponents() {
-  static const bool spaOnce = (AppStatic::OnNewRun([] { SpaSalonGameManager::ResetStatics(); }), true);
-  (void)spaOnce;
   ComponentRegistry::Register<SpaSalonGameManager>("SpaSalonGameManager");
   ComponentRegistry::Register<ReferencesObject>("ReferencesObject");
   ComponentRegistry::Register<Tool>("Tool");

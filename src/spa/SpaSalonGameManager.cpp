@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "ads/AdsManager.h"
+#include "platform/core/AppStatic.h"
 #include "platform/core/Input.h"
 #include "platform/core/Log.h"
 #include "platform/core/Node.h"
@@ -39,9 +40,11 @@ void ShowSprite(Node& legs, std::string_view path, const SpritePtr& sprite) {
 
 }  // namespace
 
-Ref<SpaSalonGameManager> SpaSalonGameManager::Instance;
 
-void SpaSalonGameManager::ResetStatics() { Instance = nullptr; }
+// Every run of the app starts these statics afresh.
+static const AppStatic::OnEveryRun kResetStatics(&SpaSalonGameManager::ResetStatics);
+
+void SpaSalonGameManager::ResetStatics() { Instance.Reset(); }
 
 void SpaSalonGameManager::Bind(ClassBinder<SpaSalonGameManager>& b) {
   using M = SpaSalonGameManager;
@@ -68,16 +71,10 @@ void SpaSalonGameManager::Bind(ClassBinder<SpaSalonGameManager>& b) {
   b.Requires("/Canvas/Transition");
 }
 
-void SpaSalonGameManager::Awake() {
-  if (Instance && Instance.get() != this) {
-    node().Destroy();
-    return;
-  }
-  Instance = this;
-}
+void SpaSalonGameManager::Awake() { Instance.Claim(*this); }
 
 void SpaSalonGameManager::OnDestroy() {
-  if (Instance.get() == this) Instance = nullptr;
+  Instance.Release(*this);
 }
 
 void SpaSalonGameManager::Start() {

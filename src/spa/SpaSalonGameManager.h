@@ -7,6 +7,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
 #include "platform/core/Sequence.h"
+#include "platform/core/SceneSingleton.h"
 #include "spa/SpaSalonData.h"
 
 namespace wd {
@@ -51,7 +52,7 @@ class SpaSalonGameManager : public Component {
   static constexpr std::string_view kFigureLegs = "GirlHolder/PrincessFinal/AnimationHolder/Legs";
   static constexpr std::string_view kNextScene = "MakeUpSalon";
 
-  static Ref<SpaSalonGameManager> Instance;
+  static inline SceneSingleton<SpaSalonGameManager> Instance;
 
   CataloguePtr<SpaSalonData> Data;  // the configured catalogue; the working copy from Start on
   Ref<Node> soapTarget;

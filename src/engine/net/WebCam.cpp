@@ -4,6 +4,7 @@
 #include <array>
 #include <string>
 
+#include "engine/net/CameraFeed.h"
 #include "platform/core/Log.h"
 
 namespace wd {
@@ -21,6 +22,7 @@ std::vector<WebCamDevice> WebCam::Devices() {
       {"Front Camera", true},
       {"Back Camera", false},
   }};
+  if (!CameraFeed::Available()) return {};
   return {kSimulated.begin(), kSimulated.begin() + SimulatedDeviceCount()};
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 #include <optional>
 
 #include "platform/render/Texture.h"
@@ -6,8 +7,12 @@
 
 namespace wd {
 
-// A live picture from a camera. The simulated cameras show scrolling colour bars,
-// tinted per camera so that the front and back cameras look different. While
+class CameraFeed;
+
+// A live picture from a camera. The desktop's simulated cameras show scrolling colour
+// bars, tinted per camera so that the front and back cameras look different; in the
+// browser the picture is the real camera's once the player allowed it (refused or
+// absent, it stays black). While
 // playing, the texture is redrawn every frame; stopping freezes the last frame.
 // Main thread only; not copyable, since the engine keeps a registry of live ones.
 class WebCamTexture {
@@ -32,9 +37,8 @@ class WebCamTexture {
   static bool AdvanceAll(double now);
 
  private:
-  void Draw();
-
   WebCamDevice device_;
+  std::unique_ptr<CameraFeed> feed_;
   TexturePtr texture_;
   bool playing_ = false;
   double elapsed_ = 0;
