@@ -2,10 +2,6 @@
 
 #include <filesystem>
 
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
-
 #include "engine/ads/AdSimulation.h"
 #include "engine/core/AppState.h"
 #include "engine/core/AppStaticRuns.h"
@@ -30,20 +26,6 @@
 namespace wd {
 namespace {
 
-// Pictures are large blocks that come and go with the scenes, many freed by other
-// threads than the one that made them. The C library's allocator would keep such
-// blocks for reuse (and raise its threshold for mapping them past every size freed),
-// so the resident set would keep every scene's pictures; mapped blocks go back to
-// the system when freed. A fixed threshold, far below a picture, keeps them mapped.
-constexpr int kMappedBlockBytes = 128 << 10;
-
-void ReturnFreedPicturesToTheSystem() {
-#ifdef __GLIBC__
-  static const bool set = mallopt(M_MMAP_THRESHOLD, kMappedBlockBytes) == 1;
-  (void)set;
-#endif
-}
-
 // The asset path of the scene `name`; empty, with the reason in `error`, when there is none.
 std::string ScenePath(const std::string& name, std::string* error) {
   if (name.empty() || name.find('/') != std::string::npos || name.find("..") != std::string::npos) {
@@ -61,7 +43,6 @@ std::string ScenePath(const std::string& name, std::string* error) {
 }  // namespace
 
 Engine::Engine(EngineOptions options) : options_(std::move(options)) {
-  ReturnFreedPicturesToTheSystem();
   RegisterEngineComponents();
   AppState::Reset();
   AppState::SetHeadless(options_.headless);

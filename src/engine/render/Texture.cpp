@@ -118,7 +118,7 @@ Texture::Texture(int width, int height, std::shared_ptr<PendingPixels> pending)
     : width_(SanitizedSide(width, "width")),
       height_(SanitizedSide(height, "height")),
       pending_(std::move(pending)),
-      source_(pending_),
+      source_(pending_ ? pending_->Again() : nullptr),
       id_(NextTextureId()) {}
 
 void Texture::TakePending() const {
@@ -141,7 +141,8 @@ void Texture::TakePending() const {
 }
 
 bool Texture::ReleasePixels() {
-  if (!releasable() || pending_) return false;
+  if (!releasable()) return false;
+  // Pixels still pending may be made already, or being made: the fresh source drops them too.
   std::shared_ptr<PendingPixels> again = source_->Again();
   if (!again) return false;
   std::vector<Rgba8>().swap(pixels_);

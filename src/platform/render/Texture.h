@@ -60,7 +60,8 @@ class Texture {
   bool pending() const { return pending_ != nullptr; }
   void RequestPixels() const;
   // Frees the pixels of a picture that its source can make again (a bundled file) and
-  // that was never written; they come back from the source on next need. False, with
+  // that was never written, also pixels still pending (made ahead but not taken);
+  // they come back from the source on next need. False, with
   // nothing freed, for any other texture: painted pictures and copies are never lost.
   bool ReleasePixels();
   // Whether ReleasePixels may free this texture's pixels.
@@ -100,7 +101,8 @@ class Texture {
   // Filled from pending_ on first need, hence mutable.
   mutable std::vector<Rgba8> pixels_;
   mutable std::shared_ptr<PendingPixels> pending_;
-  // Makes the pixels again after ReleasePixels; null for textures that cannot be remade.
+  // Makes the pixels again after ReleasePixels (an unstarted copy of the first
+  // pending pixels, holding no picture); null for textures that cannot be remade.
   std::shared_ptr<const PendingPixels> source_;
   std::uint64_t releases_ = 0;
   mutable Opacity opacity_ = Opacity::Unknown;
