@@ -78,9 +78,8 @@ function(wd_web_page target)
   add_custom_target(${target}-offline ALL DEPENDS ${out}/weddingday-sw.js ${out}/manifest.webmanifest)
 endfunction()
 
-# Page tests waiting for a browser seam, named by file: reload needs every commit of
-# the preference store kept in IndexedDB (today the launch counter is not kept).
-set(WD_WEB_PENDING reload)
+# Page tests waiting for a browser seam, named by file (none now).
+set(WD_WEB_PENDING)
 
 # The web tests (label "web"): the script suite and the demo on the node build, and
 # the page in headless Chromium (tests/web/, puppeteer-core from npm).

@@ -88,7 +88,10 @@ def main():
     Handler.root = os.path.abspath(args.dir)
     Handler.services = args.services
     server = http.server.ThreadingHTTPServer(("127.0.0.1", args.port), Handler)
-    print("Serving at http://127.0.0.1:%d/" % server.server_address[1], flush=True)
+    try:
+        print("Serving at http://127.0.0.1:%d/" % server.server_address[1], flush=True)
+    except BrokenPipeError:
+        pass  # whoever started us has stopped reading; serving goes on
     try:
         server.serve_forever()
     except KeyboardInterrupt:

@@ -21,9 +21,15 @@ test("home screen, loading bar first, Play by touch", async () => {
     await page.waitForSelector("#loading.shown", { timeout: 5000 });
     await home;
     assert.equal(await page.$("#loading"), null, "the page's bar is gone once the game draws");
-    await new Promise((r) => setTimeout(r, 1500));  // the home screen's arrival animation
-    const chooser = page.waitForScene("GirlChoose", 20);
-    await tapCanvas(page, 360, 740);  // ButtonPlay
+    // The button answers once the home screen's arrival animation is over: a player
+    // taps again when nothing happens.
+    const chooser = page.waitForScene("GirlChoose", 60);
+    let reached = false;
+    chooser.then(() => { reached = true; });
+    for (let tap = 0; tap < 20 && !reached; ++tap) {
+      await tapCanvas(page, 360, 740);  // ButtonPlay
+      await Promise.race([chooser, new Promise((r) => setTimeout(r, 2000))]);
+    }
     await chooser;
   } finally {
     await closeAll(browser, server);

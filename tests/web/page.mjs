@@ -17,13 +17,16 @@ export const phone = { width: 360, height: 640, deviceScaleFactor: 2, isMobile: 
 export async function startServer(buildDir, extra = []) {
   const server = spawn("python3", [path.join(sourceDir, "web/serve.py"), buildDir, "--port", "0", ...extra],
                        { stdio: ["ignore", "pipe", "inherit"] });
-  let text = "";
-  for await (const chunk of server.stdout) {
-    text += chunk;
-    const m = /Serving at (http:\/\/127\.0\.0\.1:\d+\/)/.exec(text);
-    if (m) return { url: m[1], stop: () => server.kill("SIGTERM") };
-  }
-  throw new Error("the server did not start: " + text);
+  // The pipe stays open (and drained) for as long as the server runs.
+  return new Promise((resolve, reject) => {
+    let text = "";
+    server.stdout.on("data", (chunk) => {
+      text += chunk;
+      const m = /Serving at (http:\/\/127\.0\.0\.1:\d+\/)/.exec(text);
+      if (m) resolve({ url: m[1], stop: () => server.kill("SIGTERM") });
+    });
+    server.on("exit", () => reject(new Error("the server did not start: " + text)));
+  });
 }
 
 export async function launchBrowser() {

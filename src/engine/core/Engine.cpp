@@ -12,6 +12,7 @@
 #include "engine/core/FrameServices.h"
 #include "engine/net/ParentalGate.h"
 #include "engine/storage/PrefStore.h"
+#include "engine/storage/StorageSync.h"
 #include "engine/scene/SceneBuilder.h"
 #include "platform/core/App.h"
 #include "platform/core/BackgroundJob.h"
@@ -78,6 +79,10 @@ Engine::Engine(EngineOptions options) : options_(std::move(options)) {
   FrameServices::Add([](double now) { AdSimulation::Get().Tick(now); });
   FrameServices::Add([](double) { ParentalGate::TakeBackKey(); });
   FrameServices::Add([](double) { BackgroundJob::JoinFinished(App::headless()); });
+  if (StorageSync::CommitsEveryChange())
+    FrameServices::Add([this](double) {
+      if (prefs_->changed()) prefs_->Commit();
+    });
   AppStaticRuns::StartNewRun();
   world_ = std::make_unique<World>();
   world_->SetSceneSource(&Engine::BuildScene);

@@ -206,30 +206,43 @@ std::string PrefStore::GetString(std::string_view key, std::string_view def) con
   return text ? *text : std::string(def);
 }
 
-void PrefStore::SetInt(std::string_view key, int value) { values_.insert_or_assign(std::string(key), value); }
+void PrefStore::SetInt(std::string_view key, int value) {
+  values_.insert_or_assign(std::string(key), value);
+  changed_ = true;
+}
 
 void PrefStore::SetString(std::string_view key, std::string_view value) {
   values_.insert_or_assign(std::string(key), std::string(value));
+  changed_ = true;
 }
 
 void PrefStore::DeleteKey(std::string_view key) {
   auto it = values_.find(key);
-  if (it != values_.end()) values_.erase(it);
+  if (it == values_.end()) return;
+  values_.erase(it);
+  changed_ = true;
 }
 
-void PrefStore::DeleteAll() { values_.clear(); }
+void PrefStore::DeleteAll() {
+  changed_ = changed_ || !values_.empty();
+  values_.clear();
+}
 
 bool PrefStore::Commit() {
   if (file_.empty()) return false;
   if (unread_) {
     Log::Error("PrefStore: not committing to " + Quoted(file_) +
                ": it could not be read at start-up, and writing would replace the state it holds");
+    changed_ = false;  // said once: these changes cannot be kept
     return false;
   }
   CreateFolder();
   const std::string text = Serialize(values_);
   const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.data());
-  if (KeepCurrentAsBackup() && AtomicFile::Write(file_, {bytes, text.size()})) return true;
+  if (KeepCurrentAsBackup() && AtomicFile::Write(file_, {bytes, text.size()})) {
+    changed_ = false;
+    return true;
+  }
   Log::Error("PrefStore: commit to " + Quoted(file_) + " failed; these changes are not saved and " +
              "the store keeps its previous commit");
   return false;

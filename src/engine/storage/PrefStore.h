@@ -54,6 +54,8 @@ class PrefStore {
   // missing. On failure logs why, returns false and
   // leaves the previous file readable.
   bool Commit();
+  // Whether a value changed since the store was opened or last committed.
+  bool changed() const { return changed_; }
 
   // The store the static Prefs facade forwards to; null when none is open.
   static void SetCurrent(PrefStore* store);
@@ -74,6 +76,7 @@ class PrefStore {
   Values values_;
   // The store exists but could not be read: committing would overwrite it.
   bool unread_ = false;
+  bool changed_ = false;
 };
 
 }  // namespace wd

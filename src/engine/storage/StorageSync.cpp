@@ -9,4 +9,6 @@ void StorageSync::Flush() {}
 
 bool StorageSync::Busy() { return false; }
 
+bool StorageSync::CommitsEveryChange() { return false; }
+
 }  // namespace wd

@@ -20,6 +20,11 @@ class StorageSync {
   static void Flush();
   // Whether a sync is running or waiting to run.
   static bool Busy();
+  // Whether every change of the preference store is committed at the next frame:
+  // a page may be closed or reloaded at any moment without quitting, so nothing
+  // waits for the app to end (the browser with its IndexedDB mounted; never on the
+  // desktop, where the store commits when the game saves and when the app quits).
+  static bool CommitsEveryChange();
 };
 
 }  // namespace wd

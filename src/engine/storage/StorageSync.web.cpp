@@ -18,6 +18,10 @@ std::function<void()>& WhenMounted() {
 
 EM_JS(void, wd_idb_mount, (const char* folderText), {
   const folder = UTF8ToString(folderText);
+  if (typeof indexedDB === "undefined") {
+    _wd_storage_mounted(2);
+    return;
+  }
   try {
     FS.mkdirTree(folder);
     FS.mount(IDBFS, {}, folder);
@@ -28,11 +32,13 @@ EM_JS(void, wd_idb_mount, (const char* folderText), {
   }
   FS.syncfs(true, (error) => {
     if (error) console.error("StorageSync: cannot load " + folder + " from IndexedDB: " + error);
+    Module.wdStorageMounted = true;
     _wd_storage_mounted(error ? 0 : 1);
   });
 });
 
 EM_JS(void, wd_idb_flush, (), {
+  if (!Module.wdStorageMounted) return;
   const sync = Module.wdStorageSync || (Module.wdStorageSync = { running: false, again: false });
   if (sync.running) {
     sync.again = true;
@@ -50,6 +56,8 @@ EM_JS(void, wd_idb_flush, (), {
   run();
 });
 
+EM_JS(int, wd_idb_mounted, (), { return Module.wdStorageMounted ? 1 : 0; });
+
 EM_JS(int, wd_idb_busy, (), {
   const sync = Module.wdStorageSync;
   return sync && sync.running ? 1 : 0;
@@ -58,8 +66,10 @@ EM_JS(int, wd_idb_busy, (), {
 }  // namespace
 }  // namespace wd
 
+// `loaded`: 1 loaded, 0 failed, 2 no IndexedDB here (node): the folder is the
+// runtime's own file system.
 extern "C" EMSCRIPTEN_KEEPALIVE void wd_storage_mounted(int loaded) {
-  if (!loaded) wd::Log::Error("DataFolder: the browser's storage did not load; this visit starts empty");
+  if (loaded == 0) wd::Log::Error("DataFolder: the browser's storage did not load; this visit starts empty");
   if (auto ready = std::exchange(wd::WhenMounted(), {})) ready();
 }
 
@@ -73,5 +83,7 @@ void StorageSync::Mount(const std::string& folder, std::function<void()> ready) 
 void StorageSync::Flush() { wd_idb_flush(); }
 
 bool StorageSync::Busy() { return wd_idb_busy() != 0; }
+
+bool StorageSync::CommitsEveryChange() { return wd_idb_mounted() != 0; }
 
 }  // namespace wd

@@ -65,6 +65,24 @@ TEST_F(PrefStoreTest, CommittedValuesSurviveReopenAndUncommittedOnesDoNot) {
   EXPECT_TRUE(log.Errors().empty());
 }
 
+// The browser commits the store at the frame after any change; it asks changed().
+TEST_F(PrefStoreTest, AChangeIsPendingUntilItIsCommitted) {
+  PrefStore store(file_);
+  EXPECT_FALSE(store.changed());
+  store.DeleteKey("absent");
+  EXPECT_FALSE(store.changed());
+  for (const auto& change : std::vector<std::function<void()>>{[&] { store.SetInt("a", 1); },
+                                                               [&] { store.SetString("b", "x"); },
+                                                               [&] { store.DeleteKey("a"); },
+                                                               [&] { store.DeleteAll(); }}) {
+    change();
+    EXPECT_TRUE(store.changed());
+    ASSERT_TRUE(store.Commit());
+    EXPECT_FALSE(store.changed());
+  }
+  EXPECT_FALSE(PrefStore(file_).changed());
+}
+
 TEST_F(PrefStoreTest, IntsAndStringsShareOneKeySpace) {
   PrefStore store(file_);
   store.SetInt("key", 5);
