@@ -56,6 +56,7 @@ const std::array<F::PaintedPart, 12> BrideFigure::kPaintedParts = {{
 
 void BrideFigure::Bind(ClassBinder<BrideFigure>& b) {
   b.Field("legs", &F::legs).Field("body", &F::body).Field("neck", &F::neck).Field("head", &F::head);
+  b.Field("salonTorso", &F::salonTorso).Field("salonNeck", &F::salonNeck).Field("nose", &F::nose);
   b.Field("lipStick", &F::lipStick).Field("lipGloss", &F::lipGloss);
   b.Field("eyeBrowLeft", &F::eyeBrowLeft).Field("eyeBrowRight", &F::eyeBrowRight);
   b.Field("eyeShadowLeft", &F::eyeShadowLeft).Field("eyeShadowRight", &F::eyeShadowRight);

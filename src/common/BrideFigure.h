@@ -20,7 +20,8 @@ struct BrideGirl;
 // code reaches a part by its field; a scene that builds the figure differently (the
 // make-up salon's right eye) overrides the references on its prefab instance.
 //
-//   body     legs, body (the torso), neck, head: the girl's skin
+//   body     legs, body (the torso), neck, head: the girl's skin; salonTorso,
+//            salonNeck and nose, the close-up's own pictures the make-up salon shows
 //   face     lipStick, lipGloss, eyeBrowLeft/Right, eyeShadowLeft/Right,
 //            eyeLinerLeft/Right, eyeLashLeft/Right, blush, blushSparkles (raw
 //            images: the make-up salon paints them, MakeUpFiles keeps them,
@@ -40,6 +41,9 @@ class BrideFigure : public Component {
   Ref<Image> body;
   Ref<Image> neck;
   Ref<Image> head;
+  Ref<Image> salonTorso;
+  Ref<Image> salonNeck;
+  Ref<Image> nose;
 
   Ref<RawImage> lipStick;
   Ref<RawImage> lipGloss;

@@ -1,13 +1,11 @@
 #pragma once
 #include <functional>
 #include <memory>
-#include <string>
 
 #include "common/CatalogueAsset.h"
 #include "common/OutfitTable.h"
 #include "common/Wardrobe.h"
-#include "platform/core/Log.h"
-#include "platform/core/Node.h"
+#include "common/WorkingCopy.h"
 #include "platform/scene/TypeInfo.h"
 
 namespace wd {
@@ -68,17 +66,7 @@ class CatalogueWardrobe : public Wardrobe {
   const Table& table() const { return table_; }
   Outfit::Effects Effects(bool effect) const { return {effect, settings().cheer}; }
 
-  void MakeWorkingCopy() override {
-    if (data) {
-      working_ = std::make_shared<Data>(*data);
-    } else {
-      Log::Error(std::string(settings().name) + ": no catalogue set on \"" + node().Path() +
-                 "\"; the lists stay empty");
-      working_ = std::make_shared<Data>();
-    }
-    working_->LoadDataFromPrefs();
-    data = working_;
-  }
+  void MakeWorkingCopy() override { working_ = wd::MakeWorkingCopy(data, *this, settings().name); }
   void FindWearables() override { figure_ = Figure::InScene(); }
   void SaveUnlocks() override { working_->SaveUnlockedDataToPrefs(); }
 

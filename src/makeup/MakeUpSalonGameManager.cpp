@@ -1,8 +1,10 @@
 #include "makeup/MakeUpSalonGameManager.h"
 
+#include <array>
 #include <utility>
 
 #include "common/BrideFigure.h"
+#include "common/WorkingCopy.h"
 #include "platform/core/AppStatic.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Log.h"
@@ -37,16 +39,37 @@ Color Opaque(Color c) {
   return c;
 }
 
+using F = BrideFigure;
+
+// The surfaces that the scene's events switch one by one, each by an operation of its
+// own, in the order DisableAllPaintSurfaceColliders switches them off. The eye shadows
+// have no operation.
+struct ColliderRow {
+  std::string_view operation;
+  Ref<RawImage> F::*surface;
+};
+constexpr std::array<ColliderRow, 10> kColliders = {{
+    {"SetActiveBlushMeshCollider", &F::blush},
+    {"SetActiveBlushSparklesMeshCollider", &F::blushSparkles},
+    {"SetActiveEyeBrowLeftMeshCollider", &F::eyeBrowLeft},
+    {"SetActiveEyeBrowRightMeshCollider", &F::eyeBrowRight},
+    {"SetActiveEyeLashLeftMeshCollider", &F::eyeLashLeft},
+    {"SetActiveEyeLashRightMeshCollider", &F::eyeLashRight},
+    {"SetActiveEyeLinerLeftMeshCollider", &F::eyeLinerLeft},
+    {"SetActiveEyeLinerRightMeshCollider", &F::eyeLinerRight},
+    {"SetActiveLipstickMeshCollider", &F::lipStick},
+    {"SetActiveLiptickGlossMeshCollider", &F::lipGloss},
+}};
+
+void SetSprite(const Ref<Image>& image, const SpritePtr& sprite) {
+  if (image) image->SetSprite(sprite);
+}
+
 }  // namespace
 
 void MakeUpSalonGameManager::Bind(ClassBinder<MakeUpSalonGameManager>& b) {
   using M = MakeUpSalonGameManager;
   b.Field("data", &M::data).Field("itemPropertyPrefab", &M::itemPropertyPrefab);
-  b.Field("blushGO", &M::blushGO).Field("blushGlossGO", &M::blushGlossGO);
-  b.Field("eyeLashAndLinerGOLeft", &M::eyeLashAndLinerGOLeft).Field("eyeLashAndLinerGORight", &M::eyeLashAndLinerGORight);
-  b.Field("eyeShadowGOLeft", &M::eyeShadowGOLeft).Field("eyeShadowGORight", &M::eyeShadowGORight);
-  b.Field("lipstickGO", &M::lipstickGO).Field("lipStickGlossGO", &M::lipStickGlossGO);
-  b.Field("eyeBrowLeftGO", &M::eyeBrowLeftGO).Field("eyeBrowRightGO", &M::eyeBrowRightGO);
   b.Field("propertySelected", &M::propertySelected).Field("itemPropertiesScroll", &M::itemPropertiesScroll);
 
   b.Op("OpenEyeColorCategory", &M::OpenEyeColorCategory);
@@ -56,16 +79,9 @@ void MakeUpSalonGameManager::Bind(ClassBinder<MakeUpSalonGameManager>& b) {
   b.Op("OpenMakeUpPropertiesScroll", &M::OpenMakeUpPropertiesScroll);
   b.Op("CloseMakeUpPropertiesScroll", &M::CloseMakeUpPropertiesScroll);
   b.Op("ClearItemPropertiesScroll", &M::ClearItemPropertiesScroll);
-  b.Op("SetActiveBlushMeshCollider", &M::SetActiveBlushMeshCollider);
-  b.Op("SetActiveBlushSparklesMeshCollider", &M::SetActiveBlushSparklesMeshCollider);
-  b.Op("SetActiveEyeBrowLeftMeshCollider", &M::SetActiveEyeBrowLeftMeshCollider);
-  b.Op("SetActiveEyeBrowRightMeshCollider", &M::SetActiveEyeBrowRightMeshCollider);
-  b.Op("SetActiveEyeLinerLeftMeshCollider", &M::SetActiveEyeLinerLeftMeshCollider);
-  b.Op("SetActiveEyeLinerRightMeshCollider", &M::SetActiveEyeLinerRightMeshCollider);
-  b.Op("SetActiveEyeLashLeftMeshCollider", &M::SetActiveEyeLashLeftMeshCollider);
-  b.Op("SetActiveEyeLashRightMeshCollider", &M::SetActiveEyeLashRightMeshCollider);
-  b.Op("SetActiveLipstickMeshCollider", &M::SetActiveLipstickMeshCollider);
-  b.Op("SetActiveLiptickGlossMeshCollider", &M::SetActiveLiptickGlossMeshCollider);
+  [&b]<std::size_t... Rows>(std::index_sequence<Rows...>) {
+    (b.Op(std::string(kColliders[Rows].operation), &M::SetRowCollider<Rows>), ...);
+  }(std::make_index_sequence<kColliders.size()>());
   b.Op("DisableAllPaintSurfaceColliders", &M::DisableAllPaintSurfaceColliders);
   b.Op("SetLipstickTextureForDraw", &M::SetLipstickTextureForDraw);
   b.Op("SetEyebrowTextureForDraw", &M::SetEyebrowTextureForDraw);
@@ -101,10 +117,7 @@ void MakeUpSalonGameManager::OnDestroy() {
 void MakeUpSalonGameManager::Start() {
   canvas_ = Scene::Root("Canvas");
   figure_ = BrideFigure::InScene(kFigure);
-  if (data) working_ = std::make_shared<MakeUpSalonData>(*data);
-  else Log::Error("MakeUpSalonGameManager: no catalogue set on \"" + node().Path() + "\"; the lists stay empty");
-  working_->LoadDataFromPrefs();
-  data = working_;
+  working_ = wd::MakeWorkingCopy(data, *this, "MakeUpSalonGameManager");
   if (!working_->ChosenGirl())
     Log::Error("MakeUpSalonGameManager: the catalogue has no girl at position " +
                std::to_string(working_->selectedGirlIndex) + "; the face keeps the scene's pictures");
@@ -117,33 +130,6 @@ void MakeUpSalonGameManager::Update() {
   if (GameBackKey::LeavePressed()) ReturnToMap();
 }
 
-Node* MakeUpSalonGameManager::Surface(SurfaceId id) const {
-  auto child = [](const Ref<Node>& holder, std::string_view name) {
-    return holder ? holder->FindOrNull(name) : nullptr;
-  };
-  switch (id) {
-    case kBlush: return blushGO.get();
-    case kBlushSparkles: return blushGlossGO.get();
-    case kEyeLinerLeft: return child(eyeLashAndLinerGOLeft, "Eyeliner");
-    case kEyeLashLeft: return child(eyeLashAndLinerGOLeft, "EyeLash");
-    case kEyeLinerRight: return child(eyeLashAndLinerGORight, "Eyeliner");
-    case kEyeLashRight: return child(eyeLashAndLinerGORight, "EyeLash");
-    case kEyeShadowLeft: return eyeShadowGOLeft.get();
-    case kEyeShadowRight: return eyeShadowGORight.get();
-    case kLipstick: return lipstickGO.get();
-    case kLipGloss: return lipStickGlossGO.get();
-    case kEyeBrowLeft: return eyeBrowLeftGO.get();
-    case kEyeBrowRight: return eyeBrowRightGO.get();
-    case kSurfaceCount: break;
-  }
-  return nullptr;
-}
-
-RawImage* MakeUpSalonGameManager::SurfaceImage(SurfaceId id) const {
-  Node* surface = Surface(id);
-  return surface ? surface->GetComponent<RawImage>() : nullptr;
-}
-
 Sequence MakeUpSalonGameManager::InitializePaintSurfaces() {
   if (const MakeUpGirl* girl = working_->ChosenGirl()) ShowGirlPicturesOnSurfaces(*girl);
   // By the end of the frame the saved make-up has replaced these pictures where there is some.
@@ -153,42 +139,34 @@ Sequence MakeUpSalonGameManager::InitializePaintSurfaces() {
 }
 
 void MakeUpSalonGameManager::ShowGirlPicturesOnSurfaces(const MakeUpGirl& girl) {
-  const std::pair<SurfaceId, TexturePtr> pictures[] = {
-      {kLipstick, girl.mouth},       {kEyeBrowLeft, girl.eyebrow}, {kEyeBrowRight, girl.eyebrow},
-      {kEyeLashLeft, girl.eyeLash}, {kEyeLashRight, girl.eyeLash}};
-  for (const auto& [id, picture] : pictures)
-    if (RawImage* raw = SurfaceImage(id)) raw->SetTexture(picture);
+  if (!figure_) return;
+  const std::pair<Ref<RawImage> F::*, TexturePtr> pictures[] = {
+      {&F::lipStick, girl.mouth},       {&F::eyeBrowLeft, girl.eyebrow}, {&F::eyeBrowRight, girl.eyebrow},
+      {&F::eyeLashLeft, girl.eyeLash}, {&F::eyeLashRight, girl.eyeLash}};
+  for (const auto& [part, picture] : pictures)
+    if (const Ref<RawImage>& raw = figure_.get()->*part) raw->SetTexture(picture);
 }
 
 void MakeUpSalonGameManager::HandSurfacesTheirPictures() {
-  for (int id = 0; id < kSurfaceCount; ++id) {
-    Node* surface = Surface(static_cast<SurfaceId>(id));
-    PaintSurface* paint = surface ? surface->GetComponent<PaintSurface>() : nullptr;
-    const RawImage* raw = surface ? surface->GetComponent<RawImage>() : nullptr;
-    if (paint && raw) paint->SetTexture(raw->texture);
-    else Log::Error("MakeUpSalonGameManager: painting surface " + std::to_string(id) + " is missing or incomplete");
+  if (!figure_) return;
+  for (const F::PaintedPart& painted : F::kPaintedParts) {
+    RawImage* raw = (figure_.get()->*painted.part).get();
+    PaintSurface* paint = raw ? raw->GetComponent<PaintSurface>() : nullptr;
+    if (paint) paint->SetTexture(raw->texture);
+    else Log::Error("MakeUpSalonGameManager: the figure's " + std::string(painted.field) + " is no painting surface");
   }
-}
-
-Node* MakeUpSalonGameManager::UnderLegs(std::string_view path) const {
-  Node* legs = Scene::FindAnywhere("Legs");
-  return legs ? legs->Find(path) : nullptr;
 }
 
 void MakeUpSalonGameManager::LoadGirl() {
   const MakeUpGirl* girl = working_->ChosenGirl();
-  if (!girl) return;
-  const std::pair<std::string_view, SpritePtr> sprites[] = {{"Body/Body1", girl->torso},
-                                                              {"Body/Neck/Neck1", girl->neck},
-                                                              {"Body/Neck/Head", girl->face},
-                                                              {"Body/Neck/Head/Nose", girl->nose}};
-  for (const auto& [path, sprite] : sprites)
-    if (Node* node = UnderLegs(path))
-      if (Image* image = node->GetComponent<Image>()) image->SetSprite(sprite);
-  for (std::string_view path : {"Body/Neck/Head/EyeBrowLeft", "Body/Neck/Head/EyeBrowRight"})
-    if (Node* node = UnderLegs(path))
-      if (RawImage* raw = node->GetComponent<RawImage>()) raw->SetTexture(girl->eyebrow);
-  if (figure_) figure_->SetEyeBalls(girl->eye);
+  if (!girl || !figure_) return;
+  SetSprite(figure_->salonTorso, girl->torso);
+  SetSprite(figure_->salonNeck, girl->neck);
+  SetSprite(figure_->head, girl->face);
+  SetSprite(figure_->nose, girl->nose);
+  for (const Ref<RawImage>& brow : {figure_->eyeBrowLeft, figure_->eyeBrowRight})
+    if (brow) brow->SetTexture(girl->eyebrow);
+  figure_->SetEyeBalls(girl->eye);
 }
 
 void MakeUpSalonGameManager::LoadGirlMakeUp() {
@@ -291,33 +269,18 @@ void MakeUpSalonGameManager::CloseMakeUpPropertiesScroll() {
 
 // --- colliders ---
 
-void MakeUpSalonGameManager::SetCollider(SurfaceId id, bool state) {
-  Node* surface = Surface(id);
-  if (MeshCollider* collider = surface ? surface->GetComponent<MeshCollider>() : nullptr) collider->SetEnabled(state);
+void MakeUpSalonGameManager::SetCollider(Ref<RawImage> F::*surface, bool state) {
+  RawImage* raw = figure_ ? (figure_.get()->*surface).get() : nullptr;
+  if (MeshCollider* collider = raw ? raw->GetComponent<MeshCollider>() : nullptr) collider->SetEnabled(state);
 }
 
-void MakeUpSalonGameManager::SetActiveBlushMeshCollider(bool state) { SetCollider(kBlush, state); }
-void MakeUpSalonGameManager::SetActiveBlushSparklesMeshCollider(bool state) { SetCollider(kBlushSparkles, state); }
-void MakeUpSalonGameManager::SetActiveEyeBrowLeftMeshCollider(bool state) { SetCollider(kEyeBrowLeft, state); }
-void MakeUpSalonGameManager::SetActiveEyeBrowRightMeshCollider(bool state) { SetCollider(kEyeBrowRight, state); }
-void MakeUpSalonGameManager::SetActiveEyeLinerLeftMeshCollider(bool state) { SetCollider(kEyeLinerLeft, state); }
-void MakeUpSalonGameManager::SetActiveEyeLinerRightMeshCollider(bool state) { SetCollider(kEyeLinerRight, state); }
-void MakeUpSalonGameManager::SetActiveEyeLashLeftMeshCollider(bool state) { SetCollider(kEyeLashLeft, state); }
-void MakeUpSalonGameManager::SetActiveEyeLashRightMeshCollider(bool state) { SetCollider(kEyeLashRight, state); }
-void MakeUpSalonGameManager::SetActiveLipstickMeshCollider(bool state) { SetCollider(kLipstick, state); }
-void MakeUpSalonGameManager::SetActiveLiptickGlossMeshCollider(bool state) { SetCollider(kLipGloss, state); }
+template <std::size_t Row>
+void MakeUpSalonGameManager::SetRowCollider(bool state) {
+  SetCollider(kColliders[Row].surface, state);
+}
 
 void MakeUpSalonGameManager::DisableAllPaintSurfaceColliders() {
-  SetActiveBlushMeshCollider(false);
-  SetActiveBlushSparklesMeshCollider(false);
-  SetActiveEyeBrowLeftMeshCollider(false);
-  SetActiveEyeBrowRightMeshCollider(false);
-  SetActiveEyeLashLeftMeshCollider(false);
-  SetActiveEyeLashRightMeshCollider(false);
-  SetActiveEyeLinerLeftMeshCollider(false);
-  SetActiveEyeLinerRightMeshCollider(false);
-  SetActiveLipstickMeshCollider(false);
-  SetActiveLiptickGlossMeshCollider(false);
+  for (const ColliderRow& row : kColliders) SetCollider(row.surface, false);
 }
 
 // --- choices ---
@@ -331,14 +294,7 @@ void MakeUpSalonGameManager::SetEyeShadowTextureColor(Color c) {
     Log::Error("MakeUpSalonGameManager: no eye-shadow pattern to tint");
     return;
   }
-  const auto channel = [](float v) { return static_cast<std::uint8_t>(Clamp01(v) * 255 + 0.5f); };
-  const Rgba8 tint{channel(c.r), channel(c.g), channel(c.b), 255};
-  std::vector<Rgba8> pixels(eyeShadowToDraw->pixels().begin(), eyeShadowToDraw->pixels().end());
-  for (Rgba8& pixel : pixels) {
-    const std::uint8_t alpha = channel(pixel.a / 255.0f * Clamp01(c.a));
-    pixel = {tint.r, tint.g, tint.b, alpha};
-  }
-  auto tinted = std::make_shared<Texture>(eyeShadowToDraw->width(), eyeShadowToDraw->height(), std::move(pixels));
+  TexturePtr tinted = eyeShadowToDraw->Tinted(c);
   tinted->SetName("EyeShadowTinted");
   eyeShadowToDraw = std::move(tinted);
 }

@@ -22,8 +22,9 @@ class BrideFigure;
 class Image;
 class RawImage;
 
-// The scene controller of "MakeUpSalon": the chosen girl's face with twelve
-// painting surfaces that the make-up items paint on (through PaintEffects), a
+// The scene controller of "MakeUpSalon": the chosen girl's face (a BrideFigure)
+// with twelve painting surfaces, its painted parts (BrideFigure::kPaintedParts),
+// that the make-up items paint on (through PaintEffects), a
 // property row of colours and styles, and the painted make-up saved as the
 // thirteen make-up files when the player leaves for the bride or the map.
 //
@@ -50,16 +51,6 @@ class MakeUpSalonGameManager : public Component {
 
   CataloguePtr<MakeUpSalonData> data;  // the configured catalogue; the scene's copy from Start on
   PrefabPtr itemPropertyPrefab;        // one property button; its child 0 has the image and button
-  Ref<Node> blushGO;
-  Ref<Node> blushGlossGO;
-  Ref<Node> eyeLashAndLinerGOLeft;  // holds the surfaces "Eyeliner" and "EyeLash"
-  Ref<Node> eyeLashAndLinerGORight;
-  Ref<Node> eyeShadowGOLeft;
-  Ref<Node> eyeShadowGORight;
-  Ref<Node> lipstickGO;
-  Ref<Node> lipStickGlossGO;
-  Ref<Node> eyeBrowLeftGO;
-  Ref<Node> eyeBrowRightGO;
   bool propertySelected = false;
   Ref<Node> itemPropertiesScroll;  // the row's content node
 
@@ -80,17 +71,9 @@ class MakeUpSalonGameManager : public Component {
   void CloseMakeUpPropertiesScroll();
   void ClearItemPropertiesScroll();
 
-  // Mesh colliders of single surfaces, for the items' events.
-  void SetActiveBlushMeshCollider(bool state);
-  void SetActiveBlushSparklesMeshCollider(bool state);
-  void SetActiveEyeBrowLeftMeshCollider(bool state);
-  void SetActiveEyeBrowRightMeshCollider(bool state);
-  void SetActiveEyeLinerLeftMeshCollider(bool state);
-  void SetActiveEyeLinerRightMeshCollider(bool state);
-  void SetActiveEyeLashLeftMeshCollider(bool state);
-  void SetActiveEyeLashRightMeshCollider(bool state);
-  void SetActiveLipstickMeshCollider(bool state);
-  void SetActiveLiptickGlossMeshCollider(bool state);
+  // Each surface that the items' events switch has its own mesh-collider operation
+  // (SetActiveBlushMeshCollider, ... SetActiveLiptickGlossMeshCollider), bound from
+  // one table row each; this switches them all off, in the table's order.
   void DisableAllPaintSurfaceColliders();
 
   // The player's choices, for the paint effects and the property buttons.
@@ -118,18 +101,12 @@ class MakeUpSalonGameManager : public Component {
   void OnDestroy() override;
 
  private:
-  // The surfaces, in the order they take their pictures.
-  enum SurfaceId {
-    kBlush, kBlushSparkles, kEyeLinerLeft, kEyeLashLeft, kEyeLinerRight, kEyeLashRight,
-    kEyeShadowLeft, kEyeShadowRight, kLipstick, kLipGloss, kEyeBrowLeft, kEyeBrowRight, kSurfaceCount
-  };
-  Node* Surface(SurfaceId id) const;
-  RawImage* SurfaceImage(SurfaceId id) const;
-  void SetCollider(SurfaceId id, bool state);
+  template <std::size_t Row>
+  void SetRowCollider(bool state);
+  void SetCollider(Ref<RawImage> BrideFigure::*surface, bool state);
   Sequence InitializePaintSurfaces();
   void ShowGirlPicturesOnSurfaces(const MakeUpGirl& girl);
   void HandSurfacesTheirPictures();
-  Node* UnderLegs(std::string_view path) const;
 
   template <class Entry, class Dress, class Click>
   void FillPropertyRow(const std::vector<Entry>& entries, Dress dress, Click click);

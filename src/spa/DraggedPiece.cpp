@@ -2,8 +2,13 @@
 
 #include "platform/core/Node.h"
 #include "platform/render/Camera.h"
+#include "spa/Tool.h"
 
 namespace wd {
+
+void DraggedPiece::HideCarried(Tool& tool) {
+  if (Node* piece = tool.objectBeingDragged.get()) piece->SetActive(false);
+}
 
 void DraggedPiece::OnBeginDrag(const PointerEvent&) {
   startPos = node().position();

@@ -5,12 +5,17 @@
 
 namespace wd {
 
+class Tool;
+
 // A piece of a salon tool that the finger can also drag on its own (a cucumber slice,
 // the nose bandage): it follows the pointer (z 0, no top limit) and, when the finger
 // lifts, goes back to where the drag began and hides.
 class DraggedPiece : public Component, public DragHandler {
  public:
   Vec3 startPos;  // world position when its own drag began
+
+  // The tool's drop step for a carried piece: the piece goes back out of sight.
+  static void HideCarried(Tool& tool);
 
   void OnBeginDrag(const PointerEvent& event) override;
   void OnDrag(const PointerEvent& event) override;

@@ -6,6 +6,7 @@
 #include "platform/physics/ContactArea2D.h"
 #include "platform/render/Image.h"
 #include "spa/Tool.h"
+#include "spa/ToolRecipe.h"
 #include "shell/SoundManager.h"
 
 namespace wd {
@@ -16,7 +17,17 @@ Node* Tutorial() {
   return canvas ? canvas->FindOrNull(NoseBandageController::kTutorial) : nullptr;
 }
 
+Node* TakePiece(Tool& tool) {
+  auto* piece = tool.body ? tool.body->GetComponentInChildren<NoseBandageController>(true) : nullptr;
+  if (!piece) return nullptr;
+  piece->node().SetActive(true);
+  tool.startPosition = piece->node().anchoredPosition();
+  return &piece->node();
+}
+
 }  // namespace
+
+const ToolHook NoseBandageController::kToolHook = {TakePiece, DraggedPiece::HideCarried};
 
 void NoseBandageController::OnContactEnter(ContactArea2D& other) {
   Node& spot = other.node();

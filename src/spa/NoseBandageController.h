@@ -8,6 +8,7 @@ namespace wd {
 template <class C>
 class ClassBinder;
 class ContactArea2D;
+struct ToolHook;
 
 // The bandage: the piece carried by the bandage tool (child 0 of its body, with a 2D
 // contact area) and the placed "Bandage" on the neck. The piece touching the nose's
@@ -20,6 +21,9 @@ class NoseBandageController : public DraggedPiece {
   static constexpr std::string_view kPlaced = "Bandage";
   static constexpr std::string_view kTutorial = "Tutorial";
   static constexpr std::string_view kTutorialState = "RemoveNoseBandageTutorial";
+  // The bandage tool's steps: it carries the piece from its body (from where the piece
+  // lies), hidden again at the drop.
+  static const ToolHook kToolHook;
 
   static void Bind(ClassBinder<NoseBandageController>& b) {}
 

@@ -1,20 +1,9 @@
 #include "spa/ReferencesObject.h"
 
 #include "platform/scene/TypeInfo.h"
-#include "spa/SpaSalonGameManager.h"
+#include "spa/TreatedFace.h"
 
 namespace wd {
-namespace {
-
-// Only the surface that `enable` switches on can be hit by the painting ray.
-void OnlyTarget(void (SpaSalonGameManager::*enable)(bool)) {
-  SpaSalonGameManager* spa = SpaSalonGameManager::Instance.get();
-  if (!spa) return;
-  spa->DisableAllPaintSurfaceColliders();
-  (spa->*enable)(true);
-}
-
-}  // namespace
 
 void ReferencesObject::Bind(ClassBinder<ReferencesObject>& b) {
   using R = ReferencesObject;
@@ -23,13 +12,18 @@ void ReferencesObject::Bind(ClassBinder<ReferencesObject>& b) {
   b.Op("EnableEyeCirclesTarget", &R::EnableEyeCirclesTarget);
 }
 
+void ReferencesObject::Start() { face_ = TreatedFace::InScene(); }
+
 void ReferencesObject::CloseEyesAndDisableBlinking() {
-  if (SpaSalonGameManager* spa = SpaSalonGameManager::Instance.get()) spa->DisableBlinkingAndCloseEyes();
+  if (face_) face_->HoldEyesClosed(true);
 }
-void ReferencesObject::EnableSoapTarget() { OnlyTarget(&SpaSalonGameManager::SetActiveSoapTargetMeshCollider); }
-void ReferencesObject::EnableTanningTarget() { OnlyTarget(&SpaSalonGameManager::SetActiveTanningTargetMeshCollider); }
-void ReferencesObject::EnableEyeCirclesTarget() {
-  OnlyTarget(&SpaSalonGameManager::SetActiveEyeCirclesMeshCollider);
+
+void ReferencesObject::OnlyTarget(Surface surface) {
+  if (face_) face_->OnlyCollider(surface);
 }
+
+void ReferencesObject::EnableSoapTarget() { OnlyTarget(Surface::Soap); }
+void ReferencesObject::EnableTanningTarget() { OnlyTarget(Surface::Tanning); }
+void ReferencesObject::EnableEyeCirclesTarget() { OnlyTarget(Surface::EyeCircles); }
 
 }  // namespace wd

@@ -5,6 +5,7 @@
 #include "spa/DragBlocker.h"
 #include "spa/NoseBandageController.h"
 #include "spa/ReferencesObject.h"
+#include "spa/SpaFace.h"
 #include "spa/SpaSalonGameManager.h"
 #include "spa/Tool.h"
 #include "spa/ToolCollider.h"
@@ -13,6 +14,7 @@ namespace wd {
 
 void RegisterSpaComponents() {
   ComponentRegistry::Register<SpaSalonGameManager>("SpaSalonGameManager");
+  ComponentRegistry::Register<SpaFace>("SpaFace");
   ComponentRegistry::Register<ReferencesObject>("ReferencesObject");
   ComponentRegistry::Register<Tool>("Tool");
   ComponentRegistry::Register<ToolCollider>("ToolCollider");

@@ -7,15 +7,15 @@
 #include "platform/core/Input.h"
 #include "platform/core/Log.h"
 #include "platform/core/Node.h"
-#include "platform/core/Scene.h"
 #include "platform/paint/PaintSurface.h"
 #include "platform/physics/MeshCollider.h"
-#include "platform/render/Image.h"
 #include "platform/render/RawImage.h"
 #include "platform/scene/TypeInfo.h"
+#include "common/WorkingCopy.h"
 #include "shell/GameBackKey.h"
 #include "shell/LeaveRule.h"
 #include "shell/SceneTransition.h"
+#include "spa/SpaFace.h"
 
 namespace wd {
 namespace {
@@ -31,11 +31,6 @@ void HandOverPicture(const Ref<Node>& surface) {
   auto* paint = surface->GetComponent<PaintSurface>();
   auto* raw = surface->GetComponent<RawImage>();
   if (paint && raw) paint->SetTexture(raw->texture);
-}
-
-void ShowSprite(Node& legs, std::string_view path, const SpritePtr& sprite) {
-  if (Node* node = legs.Find(path))
-    if (auto* image = node->GetComponent<Image>()) image->SetSprite(sprite);
 }
 
 }  // namespace
@@ -61,13 +56,7 @@ void SpaSalonGameManager::Bind(ClassBinder<SpaSalonGameManager>& b) {
   b.Op("EnableBlinkingAndOpenEyes", &M::EnableBlinkingAndOpenEyes);
   b.Op("LoadNextLevel", &M::LoadNextLevel).Op("BackToMap", &M::BackToMap).Op("BackToHome", &M::BackToHome);
 
-  const std::string legs = "/Canvas/" + std::string(kFigureLegs) + "/";
-  for (std::string_view part : {kTorso, kNeck, kFace, kNose, kEyeBrowLeft, kEyeBrowRight, kEyeOutlineLeft,
-                                kEyeOutlineRight})
-    b.Requires(legs + std::string(part));
-  const std::string eyes = legs + "Body/Neck/Head/" + std::string(kEyesHolder) + "/";
-  for (std::string_view part : {kEyeOpenLeft, kEyeOpenRight, kEyeClosedLeft, kEyeClosedRight})
-    b.Requires(eyes + std::string(part));
+  b.Requires("/Canvas/" + std::string(SpaFace::kPath));
   b.Requires("/Canvas/Transition");
 }
 
@@ -79,22 +68,23 @@ void SpaSalonGameManager::OnDestroy() {
 
 void SpaSalonGameManager::Start() {
   Input::SetMultiTouchEnabled(false);
-  MakeWorkingCopy();
+  working_ = wd::MakeWorkingCopy(Data, *this, "SpaSalonGameManager");
   canBlink = true;
-  eyesHolder = Scene::FindAnywhere(kEyesHolder);
+  face_ = SpaFace::InScene();
+  TakeFaceSurfaces();
   if (tanningTarget) tanningTarget->SetActive(false);
   StartSequence(InitializePaintSurfaces());
   StartSequence(Blinking());
   LoadGirl();
 }
 
-void SpaSalonGameManager::MakeWorkingCopy() {
-  if (Data)
-    working_ = std::make_shared<SpaSalonData>(*Data);
-  else
-    Log::Error("SpaSalonGameManager: no catalogue set on \"" + node().Path() + "\"; the scene's pictures stay");
-  working_->LoadDataFromPrefs();
-  Data = working_;
+void SpaSalonGameManager::TakeFaceSurfaces() {
+  SpaFace* face = face_.get();
+  if (!face) return;
+  eyesHolder = face->eyesHolder;
+  for (auto [own, faces] : {std::pair{&soapTarget, &face->soapTarget}, std::pair{&tanningTarget, &face->tanningTarget},
+                            std::pair{&circleLeft, &face->circleLeft}, std::pair{&circleRight, &face->circleRight}})
+    if (!*own) *own = *faces;
 }
 
 void SpaSalonGameManager::Update() {
@@ -110,19 +100,7 @@ void SpaSalonGameManager::LoadGirl() {
                std::to_string(catalogue().selectedGirlIndex) + "; the face keeps the scene's pictures");
     return;
   }
-  Node* legs = Scene::FindAnywhere(kLegs);
-  if (!legs) {
-    Log::Error("SpaSalonGameManager: no node \"" + std::string(kLegs) + "\" to show the girl on");
-    return;
-  }
-  ShowSprite(*legs, kTorso, girl->torso);
-  ShowSprite(*legs, kNeck, girl->neck);
-  ShowSprite(*legs, kFace, girl->face);
-  ShowSprite(*legs, kNose, girl->nose);
-  ShowSprite(*legs, kEyeBrowLeft, girl->eyebrow);
-  ShowSprite(*legs, kEyeBrowRight, girl->eyebrow);
-  ShowSprite(*legs, kEyeOutlineLeft, girl->eye);
-  ShowSprite(*legs, kEyeOutlineRight, girl->eye);
+  if (SpaFace* face = face_.get()) face->ShowGirl(*girl);
 }
 
 void SpaSalonGameManager::LoadGirl(int index) {
@@ -159,19 +137,13 @@ void SpaSalonGameManager::DisableAllPaintSurfaceColliders() {
 
 // --- the eyes ---
 
-void SpaSalonGameManager::ShowEyes(bool open) {
-  Node* holder = eyesHolder.get();
-  if (!holder) return;
-  for (std::string_view path : {kEyeOpenLeft, kEyeOpenRight})
-    if (Node* eye = holder->Find(path)) eye->SetActive(open);
-  for (std::string_view path : {kEyeClosedLeft, kEyeClosedRight})
-    if (Node* eye = holder->Find(path)) eye->SetActive(!open);
+void SpaSalonGameManager::CloseEyes() {
+  if (SpaFace* face = face_.get()) face->ShowEyes(false);
 }
 
-void SpaSalonGameManager::CloseEyes() { ShowEyes(false); }
-
 void SpaSalonGameManager::OpenEyes() {
-  if (canBlink) ShowEyes(true);
+  if (!canBlink) return;
+  if (SpaFace* face = face_.get()) face->ShowEyes(true);
 }
 
 void SpaSalonGameManager::DisableBlinkingAndCloseEyes() {
@@ -182,6 +154,28 @@ void SpaSalonGameManager::DisableBlinkingAndCloseEyes() {
 void SpaSalonGameManager::EnableBlinkingAndOpenEyes() {
   canBlink = true;
   OpenEyes();
+}
+
+// --- the tools' face ---
+
+void SpaSalonGameManager::OnlyCollider(Surface surface) {
+  if (surface == Surface::None) return;
+  DisableAllPaintSurfaceColliders();
+  switch (surface) {
+    case Surface::Soap: SetActiveSoapTargetMeshCollider(true); break;
+    case Surface::Tanning: SetActiveTanningTargetMeshCollider(true); break;
+    case Surface::EyeCircles: SetActiveEyeCirclesMeshCollider(true); break;
+    case Surface::None: break;
+  }
+}
+
+void SpaSalonGameManager::HoldEyesClosed(bool closed) {
+  if (closed) DisableBlinkingAndCloseEyes();
+  else EnableBlinkingAndOpenEyes();
+}
+
+void SpaSalonGameManager::HideCucumbers() {
+  if (SpaFace* face = face_.get()) face->HideCucumbers();
 }
 
 Sequence SpaSalonGameManager::Blinking() {

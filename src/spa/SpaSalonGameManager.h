@@ -9,20 +9,24 @@
 #include "platform/core/Sequence.h"
 #include "platform/core/SceneSingleton.h"
 #include "spa/SpaSalonData.h"
+#include "spa/TreatedFace.h"
 
 namespace wd {
 
 template <class C>
 class ClassBinder;
 class Node;
+class SpaFace;
 
-// The scene controller of "SpaSalon": the chosen girl's face close-up, treated with
-// the salon tools (Tool). It puts the girl's pictures on the face, makes her blink,
-// closes her eyes while a tool works near them, hands the four painting surfaces
-// (soap, tanning, the two eye circles) their pictures one frame after the start and
-// switches which of them the painting ray can hit. Nothing of the treatment is saved.
+// The scene controller of "SpaSalon": the chosen girl's face close-up (SpaFace),
+// treated with the salon tools (Tool), to which it is their TreatedFace. It puts the
+// girl's pictures on the face, makes her blink, closes her eyes while a tool works
+// near them, hands the four painting surfaces (soap, tanning, the two eye circles)
+// their pictures one frame after the start and switches which of them the painting
+// ray can hit. Nothing of the treatment is saved.
 //
-//   Start   multi-touch off, the chosen girl from the store, "EyesHolder" found, the
+//   Start   multi-touch off, the chosen girl from the store, the face found (its eyes
+//           holder, and its surfaces for those the scene does not name here), the
 //           tanning surface hidden until its hand-over, the two sequences started,
 //           then LoadGirl.
 //   Update  the back key: closes the cross-promotion panel, else BackToMap.
@@ -30,31 +34,14 @@ class Node;
 // Blinking: open OpenEyesBlinkDelay s, closed ClosedEyesBlinkDelay s, over and over;
 // OpenEyes does nothing while canBlink is off, so a tool that turns blinking off
 // keeps the eyes closed until its drag ends.
-class SpaSalonGameManager : public Component {
+class SpaSalonGameManager : public TreatedFace {
  public:
-  static constexpr std::string_view kLegs = "Legs";  // found by name anywhere in the scene
-  static constexpr std::string_view kTorso = "Body/Body1";
-  static constexpr std::string_view kNeck = "Body/Neck/Neck1";
-  static constexpr std::string_view kFace = "Body/Neck/Head";
-  static constexpr std::string_view kNose = "Body/Neck/Head/Nose";
-  static constexpr std::string_view kEyeBrowLeft = "Body/Neck/Head/EyeBrowLeft";
-  static constexpr std::string_view kEyeBrowRight = "Body/Neck/Head/EyeBrowRight";
-  static constexpr std::string_view kEyeOutlineLeft =
-      "Body/Neck/Head/EyesHolder/EyeHolderLeft/EyeOpenLeft/EyeOutlineLeft";
-  static constexpr std::string_view kEyeOutlineRight =
-      "Body/Neck/Head/EyesHolder/EyeHolderRight/EyeOpenRight/EyeOutlineRight";
-  static constexpr std::string_view kEyesHolder = "EyesHolder";
-  static constexpr std::string_view kEyeOpenLeft = "EyeHolderLeft/EyeOpenLeft";
-  static constexpr std::string_view kEyeOpenRight = "EyeHolderRight/EyeOpenRight";
-  static constexpr std::string_view kEyeClosedLeft = "EyeHolderLeft/EyeClosedLeft";
-  static constexpr std::string_view kEyeClosedRight = "EyeHolderRight/EyeClosedRight";
-  // The face below "Canvas", for the scene check.
-  static constexpr std::string_view kFigureLegs = "GirlHolder/PrincessFinal/AnimationHolder/Legs";
   static constexpr std::string_view kNextScene = "MakeUpSalon";
 
   static inline SceneSingleton<SpaSalonGameManager> Instance;
 
   CataloguePtr<SpaSalonData> Data;  // the configured catalogue; the working copy from Start on
+  // The four painting surfaces; from Start on, those the scene leaves empty are the face's.
   Ref<Node> soapTarget;
   Ref<Node> tanningTarget;
   Ref<Node> circleLeft;
@@ -84,6 +71,11 @@ class SpaSalonGameManager : public Component {
   void DisableBlinkingAndCloseEyes();
   void EnableBlinkingAndOpenEyes();
 
+  // What the tools ask of the face.
+  void OnlyCollider(Surface surface) override;
+  void HoldEyesClosed(bool closed) override;
+  void HideCucumbers() override;
+
   // Leaving: on to the make-up salon (two ad occasions), to the map, home.
   void LoadNextLevel();
   void BackToMap();
@@ -97,11 +89,11 @@ class SpaSalonGameManager : public Component {
  private:
   Sequence InitializePaintSurfaces();
   Sequence Blinking();
-  void MakeWorkingCopy();
-  void ShowEyes(bool open);
+  void TakeFaceSurfaces();
   void Leave(std::string sceneName);
 
   std::shared_ptr<SpaSalonData> working_ = std::make_shared<SpaSalonData>();
+  Ref<SpaFace> face_;
 };
 
 }  // namespace wd

@@ -1,39 +1,29 @@
 #include "spa/Tool.h"
 
+#include <string>
+
 #include "ads/AdsManager.h"
 #include "ads/RewardedRequest.h"
+#include "common/DragTopLimit.h"
 #include "platform/core/Log.h"
 #include "platform/core/Node.h"
-#include "platform/anim/Animator.h"
 #include "platform/core/Scene.h"
 #include "platform/paint/PaintSurface.h"
 #include "platform/render/ParticleEffect.h"
 #include "platform/render/SortingOverride.h"
 #include "platform/scene/TypeInfo.h"
-#include "common/DragTopLimit.h"
-#include "spa/SpaSalonGameManager.h"
 #include "shell/SoundManager.h"
+#include "spa/ToolRecipe.h"
+#include "spa/TreatedFace.h"
 
 namespace wd {
 namespace {
 
-constexpr int kSpongeBrush = 30;
-constexpr int kEyeCircleBrush = 30;
-constexpr int kWideBrush = 40;  // shower, towel, face mask
-constexpr int kTanningBrush = 32;
-constexpr int kLockSeed = 256;  // the tanning lock area grows from this pixel
+constexpr std::string_view kTutorial = "Tutorial";
+constexpr int kLiftedOrder = 3;  // the tool's own node while it is carried
+constexpr int kLockSeed = 256;   // the tanning lock area grows from this pixel
 
-Node* CanvasChild(std::string_view path) {
-  Node* canvas = Scene::Root("Canvas");
-  return canvas ? canvas->FindOrNull(path) : nullptr;
-}
-
-SpaSalonGameManager* Spa() { return SpaSalonGameManager::Instance.get(); }
-
-void SetSortOrder(Node* node, int order) {
-  if (!node) return;
-  if (auto* sorting = node->GetComponent<SortingOverride>()) sorting->sortingOrder = order;
-}
+SortingOverride* SortingOf(Node* node) { return node ? node->GetComponent<SortingOverride>() : nullptr; }
 
 }  // namespace
 
@@ -41,6 +31,8 @@ void Tool::Bind(ClassBinder<Tool>& b) {
   b.Field("type", &Tool::type).Field("isUnlocked", &Tool::isUnlocked).Field("lockedImg", &Tool::lockedImg);
   b.Field("paintTexture", &Tool::paintTexture).Field("mask", &Tool::mask).Field("color", &Tool::color);
   b.Field("paintTargets", &Tool::paintTargets);
+  b.Field("body", &Tool::body).Field("paintPoint", &Tool::paintPoint).Field("effect", &Tool::effect);
+  b.Field("carried", &Tool::carried).Field("turned", &Tool::turned);
   b.Op("StopDraging", &Tool::StopDraging);
 }
 
@@ -50,9 +42,14 @@ Tool* Tool::On(Node* node) {
   return nullptr;
 }
 
-void Tool::Start() { topLimit = DragTopLimit::Find(); }
-
-Node* Tool::Body() const { return node().child(0); }
+void Tool::Start() {
+  topLimit = DragTopLimit::Find();
+  face_ = TreatedFace::InScene();
+  recipe_ = ToolRecipe::Find(type);
+  if (!recipe_)
+    Log::Error("Tool: \"" + node().Path() + "\" has type " + std::to_string(static_cast<int>(type)) +
+               ", which is no tool; it stays on the shelf");
+}
 
 // --- locked tools ---
 
@@ -68,135 +65,42 @@ void Tool::OnPointerClick(const PointerEvent&) {
 // --- drag begin ---
 
 void Tool::OnBeginDrag(const PointerEvent&) {
-  if (Node* tutorial = CanvasChild(kTutorial)) tutorial->SetActive(false);
+  if (!recipe_) return;
+  if (Node* canvas = Scene::Root("Canvas"))
+    if (Node* tutorial = canvas->FindOrNull(kTutorial)) tutorial->SetActive(false);
   if (!lift_) lift_ = node().AddComponent<SortingOverride>();
   lift_->overrideSorting = true;
   lift_->sortingOrder = kLiftedOrder;
   Log::Info("POCEO DRAG");
   PlaySound("interact");
-  cucumberLeft_ = CanvasChild(kCucumberLeft);
-  cucumberRight_ = CanvasChild(kCucumberRight);
   dragging_ = true;
-  BeginTypeSteps();
+  PickUp(*recipe_);
 }
 
-void Tool::BeginTypeSteps() {
-  Node* body = Body();
-  switch (type) {
-    case ToolType::Tweezers:
-      GrabBody();
-      CloseEyes();
-      break;
-    case ToolType::Sponge:
-      OnlySoapCollider();
-      PatternBrushOnTargets(kSpongeBrush, nullptr);
-      CloseEyes();
-      GrabBody();
-      break;
-    case ToolType::PimplePopper:
-      GrabBody();
-      CloseEyes();
-      HideCucumbers();
-      break;
-    case ToolType::Cucumber: {
-      Node* first = body ? body->child(1) : nullptr;
-      Node* slice = first && first->activeSelf() ? body->child(2) : first;
-      if (slice) slice->SetActive(true);
-      objectBeingDragged = slice;
-      CloseEyes();
-      break;
-    }
-    case ToolType::Bandage: {
-      Node* piece = body ? body->child(0) : nullptr;
-      if (piece) {
-        piece->SetActive(true);
-        startPosition = piece->anchoredPosition();
-      }
-      objectBeingDragged = piece;
-      break;
-    }
-    case ToolType::Shower:
-      OnlySoapCollider();
-      HideCucumbers();
-      PlaySound("shower");
-      PatternBrushOnTargets(kWideBrush, body ? body->FindOrNull(kToolTip) : nullptr);
-      CloseEyes();
-      GrabBody();
-      PlayBodyParticles(true);
-      break;
-    case ToolType::EyeCircleRemover:
-      OnlyEyeCirclesCollider();
-      HideCucumbers();
-      PatternBrushOnTargets(kEyeCircleBrush, body ? body->child(0) : nullptr);
-      GrabBody();
-      break;
-    case ToolType::Steamer:
-      PlaySound("steam");
-      GrabBody();
-      PlayBodyParticles(true);
-      CloseEyes();
-      break;
-    case ToolType::Towel:
-      ForEachTarget([this](PaintSurface& surface) {
-        OnlySoapCollider();
-        PatternBrush(surface, kWideBrush, nullptr);
-      });
-      CloseEyes();
-      GrabBody();
-      break;
-    case ToolType::TanningCream:
-      OnlyTanningCollider();
-      TurnCreamBase(-kCreamBaseTurn);
-      HideCucumbers();
-      ForEachTarget([this](PaintSurface& surface) { TanningBrush(surface); });
-      GrabBody();
-      break;
-    case ToolType::FaceMask:
-      OnlySoapCollider();
-      PatternBrushOnTargets(kWideBrush, body);
-      CloseEyes();
-      if (Node* carried = body ? body->child(0) : nullptr) carried->SetActive(true);
-      GrabBody();
-      break;
-  }
+void Tool::PickUp(const ToolRecipe& recipe) {
+  SwitchCollider(recipe);
+  if (recipe.hidesCucumbers && face_) face_->HideCucumbers();
+  PlaySound(recipe.heldSound);
+  if (recipe.brush != BrushKind::None) ForEachTarget([&](PaintSurface& surface) { SetBrush(surface, recipe); });
+  if (recipe.closesEyes && face_) face_->HoldEyesClosed(true);
+  if (recipe.hook && recipe.hook->carry) objectBeingDragged = recipe.hook->carry(*this);
+  else GrabBody();
+  if (recipe.showsCarried && carried) carried->SetActive(true);
+  if (recipe.particles) PlayEffect(true);
+  Turn(recipe.turn);
+  if (const SortingOverride* sorting = SortingOf(body.get())) restOrder_ = sorting->sortingOrder;
+}
+
+void Tool::SwitchCollider(const ToolRecipe& recipe) {
+  if (!face_ || (recipe.colliderWithTargetsOnly && paintTargets.empty())) return;
+  face_->OnlyCollider(recipe.collider);
 }
 
 void Tool::GrabBody() {
-  Node* body = Body();
   objectBeingDragged = body;
   if (!body) return;
   startPosition = body->anchoredPosition();
   startScale = body->localScale();
-}
-
-void Tool::HideCucumbers() {
-  for (const Ref<Node>& cucumber : {cucumberLeft_, cucumberRight_})
-    if (cucumber && cucumber->activeSelf()) cucumber->SetActive(false);
-}
-
-void Tool::CloseEyes() {
-  if (SpaSalonGameManager* spa = Spa()) spa->DisableBlinkingAndCloseEyes();
-}
-
-void Tool::OnlySoapCollider() {
-  if (SpaSalonGameManager* spa = Spa()) {
-    spa->DisableAllPaintSurfaceColliders();
-    spa->SetActiveSoapTargetMeshCollider(true);
-  }
-}
-
-void Tool::OnlyTanningCollider() {
-  if (SpaSalonGameManager* spa = Spa()) {
-    spa->DisableAllPaintSurfaceColliders();
-    spa->SetActiveTanningTargetMeshCollider(true);
-  }
-}
-
-void Tool::OnlyEyeCirclesCollider() {
-  if (SpaSalonGameManager* spa = Spa()) {
-    spa->DisableAllPaintSurfaceColliders();
-    spa->SetActiveEyeCirclesMeshCollider(true);
-  }
 }
 
 template <class F>
@@ -205,7 +109,17 @@ void Tool::ForEachTarget(F&& f) {
     if (PaintSurface* surface = target ? target->GetComponent<PaintSurface>() : nullptr) f(*surface);
 }
 
-void Tool::PatternBrush(PaintSurface& surface, int size, Node* raySource) {
+void Tool::SetBrush(PaintSurface& surface, const ToolRecipe& recipe) {
+  if (recipe.brush == BrushKind::Tanning) TanningBrush(surface, recipe.brushSize);
+  else PatternBrush(surface, recipe.brushSize);
+  if (recipe.paintsAtPoint) {
+    surface.SetRaySource(paintPoint.get());
+    surface.SetUseRaySource(true);
+  }
+  surface.SetDrawing(true);
+}
+
+void Tool::PatternBrush(PaintSurface& surface, int size) {
   VectorBrush& brush = surface.brush;
   brush.shape = BrushShape::Circle;
   brush.width = brush.height = size;
@@ -217,22 +131,15 @@ void Tool::PatternBrush(PaintSurface& surface, int size, Node* raySource) {
   brush.useBrushAlpha = false;
   surface.brushMode = BrushMode::Pattern;
   surface.drawMode = DrawMode::Pattern;
-  if (raySource) {
-    surface.SetRaySource(raySource);
-    surface.SetUseRaySource(true);
-  }
-  surface.SetDrawing(true);
 }
 
-void Tool::PatternBrushOnTargets(int size, Node* raySource) {
-  ForEachTarget([&](PaintSurface& surface) { PatternBrush(surface, size, raySource); });
-}
-
-void Tool::TanningBrush(PaintSurface& surface) {
+// Colour inside the lock area of the skin: the brush keeps to the area around the
+// seed pixel, as the surface's lock settings draw it (from its picture or its mask).
+void Tool::TanningBrush(PaintSurface& surface, int size) {
   surface.SetMask(mask);
   VectorBrush& brush = surface.brush;
   brush.shape = BrushShape::Circle;
-  brush.width = brush.height = kTanningBrush;
+  brush.width = brush.height = size;
   brush.color = color;
   brush.pattern = nullptr;
   brush.additive = false;
@@ -240,26 +147,19 @@ void Tool::TanningBrush(PaintSurface& surface) {
   brush.keepInsideLockArea = true;
   brush.useBrushAlpha = true;
   surface.CreateLockAreaFromPixel(kLockSeed, kLockSeed);
-  Node* body = Body();
-  Node* head = body ? body->child(0) : nullptr;
-  surface.SetRaySource(head ? head->child(0) : nullptr);
-  surface.SetUseRaySource(true);
-  surface.SetDrawing(true);
 }
 
-void Tool::TurnCreamBase(float degrees) {
-  if (Node* base = node().FindOrNull(kCreamBase)) base->rect().rotationZ += degrees;
+void Tool::Turn(float degrees) {
+  if (degrees != 0 && turned) turned->rect().rotationZ += degrees;
 }
 
-void Tool::PlayBodyParticles(bool play) {
-  Node* body = Body();
-  Node* effectNode = body ? body->child(0) : nullptr;
-  auto* effect = effectNode ? effectNode->GetComponent<ParticleEffect>() : nullptr;
-  if (!effect) return;
+void Tool::PlayEffect(bool play) {
+  auto* particles = effect ? effect->GetComponent<ParticleEffect>() : nullptr;
+  if (!particles) return;
   if (play)
-    effect->Play();
+    particles->Play();
   else
-    effect->Stop(true, false);
+    particles->Stop(true, false);
 }
 
 // --- drag ---
@@ -267,31 +167,20 @@ void Tool::PlayBodyParticles(bool play) {
 void Tool::OnDrag(const PointerEvent& event) {
   const Vec3 world = DragTopLimit::WorldPoint(event.position, topLimit.get());
   Node* dragged = objectBeingDragged.get();
-  if (!dragged) return;
+  if (!dragged || !recipe_) return;
   dragged->SetPosition(world);
-  SortDragged();
+  Carry(*recipe_);
 }
 
-void Tool::SortDragged() {
-  Node* dragged = objectBeingDragged.get();
-  switch (type) {
-    case ToolType::FaceMask:
-      dragged->SetLocalScale({1, 1, 1});
-      SetSortOrder(node().child(1), kFaceMaskOrder);
-      break;
-    case ToolType::Cucumber:
-      dragged->SetLocalScale({3, 3, 3});
-      SetSortOrder(dragged->parent(), kLiftedOrder);
-      break;
-    case ToolType::Bandage:
-      dragged->SetLocalScale({2, 2, 2});
-      SetSortOrder(Body(), kLiftedOrder);
-      break;
-    default:
-      dragged->SetLocalScale({1, 1, 1});
-      SetSortOrder(dragged, kLiftedOrder);
-      break;
-  }
+// The carried node at its drag scale, and the whole body (whatever part of it is
+// carried) above every other tool.
+void Tool::Carry(const ToolRecipe& recipe) {
+  objectBeingDragged->SetLocalScale({recipe.dragScale, recipe.dragScale, recipe.dragScale});
+  SetHeldOrder(recipe.heldOrder);
+}
+
+void Tool::SetHeldOrder(int order) {
+  if (SortingOverride* sorting = SortingOf(body.get())) sorting->sortingOrder = order;
 }
 
 // --- drag end ---
@@ -324,49 +213,19 @@ void Tool::EndDragSteps() {
     dragged->SetAnchoredPosition(startPosition);
     dragged->SetLocalScale(startScale);
   }
-  if (SpaSalonGameManager* spa = Spa()) spa->EnableBlinkingAndOpenEyes();
-  EndTypeSteps();
+  SetHeldOrder(restOrder_);
+  if (face_) face_->HoldEyesClosed(false);
+  if (recipe_) Drop(*recipe_);
 }
 
-void Tool::EndTypeSteps() {
-  Node* body = Body();
-  switch (type) {
-    case ToolType::Tweezers:
-      if (Node* tweezers = body ? body->child(0) : nullptr)
-        if (auto* animator = tweezers->GetComponent<Animator>()) animator->SetTrigger("Stop");
-      break;
-    case ToolType::PimplePopper:
-      PlaySound("pimples");
-      break;
-    case ToolType::Cucumber:
-    case ToolType::Bandage:
-      if (objectBeingDragged) objectBeingDragged->SetActive(false);
-      break;
-    case ToolType::Shower:
-      PlayBodyParticles(false);
-      StopSound("shower");
-      SetUseRaySourceOnTargets(false);
-      break;
-    case ToolType::EyeCircleRemover:
-      SetUseRaySourceOnTargets(false);
-      break;
-    case ToolType::Steamer:
-      PlayBodyParticles(false);
-      StopSound("steam");
-      break;
-    case ToolType::TanningCream:
-      SetUseRaySourceOnTargets(false);
-      TurnCreamBase(kCreamBaseTurn);
-      break;
-    case ToolType::FaceMask:
-      if (Node* carried = body ? body->child(0) : nullptr) carried->SetActive(false);
-      PlaySound("natural");
-      SetUseRaySourceOnTargets(false);
-      break;
-    case ToolType::Sponge:
-    case ToolType::Towel:
-      break;
-  }
+void Tool::Drop(const ToolRecipe& recipe) {
+  if (recipe.particles) PlayEffect(false);
+  StopSound(recipe.heldSound);
+  if (recipe.showsCarried && carried) carried->SetActive(false);
+  PlaySound(recipe.dropSound);
+  if (recipe.paintsAtPoint) SetUseRaySourceOnTargets(false);
+  Turn(-recipe.turn);
+  if (recipe.hook && recipe.hook->dropped) recipe.hook->dropped(*this);
 }
 
 void Tool::SetDrawingOnTargets(bool on) {
@@ -379,12 +238,14 @@ void Tool::SetUseRaySourceOnTargets(bool on) {
 
 // --- sounds ---
 
-void Tool::PlaySound(const std::string& name) {
-  if (SoundManager* sound = SoundManager::Instance()) sound->PlaySound(name);
+void Tool::PlaySound(std::string_view name) {
+  if (name.empty()) return;
+  if (SoundManager* sound = SoundManager::Instance()) sound->PlaySound(std::string(name));
 }
 
-void Tool::StopSound(const std::string& name) {
-  if (SoundManager* sound = SoundManager::Instance()) sound->StopSound(name);
+void Tool::StopSound(std::string_view name) {
+  if (name.empty()) return;
+  if (SoundManager* sound = SoundManager::Instance()) sound->StopSound(std::string(name));
 }
 
 }  // namespace wd

@@ -1,5 +1,4 @@
 #pragma once
-#include <string>
 #include <vector>
 
 #include "platform/core/Component.h"
@@ -16,38 +15,29 @@ class ClassBinder;
 class Node;
 class PaintSurface;
 class SortingOverride;
+class TreatedFace;
+struct ToolRecipe;
 
 // One tool of the spa salon's shelf. It is picked up by a drag that starts on its
 // node, follows the finger (never above "Canvas/TopLimit") and goes back to the
-// shelf when the finger lifts. Painting tools switch the spa controller to the one
-// surface they paint on and set its brush; contact tools act through ToolCollider,
-// CucumberController or NoseBandageController. A click on a locked tool asks for a
-// rewarded video at once (no dialog); the reward unlocks it for this visit.
+// shelf when the finger lifts. What it does then is the row of its type in the
+// recipe table (ToolRecipe): which surface of the face it paints and with which
+// brush, its sounds, effect, eyes and cucumbers, how large and how high it is drawn
+// while carried; the cucumber, the bandage and the tweezers add a hook of their own.
+// It asks the face (TreatedFace, found at the start) for colliders and eyes. A click
+// on a locked tool asks for a rewarded video at once (no dialog); the reward unlocks
+// it for this visit.
 //
-// Layout below the tool's node: child 0 is the body, the node dragged for every type
-// but the cucumber (a slice, child 1 or 2 of the body) and the bandage (child 0 of
-// the body). Shower and steamer: body child 0 is their particle effect, the shower's
-// body holds "ToolTip". Eye-circle remover: body child 0 is the painting point.
-// Tanning cream: "TanningCream/CreamBase" turns while in use; child 0 of child 0 of
-// the body paints. Face mask: body child 0 is the carried look; child 1 of the tool's
-// node has a SortingOverride. Tweezers: body child 0 has the animator ("Action",
-// "Stop") and "ParticlesHolder/FallingEyebrows".
+// Its parts are named references, set in the scene: `body` (carried, drawn above
+// the shelf), `paintPoint` (where a tool painting at a point paints), `effect` (the
+// particles of the shower and the steamer), `carried` (the face mask's carried look)
+// and `turned` (the tanning cream's lid).
 //
 // A drag that is interrupted (the app pauses or resumes, or StopDraging from a slice
 // or the bandage) ends exactly as a lifted finger ends it: sounds and particles stop,
 // the eyes open and blinking resumes. The finger's own later drag end then does nothing.
 class Tool : public Component, public PointerClickHandler, public DragHandler {
  public:
-  static constexpr std::string_view kTutorial = "Tutorial";
-  static constexpr std::string_view kCucumberLeft = "GirlHolder/PrincessFinal/AnimationHolder/Legs/Body/Neck/CucumberLeft";
-  static constexpr std::string_view kCucumberRight =
-      "GirlHolder/PrincessFinal/AnimationHolder/Legs/Body/Neck/CucumberRight";
-  static constexpr std::string_view kToolTip = "ToolTip";
-  static constexpr std::string_view kCreamBase = "TanningCream/CreamBase";
-  static constexpr float kCreamBaseTurn = 145;
-  static constexpr int kLiftedOrder = 3;
-  static constexpr int kFaceMaskOrder = 5;
-
   ToolType type = ToolType::Tweezers;
   bool isUnlocked = true;
   Ref<Node> lockedImg;
@@ -59,6 +49,12 @@ class Tool : public Component, public PointerClickHandler, public DragHandler {
   Vec3 startScale{1, 1, 1};
   Ref<Node> objectBeingDragged;
   Ref<Node> topLimit;
+
+  Ref<Node> body;
+  Ref<Node> paintPoint;
+  Ref<Node> effect;
+  Ref<Node> carried;
+  Ref<Node> turned;
 
   static void Bind(ClassBinder<Tool>& b);
   // The Tool on `node` or on its nearest ancestor that has one; null when none.
@@ -76,33 +72,30 @@ class Tool : public Component, public PointerClickHandler, public DragHandler {
   void OnApplicationPause(bool paused) override;
 
  private:
-  Node* Body() const;
-  void BeginTypeSteps();
+  void PickUp(const ToolRecipe& recipe);
+  void Carry(const ToolRecipe& recipe);
   void EndDragSteps();
-  void EndTypeSteps();
+  void Drop(const ToolRecipe& recipe);
   void GrabBody();
-  void HideCucumbers();
-  void CloseEyes();
-  void OnlySoapCollider();
-  void OnlyTanningCollider();
-  void OnlyEyeCirclesCollider();
-  void PatternBrush(PaintSurface& surface, int size, Node* raySource);
-  void PatternBrushOnTargets(int size, Node* raySource);
-  void TanningBrush(PaintSurface& surface);
-  void SetDrawingOnTargets(bool on);
-  void SetUseRaySourceOnTargets(bool on);
+  void SwitchCollider(const ToolRecipe& recipe);
+  void SetBrush(PaintSurface& surface, const ToolRecipe& recipe);
+  void PatternBrush(PaintSurface& surface, int size);
+  void TanningBrush(PaintSurface& surface, int size);
   template <class F>
   void ForEachTarget(F&& f);
-  void TurnCreamBase(float degrees);
-  void PlayBodyParticles(bool play);
-  void SortDragged();
-  static void PlaySound(const std::string& name);
-  static void StopSound(const std::string& name);
+  void SetDrawingOnTargets(bool on);
+  void SetUseRaySourceOnTargets(bool on);
+  void Turn(float degrees);
+  void PlayEffect(bool play);
+  void SetHeldOrder(int order);
+  static void PlaySound(std::string_view name);
+  static void StopSound(std::string_view name);
 
+  const ToolRecipe* recipe_ = nullptr;
+  Ref<TreatedFace> face_;
   bool dragging_ = false;
   Ref<SortingOverride> lift_;  // the override drag begin adds to the tool's own node
-  Ref<Node> cucumberLeft_;
-  Ref<Node> cucumberRight_;
+  int restOrder_ = 0;          // the body's sort order on the shelf
 };
 
 }  // namespace wd

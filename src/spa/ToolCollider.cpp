@@ -5,6 +5,7 @@
 #include "platform/physics/ContactArea2D.h"
 #include "platform/render/ParticleEffect.h"
 #include "spa/Tool.h"
+#include "spa/ToolRecipe.h"
 #include "shell/SoundManager.h"
 
 namespace wd {
@@ -21,6 +22,14 @@ ParticleEffect* FallingHairs(Node& collider) {
 }
 
 }  // namespace
+
+const ToolHook ToolCollider::kTweezersHook = {nullptr, [](Tool& tool) {
+  if (auto* collider = tool.body ? tool.body->GetComponent<ToolCollider>() : nullptr) collider->SetTrigger("Stop");
+}};
+
+void ToolCollider::SetTrigger(const std::string& trigger) {
+  if (Animator* animator = AnimatorOf(node().child(0))) animator->SetTrigger(trigger);
+}
 
 void ToolCollider::OnContactEnter(ContactArea2D& other) {
   const Tool* tool = Tool::On(&node());
@@ -43,7 +52,7 @@ void ToolCollider::OnContactEnter(ContactArea2D& other) {
 }
 
 void ToolCollider::Pluck(Node& hair) {
-  if (Animator* animator = AnimatorOf(node().child(0))) animator->SetTrigger("Action");
+  SetTrigger("Action");
   if (ParticleEffect* hairs = FallingHairs(node())) hairs->Play();
   if (SoundManager* sound = SoundManager::Instance()) sound->PlaySound("scissors");
   hair.SetActive(false);
@@ -52,7 +61,7 @@ void ToolCollider::Pluck(Node& hair) {
 void ToolCollider::OnContactExit(ContactArea2D&) {
   const Tool* tool = Tool::On(&node());
   if (!tool || tool->type != ToolType::Tweezers) return;
-  if (Animator* animator = AnimatorOf(node().child(0))) animator->SetTrigger("Stop");
+  SetTrigger("Stop");
   // The hairs already falling finish their fall.
   if (ParticleEffect* hairs = FallingHairs(node())) hairs->Stop(true, false);
 }

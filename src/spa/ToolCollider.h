@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 #include <string_view>
 
 #include "platform/core/Component.h"
@@ -7,6 +8,7 @@ namespace wd {
 
 template <class C>
 class ClassBinder;
+struct ToolHook;
 
 // The contact piece of the tweezers, the pimple popper and the steamer (the tool's
 // body, with a 2D contact area). By the Tool above it: the steamer softens a pimple
@@ -18,6 +20,8 @@ class ToolCollider : public Component {
   static constexpr std::string_view kPimples = "PimplesTarget";
   static constexpr std::string_view kBrowHairs = "FuzzyBrowHolder";
   static constexpr std::string_view kFallingHairs = "ParticlesHolder/FallingEyebrows";
+  // The tweezers' own step: at the drop their animation stops.
+  static const ToolHook kTweezersHook;
 
   static void Bind(ClassBinder<ToolCollider>& b) {}
 
@@ -26,6 +30,7 @@ class ToolCollider : public Component {
 
  private:
   void Pluck(Node& hair);
+  void SetTrigger(const std::string& trigger);
 };
 
 }  // namespace wd

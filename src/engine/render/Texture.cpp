@@ -243,4 +243,14 @@ TexturePtr Texture::ResizedBilinear(int width, int height) const {
   return resized;
 }
 
+TexturePtr Texture::Tinted(Color c) const {
+  const auto channel = [](float v) { return static_cast<std::uint8_t>(Clamp01(v) * 255 + 0.5f); };
+  const float alpha = Clamp01(c.a);
+  std::vector<Rgba8> tinted(pixels().begin(), pixels().end());
+  for (Rgba8& pixel : tinted) pixel = {channel(c.r), channel(c.g), channel(c.b), channel(pixel.a / 255.0f * alpha)};
+  auto texture = std::make_shared<Texture>(width_, height_, std::move(tinted));
+  texture->SetName(name_);
+  return texture;
+}
+
 }  // namespace wd

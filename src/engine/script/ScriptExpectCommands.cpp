@@ -8,6 +8,7 @@
 #include "engine/script/ScriptPath.h"
 #include "engine/script/ScriptRunner.h"
 #include "engine/core/World.h"
+#include "engine/render/TreeRenderer.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/render/Image.h"
@@ -205,6 +206,32 @@ Step ExpectPainted(ScriptRunner& r, const ScriptCommand& c) {
   return surface->painted() == *painted ? Step::Next : r.Fail(c, expected, Word(surface->painted()));
 }
 
+// Where `node` stands in this frame's draw order; -1 when it is not drawn.
+long DrawPosition(const std::vector<TreeRenderer::Entry>& order, const Node* node) {
+  for (std::size_t i = 0; i < order.size(); ++i)
+    if (order[i].node == node) return static_cast<long>(i);
+  return -1;
+}
+
+// `expect drawn_over PATH PATH2`: the first node is drawn after the second, so it covers
+// it wherever they overlap.
+Step ExpectDrawnOver(ScriptRunner& r, const ScriptCommand& c) {
+  if (c.argCount() != 2) return r.Usage(c, "expect drawn_over PATH PATH2");
+  const std::string expected = Quoted(c.arg(0).text) + " drawn over " + Quoted(c.arg(1).text);
+  Step step = Step::Error;
+  const std::optional<Node*> over = NodeAt(r, c, 0, step);
+  if (!over) return step;
+  const std::optional<Node*> under = NodeAt(r, c, 1, step);
+  if (!under) return step;
+  const std::vector<TreeRenderer::Entry> order = TreeRenderer::Order(r.world().roots());
+  const long top = DrawPosition(order, *over), bottom = DrawPosition(order, *under);
+  if (top < 0) return r.Fail(c, expected, Quoted(c.arg(0).text) + " is not drawn");
+  if (bottom < 0) return r.Fail(c, expected, Quoted(c.arg(1).text) + " is not drawn");
+  if (top > bottom) return Step::Next;
+  return r.Fail(c, expected, "drawn under it (sort orders " + std::to_string(order[top].order) + " and " +
+                                 std::to_string(order[bottom].order) + ")");
+}
+
 }  // namespace
 
 void ScriptExpectCommands::Register(ScriptRunner& runner) {
@@ -223,6 +250,7 @@ void ScriptExpectCommands::Register(ScriptRunner& runner) {
   runner.AddCommand("expect text", ExpectText);
   runner.AddCommand("expect playing", ExpectPlaying);
   runner.AddCommand("expect painted", ExpectPainted);
+  runner.AddCommand("expect drawn_over", ExpectDrawnOver);
 }
 
 }  // namespace wd

@@ -87,6 +87,9 @@ class Texture {
   // Copies of this picture.
   TexturePtr Clone() const;
   TexturePtr ResizedBilinear(int width, int height) const;
+  // The same shape in the flat colour `c`: every pixel takes c's red, green and blue,
+  // and its own alpha times c's alpha.
+  TexturePtr Tinted(Color c) const;
 
  private:
   enum class Opacity : std::uint8_t { Unknown, Opaque, Translucent };

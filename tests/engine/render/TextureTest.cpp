@@ -131,6 +131,18 @@ TEST(TextureTest, CloneIsAnIndependentCopyWithName) {
   EXPECT_EQ(original.GetPixel(0, 0), kRed);
 }
 
+TEST(TextureTest, TintedKeepsTheShapeInAFlatColour) {
+  Texture shape(3, 1, std::vector<Rgba8>{Rgba8{10, 20, 30, 255}, Rgba8{200, 0, 0, 128}, kClear});
+  shape.SetName("shadow");
+  const TexturePtr tinted = shape.Tinted({0, 0.5f, 1, 0.5f});
+  EXPECT_EQ(tinted->name(), "shadow");
+  EXPECT_NE(tinted->id(), shape.id());
+  EXPECT_EQ(tinted->GetPixel(0, 0), (Rgba8{0, 128, 255, 128}));
+  EXPECT_EQ(tinted->GetPixel(1, 0), (Rgba8{0, 128, 255, 64}));
+  EXPECT_EQ(tinted->GetPixel(2, 0), (Rgba8{0, 128, 255, 0}));
+  EXPECT_EQ(shape.GetPixel(1, 0), (Rgba8{200, 0, 0, 128}));
+}
+
 // A 2 x 2 checker (red and alpha opposite) grown to 4 x 4: destination pixel centres
 // fall at source positions 0 (held at the edge), 0.25, 0.75 and 1.
 TEST(TextureTest, BilinearUpscaleSamplesPixelCentres) {

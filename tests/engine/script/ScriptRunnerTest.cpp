@@ -218,6 +218,12 @@ TEST_F(ScriptRunnerTest, ExpectationsOfTheTreeHoldOrFailWithTheLineAndWhatWasFou
        0, ""},
       {"expect playing Canvas/Sound true", 1, "test.wds:1: expected \"Canvas/Sound\" playing true, found false"},
       {"expect playing Canvas/Ok true", 2, "node \"Canvas/Ok\" has no AudioSource"},
+      // Draw order: tree order unless a sorting override says otherwise.
+      {"expect drawn_over Canvas/PicToo Canvas/Pic", 0, ""},
+      {"expect drawn_over Canvas/Pic Canvas/PicToo", 1,
+       "expected \"Canvas/Pic\" drawn over \"Canvas/PicToo\", found drawn under it (sort orders 0 and 0)"},
+      {"expect drawn_over Canvas/Pic Canvas/Hidden", 1, "found \"Canvas/Hidden\" is not drawn"},
+      {"expect drawn_over Canvas/Pic", 2, "usage: expect drawn_over PATH PATH2"},
       {"expect exists Canvas/#x true", 2, "test.wds:1: error: path \"Canvas/#x\": \"#x\" is not a child index"},
       {"expect exists Canvas//Ok true", 2, "has an empty segment"},
       {"expect exists @ true", 2, "\"@\" needs a node name"},
