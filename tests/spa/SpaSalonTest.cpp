@@ -4,14 +4,17 @@
 // turned, the painted pixels and whether a particle effect plays.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <optional>
 
 #include "SceneScriptCommands.h"
 #include "engine/core/World.h"
+#include "engine/ui/PointerRouter.h"
 #include "engine/script/ScriptPath.h"
 #include "engine/script/ScriptRunner.h"
 #include "platform/assets/Assets.h"
+#include "platform/core/Scene.h"
 #include "platform/paint/PaintSurface.h"
 #include "platform/physics/MeshCollider.h"
 #include "platform/render/ParticleEffect.h"
@@ -43,6 +46,14 @@ class SpaSalonTest : public SceneScriptTest {
   //   expect ink PATH X Y changed|same     the painted copy of the surface at PATH, at the pixel under
   //                                        canvas point (X, Y), differs from the picture it was handed
   //   show PATH                            makes the node active (to set up a rule's other case)
+  //   tan X0 Y0 X1 Y1 STEP                 one slow stroke of the tanning cream, its tip zig-zagging
+  //                                        over the tanning surface's pixels X0..X1, Y0..Y1, each pass
+  //                                        crossing the box while going down STEP pixels
+  //   expect even X0 Y0 X1 Y1 JUMP         the tanning surface is tanned over nine tenths of pixels
+  //                                        X0..X1, Y0..Y1 (sampled every 20 pixels across, 6 down), and
+  //                                        along every column the tan's strength (the alpha of the
+  //                                        picture laid over the skin) changes by at most JUMP from one
+  //                                        tanned sample to the next, 6 pixels below
   void AddCommands(ScriptRunner& runner) override {
     runner.AddCommand("expect world", [](ScriptRunner& r, const ScriptCommand& c) {
       Node* node = At(c);
@@ -75,6 +86,51 @@ class SpaSalonTest : public SceneScriptTest {
       const bool want = c.arg(3).text == "changed";
       return *changed == want ? Step::Next : r.Fail(c, c.arg(3).text, *changed ? "changed" : "same");
     });
+    runner.AddCommand("tan", [](ScriptRunner& r, const ScriptCommand& c) -> ScriptTask<Step> {
+      const auto box = Box(c);
+      const auto step = c.Number(4);
+      Node* cream = Scene::FindPath("Canvas/Tools/ToolTanningCream");
+      if (!box || !step || *step < 1 || !cream || !Tanning()) co_return r.Usage(c, "tan X0 Y0 X1 Y1 STEP");
+      const auto [x0, y0, x1, y1] = *box;
+      PointerRouter& pointer = r.world().pointer();
+      pointer.QueueDown(cream->position().xy());
+      co_await r.RunFrames(1);
+      // The brush's tip hangs 38 units below the finger.
+      const auto finger = [](float x, float y) { return TexelOnCanvas(x, y) + Vec2{0, 38}; };
+      // Each pass crosses the box while going down STEP pixels, at 4 pixels a frame.
+      bool rightwards = true;
+      for (float y = y0; y + *step <= y1; y += static_cast<float>(*step), rightwards = !rightwards)
+        for (float t = 0; t <= 1.0f; t += 4.0f / (x1 - x0)) {
+          pointer.QueueMove(finger(rightwards ? x0 + t * (x1 - x0) : x1 - t * (x1 - x0), y + t * *step));
+          co_await r.RunFrames(1);
+        }
+      pointer.QueueUp(finger(x0, y1));
+      co_await r.RunFrames(1);
+      co_return Step::Next;
+    });
+    runner.AddCommand("expect even", [](ScriptRunner& r, const ScriptCommand& c) {
+      const auto box = Box(c);
+      const auto jump = c.Number(4);
+      PaintSurface* surface = Tanning();
+      if (!box || !jump || !surface || !surface->texture()) return r.Usage(c, "expect even X0 Y0 X1 Y1 JUMP");
+      const auto [x0, y0, x1, y1] = *box;
+      const Texture& tanned = *surface->texture();
+      const TexturePtr skin = Assets::LoadTexture(tanned.name());
+      int worst = 0, samples = 0, tannedSamples = 0;
+      const auto tannedAt = [&](int x, int y) { return tanned.GetPixel(x, y) != skin->GetPixel(x, y); };
+      for (int x = static_cast<int>(x0); x <= x1; x += 20)
+        for (int y = static_cast<int>(y0); y <= y1; y += 6) {
+          ++samples;
+          if (!tannedAt(x, y)) continue;
+          ++tannedSamples;
+          if (y + 6 <= y1 && tannedAt(x, y + 6))
+            worst = std::max(worst, std::abs(tanned.GetPixel(x, y + 6).a - tanned.GetPixel(x, y).a));  // its strength
+        }
+      if (tannedSamples * 10 < samples * 9)
+        return r.Fail(c, "tanned all over", std::to_string(tannedSamples) + " of " + std::to_string(samples) + " samples");
+      return worst <= *jump ? Step::Next : r.Fail(c, "the tan changing by at most " + c.arg(4).text,
+                                                   "a change of " + std::to_string(worst));
+    });
     runner.AddCommand("show", [](ScriptRunner& r, const ScriptCommand& c) {
       Node* node = At(c);
       if (!node) return r.Usage(c, "show PATH");
@@ -83,6 +139,24 @@ class SpaSalonTest : public SceneScriptTest {
     });
   }
 
+  static PaintSurface* Tanning() {
+    Node* node = Scene::FindPath(kHead + "/TanningTarget");
+    return node ? node->GetComponent<PaintSurface>() : nullptr;
+  }
+  static std::optional<std::array<float, 4>> Box(const ScriptCommand& c) {
+    const auto x0 = c.Number(0), y0 = c.Number(1), x1 = c.Number(2), y1 = c.Number(3);
+    if (!x0 || !y0 || !x1 || !y1 || *x1 <= *x0 || *y1 < *y0) return std::nullopt;
+    return std::array<float, 4>{static_cast<float>(*x0), static_cast<float>(*y0), static_cast<float>(*x1),
+                                static_cast<float>(*y1)};
+  }
+  // The canvas point over pixel (x, y) of the tanning surface's picture.
+  static Vec2 TexelOnCanvas(float x, float y) {
+    PaintSurface* surface = Tanning();
+    const Node& node = surface->node();
+    const Rect box = node.localRect();
+    const float u = x / surface->texture()->width(), v = 1 - y / surface->texture()->height();
+    return node.worldMatrix().Apply({box.x + u * box.w, box.y + v * box.h});
+  }
   static Node* At(const ScriptCommand& c) {
     const auto path = c.argCount() > 0 ? ScriptPath::Parse(c.arg(0).text, nullptr) : std::nullopt;
     return path ? path->Resolve() : nullptr;
@@ -158,6 +232,17 @@ expect active @EyeHolderLeft/EyeOpenLeft true
 )"), "");
 }
 
+TEST_F(SpaSalonTest, ASlowZigZagOfTheTanningCreamLeavesAnEvenTan) {
+  // Over the forehead, passes going down 10 pixels each (the brush is 32 across), back and
+  // forth: each pixel is passed over several times, and the tan is as strong however often.
+  EXPECT_EQ(Run(R"(
+load SpaSalon
+frames 2
+tan 90 30 290 126 10
+expect even 130 50 250 100 6
+)"), "");
+}
+
 TEST_F(SpaSalonTest, TheCucumberTakesSliceOneThenTwoAndRestsOnTheEyeUntilAToolNeedsTheFace) {
   EXPECT_EQ(Run(R"(
 load SpaSalon
@@ -204,6 +289,28 @@ pointer move 500 700
 expect world @ToolSponge/Body 500 700
 pointer up
 expect world @ToolSponge/Body 85 295
+)"), "");
+}
+
+TEST_F(SpaSalonTest, TheShowerAndSteamerSoundsLastWhileTheToolIsHeldAndStopAtTheDrop) {
+  // Held well past their clips (2.5 s and 1.6 s).
+  EXPECT_EQ(Run(R"(
+load SpaSalon
+frames 2
+pointer down @ToolShower
+pointer move 300 700
+wait 4
+pointer move 320 700
+expect playing SoundManager/showerSound true
+pointer up
+expect playing SoundManager/showerSound false
+pointer down @ToolSteamer
+pointer move 300 700
+wait 3
+pointer move 320 700
+expect playing SoundManager/steamSound true
+pointer up
+expect playing SoundManager/steamSound false
 )"), "");
 }
 

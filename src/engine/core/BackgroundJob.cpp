@@ -23,16 +23,18 @@ bool IsRunning(const BackgroundJob* job) {
 
 }  // namespace
 
+// Every run of the app starts the jobs' statics afresh.
+static const AppStatic::OnEveryRun kResetStatics(&BackgroundJob::ResetStatics);
+
+// A new run of the app has a new world: the listeners went with the old one.
+void BackgroundJob::ResetStatics() {
+  for (BackgroundJob* job : RunningJobs()) job->loadedListener_ = 0;
+  JoinAll();
+}
+
 BackgroundJob::~BackgroundJob() { Join(); }
 
 void BackgroundJob::Start(std::function<void()> work, std::function<void()> done) {
-  // A new run of the app has a new world: the listeners went with the old one.
-  static const bool once = (AppStatic::OnNewRun([] {
-                              for (BackgroundJob* job : RunningJobs()) job->loadedListener_ = 0;
-                              JoinAll();
-                            }),
-                            true);
-  (void)once;
   Join();
   lines_.clear();
   done_ = std::move(done);

@@ -1,15 +1,20 @@
 #include "engine/paint/BrushStamp.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 #include "engine/paint/ByteRuns.h"
 #include "engine/paint/LockArea.h"
+#include "engine/paint/StrokeCoverage.h"
 
 namespace wd {
 namespace {
 
-enum class Op { Fill, Over, Add, Copy, PatternOver, PatternAdd };
+enum class Op { Fill, Over, SoftOver, Add, Copy, PatternOver, PatternAdd };
+
+// Full coverage out to this fraction of the radius, then a smooth fade to the edge.
+constexpr float kSoftCore = 0.5f;
 
 // x / 255 rounded to nearest, exact for 0 <= x <= 65407.
 inline std::uint32_t Div255Round(std::uint32_t x) {
@@ -139,7 +144,9 @@ inline bool IsBlack(Rgba8 p) {
 
 Op ChooseOp(const StampInk& ink) {
   if (ink.pattern) return ink.additive ? Op::PatternAdd : ink.useAlpha ? Op::PatternOver : Op::Copy;
-  return ink.additive ? Op::Add : ink.useAlpha ? Op::Over : Op::Fill;
+  if (ink.additive) return Op::Add;
+  if (ink.useAlpha) return ink.stroke ? Op::SoftOver : Op::Over;
+  return Op::Fill;
 }
 
 }  // namespace
@@ -163,6 +170,11 @@ struct BrushStamp::Job {
   int maskHeight = 0;
   const int* maskColumns = nullptr;
   bool keepBlack = false;
+  StrokeCoverage* stroke = nullptr;  // for Op::SoftOver: the stamp's centre and radii in pixels
+  float centreX = 0;
+  float centreY = 0;
+  float radiusX = 1;
+  float radiusY = 1;
 };
 
 IntRect BrushStamp::Paint(Texture& target, int x, int y, int width, int height, const StampInk& ink,
@@ -204,6 +216,11 @@ IntRect BrushStamp::Paint(Texture& target, int x, int y, int width, int height, 
     job.maskColumns = MaskColumns(mask->width(), target.width()).data();
   }
   job.keepBlack = limits.keepBlack;
+  job.stroke = ink.stroke;
+  job.centreX = static_cast<float>(left) + width / 2.0f;
+  job.centreY = static_cast<float>(top) + height / 2.0f;
+  job.radiusX = width / 2.0f;
+  job.radiusY = height / 2.0f;
 
   for (int row = y0; row < y1; ++row) {
     const BrushFootprint::Span span = footprint_.rows()[row - top];
@@ -264,6 +281,9 @@ void BrushStamp::PaintRun(const Job& job, Rgba8* row, int y, int begin, int end)
     case Op::Over:
       OverColor(d, end - begin, job.color, job.mix);
       return;
+    case Op::SoftOver:
+      SoftOverRun(job, row, y, begin, end);
+      return;
     case Op::Add:
       AddColor(d, end - begin, job.color);
       return;
@@ -286,6 +306,28 @@ void BrushStamp::PaintRun(const Job& job, Rgba8* row, int y, int begin, int end)
       AddPattern(dst, src, n, job.premultiply);
     x += n;
     column = 0;
+  }
+}
+
+// The soft brush's coverage (0..255) of the pixel whose centre is (px, py).
+std::uint8_t BrushStamp::SoftCoverage(const Job& job, float px, float py) {
+  const float dx = (px - job.centreX) / job.radiusX, dy = (py - job.centreY) / job.radiusY;
+  const float distance = std::sqrt(dx * dx + dy * dy);
+  if (distance >= 1) return 0;
+  if (distance <= kSoftCore) return 255;
+  const float t = (distance - kSoftCore) / (1 - kSoftCore);
+  return static_cast<std::uint8_t>((1 - t * t * (3 - 2 * t)) * 255 + 0.5f);
+}
+
+void BrushStamp::SoftOverRun(const Job& job, Rgba8* row, int y, int begin, int end) {
+  const std::size_t rowStart = static_cast<std::size_t>(y) * static_cast<std::size_t>(job.width);
+  for (int x = begin; x < end; ++x) {
+    const std::uint8_t coverage = SoftCoverage(job, x + 0.5f, y + 0.5f);
+    Rgba8 before;
+    if (coverage == 0 || !job.stroke->Raise(rowStart + x, row[x], coverage, before)) continue;
+    Rgba8 ink = job.color;
+    ink.a = static_cast<std::uint8_t>(Div255Round(std::uint32_t{ink.a} * coverage));
+    row[x] = Over(ink, before);
   }
 }
 

@@ -9,6 +9,7 @@
 namespace wd {
 
 class LockArea;
+class StrokeCoverage;
 
 // What one stamp puts down.
 struct StampInk {
@@ -19,6 +20,9 @@ struct StampInk {
   int patternOriginY = 0;
   bool additive = false;
   bool useAlpha = false;
+  // Set, for a colour over the picture (useAlpha, neither a pattern nor additive): a
+  // soft round brush whose coverage counts per stroke (see BrushStamp).
+  StrokeCoverage* stroke = nullptr;
 };
 
 // Which pixels under a stamp may change.
@@ -35,6 +39,11 @@ struct StampLimits {
 //                         a' = sa + da (1 - sa),  c' = (sc sa + dc da (1 - sa)) / a'
 //   additive            d = min(255, d + s) per channel, alpha included
 //   additive + useAlpha the same with s's colour first multiplied by its alpha
+//   useAlpha + stroke   soft and once a stroke: the brush covers a pixel fully out to
+//                       half its radius and fading to nothing at its edge (smoothstep),
+//                       and the pixel becomes s, at the highest coverage the stroke has
+//                       given it, over the pixel as it was before the stroke, so that
+//                       stamps and passes of one stroke never build up
 // Keeps the footprint of the last size and the mask's column map, so that a run of
 // stamps of one brush computes nothing but pixels.
 class BrushStamp {
@@ -54,6 +63,8 @@ class BrushStamp {
   void PaintRow(const Job& job, int y, int begin, int end);
   const std::uint8_t* AllowedCells(const Job& job, const Rgba8* row, int y, int begin, int end);
   void PaintRun(const Job& job, Rgba8* row, int y, int begin, int end) const;
+  static std::uint8_t SoftCoverage(const Job& job, float px, float py);
+  static void SoftOverRun(const Job& job, Rgba8* row, int y, int begin, int end);
   const std::vector<int>& MaskColumns(int maskWidth, int targetWidth);
 
   BrushFootprint footprint_;

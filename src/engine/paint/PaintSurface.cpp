@@ -6,6 +6,7 @@
 
 #include "engine/paint/BrushStamp.h"
 #include "engine/paint/LockArea.h"
+#include "engine/paint/StrokeCoverage.h"
 #include "engine/paint/StrokePath.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/core/Input.h"
@@ -62,7 +63,10 @@ void PaintSurface::Bind(ClassBinder<PaintSurface>& b) {
   b.Op("SaveToDataFolder", &PaintSurface::SaveToDataFolder);
 }
 
-PaintSurface::PaintSurface() : stamp_(std::make_unique<BrushStamp>()), stroke_(std::make_unique<StrokePath>()) {}
+PaintSurface::PaintSurface()
+    : stamp_(std::make_unique<BrushStamp>()),
+      coverage_(std::make_unique<StrokeCoverage>()),
+      stroke_(std::make_unique<StrokePath>()) {}
 
 PaintSurface::PaintSurface(const PaintSurface& other)
     : Component(other),
@@ -78,6 +82,7 @@ PaintSurface::PaintSurface(const PaintSurface& other)
       texture_(other.texture_ ? other.texture_->Clone() : nullptr),
       original_(other.original_),
       stamp_(std::make_unique<BrushStamp>()),
+      coverage_(std::make_unique<StrokeCoverage>()),
       lock_(other.lock_ ? std::make_unique<LockArea>(*other.lock_) : nullptr),
       stroke_(std::make_unique<StrokePath>()) {}
 
@@ -160,6 +165,8 @@ bool PaintSurface::PaintsPattern() const {
   return brushMode == BrushMode::Pattern || drawMode == DrawMode::Pattern;
 }
 
+bool PaintSurface::PaintsSoftly() const { return !PaintsPattern() && brush.useBrushAlpha && !brush.additive; }
+
 void PaintSurface::StampAt(int x, int y) {
   if (!texture_) return;
   const int width = std::clamp(brush.width, 0, kMaxBrushSide), height = std::clamp(brush.height, 0, kMaxBrushSide);
@@ -181,6 +188,12 @@ void PaintSurface::StampAt(int x, int y) {
   } else {
     ink.color = ToRgba8(brush.color);
   }
+  if (PaintsSoftly()) {
+    // A stamp outside a stroke is a stroke of its own.
+    if (!stroke_->active() || !coverage_->Fits(texture_->width(), texture_->height()))
+      coverage_->Begin(texture_->width(), texture_->height());
+    ink.stroke = coverage_.get();
+  }
   ink.additive = brush.additive;
   ink.useAlpha = brush.useBrushAlpha;
   StampLimits limits;
@@ -201,6 +214,7 @@ void PaintSurface::StrokeTo(int x, int y) {
 void PaintSurface::EndStroke() { stroke_->End(); }
 
 void PaintSurface::StrokeThrough(Vec2 point) {
+  if (!stroke_->active() && PaintsSoftly() && texture_) coverage_->Begin(texture_->width(), texture_->height());
   const float spacing = static_cast<float>(std::min(brush.width, brush.height)) / 4.0f;
   for (Vec2 p : stroke_->MoveTo(point, spacing))
     StampAt(static_cast<int>(std::floor(p.x)), static_cast<int>(std::floor(p.y)));

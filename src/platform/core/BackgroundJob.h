@@ -43,6 +43,8 @@ class BackgroundJob {
   // once a frame; joins every running job.
   static void JoinFinished(bool wait);
   static void JoinAll();
+  // A new run of the app: every job is joined and forgets the old world's listener.
+  static void ResetStatics();
 
  private:
   BackgroundTask task_;

@@ -17,6 +17,7 @@ class FieldBinder;
 class Node;
 class BrushStamp;
 class LockArea;
+class StrokeCoverage;
 class StrokePath;
 
 enum class BrushShape { Circle };
@@ -90,7 +91,13 @@ inline auto EnumNames(LockAreaSource) {
 //     Default, the pattern tiles from the top-left corner of each stamp's box.
 //   - replace: d = s (alpha included).
 //   - brush.useBrushAlpha: s over d in straight alpha, rounded to nearest:
-//     a' = sa + da (1 - sa), c' = (sc sa + dc da (1 - sa)) / a'.
+//     a' = sa + da (1 - sa), c' = (sc sa + dc da (1 - sa)) / a'. A colour brush so
+//     (not additive) is soft and counts once a stroke: it covers a pixel fully out
+//     to half its radius, fading smoothly to nothing at its edge, and the pixel
+//     becomes the colour at the highest coverage the stroke gave it over the pixel
+//     as it was before the stroke. So one stroke raises a pixel at most to the
+//     brush's alpha, however often its stamps and passes cross it, and an even coat
+//     needs only that the stroke passed once; the next stroke lays its coat on top.
 //   - brush.additive: d = min(255, d + s) per channel, alpha included; with
 //     useBrushAlpha too, s's colour is first multiplied by its own alpha.
 // Which pixels may change:
@@ -165,6 +172,7 @@ class PaintSurface : public Component {
  private:
   void StrokeThrough(Vec2 point);
   bool PaintsPattern() const;
+  bool PaintsSoftly() const;
   bool HitPoint(Vec2& point) const;
   bool TexelAt(Vec2 screenPoint, Vec2& texel) const;
   void ShowCopy();
@@ -172,6 +180,7 @@ class PaintSurface : public Component {
   TexturePtr texture_;
   TexturePtr original_;  // the handed picture, for lock areas
   std::unique_ptr<BrushStamp> stamp_;
+  std::unique_ptr<StrokeCoverage> coverage_;  // what the current stroke of a soft brush has laid
   std::unique_ptr<LockArea> lock_;
   std::unique_ptr<StrokePath> stroke_;
 };

@@ -453,6 +453,28 @@ TEST_F(PaintSurfaceTest, AFastMoveIsJoinedWithoutGapsAndALiftEndsTheStroke) {
   EXPECT_EQ(surface->texture()->GetPixel(220, 10), kRed);
 }
 
+TEST_F(PaintSurfaceTest, AStrokeOfATranslucentColourRaisesAPixelOnceAndItsEdgeIsSoft) {
+  PaintSurface* surface = AddSurface("Surface", Plain(60, 20, kWhite));
+  const Rgba8 ink{255, 0, 0, 100};
+  ColorBrush(*surface, 16, ink);
+  surface->brush.useBrushAlpha = true;
+  const Texture& t = *surface->texture();
+  // Back and forth four times in one stroke: every stamp crosses the middle.
+  for (int pass = 0; pass < 4; ++pass) surface->StrokeTo(pass % 2 ? 10 : 50, 10);
+  surface->EndStroke();
+  const Rgba8 once = Documented(ink, kWhite, true, false);
+  EXPECT_EQ(t.GetPixel(30, 10), once);
+  EXPECT_EQ(t.GetPixel(30, 13), once);  // inside half the radius: full coverage
+  const Rgba8 edge = t.GetPixel(30, 16);
+  EXPECT_GT(edge.g, once.g) << "the edge is covered less";
+  EXPECT_LT(edge.g, 255) << "but covered";
+  // The next stroke lays its coat on top.
+  surface->StrokeTo(20, 10);
+  surface->StrokeTo(40, 10);
+  surface->EndStroke();
+  EXPECT_EQ(t.GetPixel(30, 10), Documented(ink, once, true, false));
+}
+
 TEST_F(PaintSurfaceTest, BrokenSettingsPaintNothingAndNeverFail) {
   struct Case {
     const char* what;
