@@ -1,5 +1,7 @@
 #include "sdl/SdlAudioWorker.h"
 
+#include <SDL.h>
+
 #include <iterator>
 #include <utility>
 
@@ -47,6 +49,9 @@ void SdlAudioWorker::Work() {
     held.clear();
   }
   Log::HoldLinesOfThisThread(nullptr);
+  // SDL keeps per-thread state (its error text) for every thread that calls it and
+  // frees it only for threads of its own making; this one is ours.
+  SDL_TLSCleanup();
 }
 
 }  // namespace wd
