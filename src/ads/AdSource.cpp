@@ -14,4 +14,17 @@ AdShowDone RunOnce(AdShowDone done) {
   };
 }
 
+const char* FormatNoun(AdFormat format) {
+  switch (format) {
+    case AdFormat::Interstitial: return "interstitial";
+    case AdFormat::Rewarded: return "rewarded";
+    case AdFormat::AppOpen: return "app open";
+  }
+  return "";
+}
+
+std::string PaidLine(const std::string& subject, const AdValue& value) {
+  return subject + " paid " + std::to_string(value.valueMicros) + " " + value.currencyCode + ".";
+}
+
 }  // namespace wd

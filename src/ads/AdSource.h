@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <string>
 
 #include "platform/ads/FirstAdNetwork.h"
 
@@ -31,5 +32,10 @@ class AdSource {
 
 // Wraps `done` so that only its first call reaches it.
 AdShowDone RunOnce(AdShowDone done);
+
+// "interstitial", "rewarded", "app open": the format as the log lines name it.
+const char* FormatNoun(AdFormat format);
+// "Interstitial ad paid 1500 USD.": the line every paid event logs.
+std::string PaidLine(const std::string& subject, const AdValue& value);
 
 }  // namespace wd

@@ -28,19 +28,6 @@ constexpr std::chrono::milliseconds kProbeTimeout{5'000};
 constexpr int kDefaultInterstitialCount = 5;
 constexpr int kDefaultRewardedCount = 2;
 
-std::string Money(const char* subject, const AdValue& value) {
-  return std::string(subject) + " paid " + std::to_string(value.valueMicros) + " " + value.currencyCode + ".";
-}
-
-const char* FormatNoun(AdFormat format) {
-  switch (format) {
-    case AdFormat::Interstitial: return "interstitial";
-    case AdFormat::Rewarded: return "rewarded";
-    case AdFormat::AppOpen: return "app open";
-  }
-  return "";
-}
-
 // The beginning of a document as it is logged: printable, cut between characters.
 std::string LoggedBeginning(const std::string& body) {
   std::string shown = Log::Printable(body);
@@ -497,7 +484,7 @@ void AdsManager::AttachBannerHandlers(BannerView& banner) {
     self->_BannerIndex = 0;
     self->bannerVisible = false;
   };
-  banner.OnAdPaid = [](const AdValue& value) { Log::Info(Money("Banner view", value)); };
+  banner.OnAdPaid = [](const AdValue& value) { Log::Info(PaidLine("Banner view", value)); };
   banner.OnAdImpressionRecorded = [] { Log::Info("Banner view recorded an impression."); };
   banner.OnAdClicked = [] { Log::Info("Banner view was clicked."); };
   banner.OnAdFullScreenContentOpened = [] { Log::Info("Banner view full screen content opened."); };

@@ -145,8 +145,6 @@ class AdsManager : public Component, public SecondAdInitListener {
   // Run the stored callback once (it is taken out first: it may start the next request).
   void RunRewardedCallback();
   void RunInterstitialCallback();
-  // The networks' ad sources in order of preference.
-  const std::vector<AdSource*>& sources() const { return sources_; }
 
   // The second network's initialisation.
   void OnInitializationComplete() override;

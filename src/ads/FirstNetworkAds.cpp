@@ -9,10 +9,6 @@
 namespace wd {
 namespace {
 
-std::string Money(const std::string& subject, const AdValue& value) {
-  return subject + " paid " + std::to_string(value.valueMicros) + " " + value.currencyCode + ".";
-}
-
 // Runs `call` with the adapter while it still exists.
 template <class Call>
 auto WhileAlive(const std::shared_ptr<FirstNetworkAds*>& self, Call call) {
@@ -100,7 +96,7 @@ void FirstNetworkAds::OnLoaded(const Rule& rule, FullScreenAdPtr ad, const AdErr
 
 void FirstNetworkAds::AttachHandlers(const Rule& rule, FullScreenAd& ad) {
   const std::string subject = rule.subject;
-  ad.OnAdPaid = [subject](const AdValue& value) { Log::Info(Money(subject, value)); };
+  ad.OnAdPaid = [subject](const AdValue& value) { Log::Info(PaidLine(subject, value)); };
   ad.OnAdImpressionRecorded = [subject] { Log::Info(subject + " recorded an impression."); };
   ad.OnAdClicked = [subject] { Log::Info(subject + " was clicked."); };
   ad.OnAdFullScreenContentOpened = [subject] { Log::Info(subject + " full screen content opened."); };

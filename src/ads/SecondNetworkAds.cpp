@@ -42,8 +42,7 @@ void SecondNetworkAds::Show(AdFormat format, AdShowDone done) {
     if (done) done(AdShowOutcome::Unavailable);
     return;
   }
-  Log::Info(std::string("Showing the second network's ") +
-            (format == AdFormat::Rewarded ? "rewarded" : "interstitial") + " ad.");
+  Log::Info(std::string("Showing the second network's ") + FormatNoun(format) + " ad.");
   adapter->Show(std::move(done));
 }
 
