@@ -138,15 +138,13 @@ int SdlWindowApp::Play(std::unique_ptr<ScriptRunner> runner) {
     renderer.Render(list);
     SDL_RenderPresent(resources.renderer);
   };
-  const Uint64 ticksPerSecond = SDL_GetPerformanceFrequency();
+  FramePacer pacer;
   for (;;) {
-    const Uint64 start = SDL_GetPerformanceCounter();
     SDL_Event event;
     while (SDL_PollEvent(&event))
       if (event.type == SDL_QUIT) return ScriptRunner::kFailed;
     if (!runner->StepFrame(draw)) break;
-    const double spent = static_cast<double>(SDL_GetPerformanceCounter() - start) / static_cast<double>(ticksPerSecond);
-    if (spent < ScriptRunner::kFrameTime) SDL_Delay(static_cast<Uint32>((ScriptRunner::kFrameTime - spent) * 1000));
+    pacer.Wait(0, ScriptRunner::kFrameTime);
   }
   return runner->result();
 }
