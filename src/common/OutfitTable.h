@@ -55,7 +55,7 @@ class OutfitTable {
     std::string_view openOp;     // fills the item list; empty: no category button
     std::string_view defaultOp;  // puts the wearer's default back
     std::vector<List> lists;     // shown one after the other in the item list
-    std::string_view noDefault;  // logged when the wearer has none of the lists' defaults
+    std::string_view noDefault = {};  // logged when the wearer has none of the lists' defaults
     // What goes when the wearer has no default; empty: every list's parts.
     std::vector<Ref<Image> Figure::*> offWithoutDefault = {};
   };
