@@ -100,21 +100,27 @@ void FirstNetworkAds::AttachHandlers(const Rule& rule, FullScreenAd& ad) {
   ad.OnAdImpressionRecorded = [subject] { Log::Info(subject + " recorded an impression."); };
   ad.OnAdClicked = [subject] { Log::Info(subject + " was clicked."); };
   ad.OnAdFullScreenContentOpened = [subject] { Log::Info(subject + " full screen content opened."); };
-  ad.OnAdFullScreenContentClosed = [subject, self = self_, &rule] {
+  const auto closed = WhileAlive(self_, [&rule](FirstNetworkAds& ads) {
+    ads.ads_.*rule.rotation = 0;
+    ads.Finish(rule.format, AdShowOutcome::Closed);
+    ads.Load(rule.format);
+  });
+  ad.OnAdFullScreenContentClosed = [subject, closed] {
     Log::Info(subject + " full screen content closed.");
-    WhileAlive(self, [&rule](FirstNetworkAds& ads) {
-      ads.ads_.*rule.rotation = 0;
-      if (AdShowDone done = std::exchange(ads.Pending(rule.format), nullptr)) done(AdShowOutcome::Closed);
-      ads.Load(rule.format);
-    })();
+    closed();
   };
-  ad.OnAdFullScreenContentFailed = [subject, self = self_, &rule](const AdError& error) {
+  const auto failed = WhileAlive(self_, [&rule](FirstNetworkAds& ads) {
+    if (rule.failedOpenResetsIndex) ads.ads_.*rule.rotation = 0;
+    ads.Finish(rule.format, AdShowOutcome::Unavailable);
+  });
+  ad.OnAdFullScreenContentFailed = [subject, failed](const AdError& error) {
     Log::Error(subject + " failed to open full screen content with error : " + error.message);
-    WhileAlive(self, [&rule](FirstNetworkAds& ads) {
-      if (rule.failedOpenResetsIndex) ads.ads_.*rule.rotation = 0;
-      if (AdShowDone done = std::exchange(ads.Pending(rule.format), nullptr)) done(AdShowOutcome::Unavailable);
-    })();
+    failed();
   };
+}
+
+void FirstNetworkAds::Finish(AdFormat format, AdShowOutcome outcome) {
+  if (AdShowDone done = std::exchange(Pending(format), nullptr)) done(outcome);
 }
 
 bool FirstNetworkAds::Ready(AdFormat format) const {

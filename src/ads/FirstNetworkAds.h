@@ -30,6 +30,8 @@ class FirstNetworkAds : public AdSource {
 
   void OnLoaded(const Rule& rule, FullScreenAdPtr ad, const AdError* error);
   void AttachHandlers(const Rule& rule, FullScreenAd& ad);
+  // Hands the outcome of the format's show in progress to its caller, once.
+  void Finish(AdFormat format, AdShowOutcome outcome);
   AdShowDone& Pending(AdFormat format) { return pending_[static_cast<std::size_t>(format)]; }
 
   AdsManager& ads_;

@@ -98,6 +98,21 @@ TEST_F(AdsManagerTest, TheInterstitialCallbackRunsWhenItClosesOrAtOnceWithoutOne
   EXPECT_TRUE(log.Has("Interstitial ad full screen content closed."));
 }
 
+// An advert still on screen when the ad manager goes (a restart) reports its close
+// to nobody: the network's events reach no freed adapter.
+TEST_F(AdsManagerTest, AnAdvertClosedAfterTheManagerWentReachesNothing) {
+  Load(ads->_IntersitialAdUnitId, "unit-i", &AdsManager::LoadInterstitialAd);
+  int closed = 0;
+  ads->ShowInterstialAd([&closed] { ++closed; });
+  ASSERT_TRUE(AdSimulation::Get().Showing());
+  FullScreenAdPtr shown = ads->interstitialAd;  // the network keeps its advert while it is up
+  ads->node().Destroy();
+  Step(world);
+  AdSimulation::Get().Close();
+  EXPECT_TRUE(log.Has("Interstitial ad full screen content closed."));
+  EXPECT_EQ(closed, 0);
+}
+
 TEST_F(AdsManagerTest, AnAnswerWithNeitherAdNorErrorIsIgnored) {
   AdSimulation::Get().SetUnitOutcome("unit-empty", AdOutcome::Empty);
   Load(ads->_IntersitialAdUnitId, "unit-empty", &AdsManager::LoadInterstitialAd);
