@@ -125,7 +125,7 @@ TEST_F(RateTest, TheBackKeyOpensTheMoreGamesPopUpEachTime) {
   Node::Create("Entry", list->SpwanPosition.get())->AddComponent<Item>();
   Key("escape");
   EXPECT_TRUE(moreGames->activeSelf());
-  EXPECT_EQ(list->itemsCollection.size(), 1u) << "the list is filled when it is there";
+  EXPECT_EQ(list->entries().size(), 1u) << "the list is filled when it is there";
 
   scenes["GirlChoose"] = MenuScene("BrideDressUpMenuManager");
   Load("GirlChoose");
