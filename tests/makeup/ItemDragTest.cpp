@@ -78,7 +78,7 @@ TEST_F(ItemDragTest, TwoPlaceTargetsFinishTheItemInEitherOrderAndATargetTouchedT
       Step(world, 3);
     }
     Release();
-    EXPECT_EQ(item->targetsDone, 2) << order.front();
+    EXPECT_EQ(log.Count("Target done"), 2) << order.front();
     EXPECT_FALSE(item->isDraggable);
     EXPECT_TRUE(log.Has("Item is done: Item"));
     EXPECT_FALSE(item->GetComponent<ContactArea2D>()->participates());
@@ -143,7 +143,8 @@ TEST_F(ItemDragTest, ARightAmountTargetCountsOnlyWhenLeftBetweenItsMinimumAndMax
     Seconds(c.seconds);
     MoveTo(Centre("Canvas/Shelf"));
     Release();
-    EXPECT_EQ(item->targetsDone, c.counted ? 1 : 0) << c.seconds;
+    item->DecreseTargetsToBeDone();  // finishes the item exactly when A counted
+    EXPECT_EQ(item->isDraggable, !c.counted) << c.seconds;
     EXPECT_EQ(failed, c.failed ? 1 : 0) << c.seconds;
     EXPECT_EQ(timed->timer, 0) << c.seconds;
   }
@@ -156,7 +157,8 @@ TEST_F(ItemDragTest, EnteringAnotherTargetLeavesTheEarlierOneSoItsLaterDoneDoesN
   auto* a = At("Canvas/A")->GetComponent<TargetCondition_FinishAfterPeriodOfTime>();
   Grab();
   MoveTo(Centre("Canvas/A") - Vec2{30, 0});
-  ASSERT_EQ(item->currentTarget.get(), a);
+  ASSERT_TRUE(item->connected());
+  ASSERT_EQ(item->GetCurrentTargetIndex(), 0);
   log.Clear();
   MoveTo(Centre("Canvas/A") + Vec2{50, 0}, 2);
   EXPECT_EQ(item->GetCurrentTargetIndex(), 1);
@@ -165,7 +167,7 @@ TEST_F(ItemDragTest, EnteringAnotherTargetLeavesTheEarlierOneSoItsLaterDoneDoesN
   a->timer = a->periodOfTime;
   a->TargetCondition();
   EXPECT_TRUE(a->targetDone);
-  EXPECT_EQ(item->targetsDone, 0);
+  EXPECT_FALSE(log.Has("Target done")) << "the item no longer listens to A";
   EXPECT_TRUE(item->isDraggable);
   Release();
 }
