@@ -64,6 +64,9 @@ class ItemDrag : public Component, public DragHandler {
   std::int32_t GetCurrentTargetIndex() const { return currentTargetIndex; }
   void DecreseTargetsToBeDone();
   void TargetDone();
+  // The item was done on an earlier visit: all its targets count as done already, so
+  // finishing them again does not make it done again. It stays draggable.
+  void CountAsDone();
   bool connected() const;
 
   void Start() override;

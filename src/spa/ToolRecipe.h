@@ -16,6 +16,8 @@ struct ToolHook {
   Node* (*carry)(Tool& tool) = nullptr;
   // Runs at the drop, after the row's drop steps.
   void (*dropped)(Tool& tool) = nullptr;
+  // The carried piece's anchored position is kept to put it back at the drop.
+  bool keepsStart = false;
 };
 
 // How a tool paints on its targets while it is held.

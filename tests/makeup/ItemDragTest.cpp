@@ -65,6 +65,7 @@ class ItemDragTest : public SceneFixture {
 };
 
 constexpr const char* kPlace = R"("TargetCondition_DragToPlace": {})";
+constexpr std::string_view kTimerLine = "Right Amount timer: ";
 
 TEST_F(ItemDragTest, TwoPlaceTargetsFinishTheItemInEitherOrderAndATargetTouchedTwiceCountsTwice) {
   const std::vector<std::vector<std::string_view>> orders = {
@@ -143,10 +144,22 @@ TEST_F(ItemDragTest, ARightAmountTargetCountsOnlyWhenLeftBetweenItsMinimumAndMax
     Seconds(c.seconds);
     MoveTo(Centre("Canvas/Shelf"));
     Release();
+    EXPECT_EQ(failed, c.failed ? 1 : 0) << c.seconds;
+
+    // Every new contact starts from zero.
+    log.Clear();
+    Grab();
+    MoveTo(Centre("Canvas/A"));
+    MoveTo(Centre("Canvas/Shelf"));
+    Release();
+    const auto first = std::find_if(log.lines().begin(), log.lines().end(),
+                                    [](const std::string& line) { return line.starts_with(kTimerLine); });
+    ASSERT_NE(first, log.lines().end()) << c.seconds;
+    EXPECT_LE(std::stof(first->substr(kTimerLine.size())), 0.05f) << c.seconds;
+    EXPECT_EQ(failed, c.failed ? 1 : 0) << c.seconds;
+
     item->DecreseTargetsToBeDone();  // finishes the item exactly when A counted
     EXPECT_EQ(item->isDraggable, !c.counted) << c.seconds;
-    EXPECT_EQ(failed, c.failed ? 1 : 0) << c.seconds;
-    EXPECT_EQ(timed->timer, 0) << c.seconds;
   }
 }
 
