@@ -42,10 +42,11 @@ constexpr std::string_view kNoFlowers =
 
 }  // namespace
 
-const CakeOutfit::Table& CakeOutfit::Rows() {
-  static const Table table = [] {
-    Table t([](const D& data) { return &data; });
-    constexpr Table::Keys kNone{};
+template <>
+const CakeOutfit& CakeOutfit::Rows() {
+  static const CakeOutfit table = [] {
+    CakeOutfit t([](const D& data) { return &data; });
+    constexpr CakeOutfit::Keys kNone{};
     // category, list, look, the catalogue's default, {choice key, unlock key},
     // {open, change, default, reward operation}, the log line without a default
     t.Row1("layers", &D::cakeLayers, kLayers, &D::defaultCakeLayerSprite, {"CakeLayer", "UnlockedLayers"},

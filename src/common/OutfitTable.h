@@ -80,6 +80,10 @@ class OutfitTable {
 
   explicit OutfitTable(const Wearer* (*wearerOf)(const Data&)) : wearerOf_(wearerOf) {}
 
+  // The figure's one table, built on first use; each figure's table file defines it
+  // (BrideOutfit, GroomOutfit, CakeOutfit).
+  static const OutfitTable& Rows();
+
   // A list: the catalogue's `list` worn with `look` (its first picture is the
   // thumbnail, unless the item has a `thumbnail` of its own), the wearer's default `field` (a picture, an item or an optional
   // item), its keys and its change and reward operations.

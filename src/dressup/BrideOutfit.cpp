@@ -21,9 +21,10 @@ const Look<F, Item> kVeil{{{&F::veil, &Item::sprite}}};
 
 }  // namespace
 
-const BrideOutfit::Table& BrideOutfit::Rows() {
-  static const Table table = [] {
-    Table t([](const D& data) { return data.ChosenGirl(); });
+template <>
+const BrideOutfit& BrideOutfit::Rows() {
+  static const BrideOutfit table = [] {
+    BrideOutfit t([](const D& data) { return data.ChosenGirl(); });
     // category, list, look, the girl's default, {choice key, unlock key},
     // {open, change, default, reward operation}
     t.Row1("dress", &D::dresses, kDress, &G::defaultDress, {"BrideDress", "GirlDressesUnlocked"},

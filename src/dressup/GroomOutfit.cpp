@@ -19,9 +19,10 @@ const Look<F, Item> kBowTie{{{&F::bowTie, &Item::sprite}}, {&F::tie}};
 
 }  // namespace
 
-const GroomOutfit::Table& GroomOutfit::Rows() {
-  static const Table table = [] {
-    Table t([](const D& data) { return data.ChosenGroom(); });
+template <>
+const GroomOutfit& GroomOutfit::Rows() {
+  static const GroomOutfit table = [] {
+    GroomOutfit t([](const D& data) { return data.ChosenGroom(); });
     // category, list, look, the groom's default, {choice key, unlock key},
     // {open, change, default, reward operation}
     t.Row1("flower", &D::flowers, kFlower, &G::defaultFlower, {"GroomFlower", "GroomFlowersUnlocked"},
