@@ -3,7 +3,6 @@
 #include <array>
 #include <string>
 
-#include "cake/CakeOutfit.h"
 #include "platform/core/Node.h"
 #include "platform/scene/TypeInfo.h"
 #include "shell/WeddingResets.h"
@@ -14,11 +13,10 @@ using M = CakeMakerGameManager;
 
 M::CakeMakerGameManager()
     : CatalogueWardrobe({"CakeMakerGameManager", kItemsScroll, "WeddingDay", LeaveRule::kCakeMaker,
-                         &WeddingResets::CakeMakerHome, "itemsPickSound"},
-                        CakeOutfit::Rows()) {}
+                         &WeddingResets::CakeMakerHome, "itemsPickSound"}) {}
 
 void M::Bind(ClassBinder<M>& b) {
-  BindOutfit(b, CakeOutfit::Rows());
+  BindOutfit(b);
   b.Requires("/Canvas/" + std::string(kItemsScroll) + "/#0");
 }
 

@@ -31,8 +31,10 @@ constexpr auto kRecipes = std::to_array<ToolRecipe>({
      .brushSize = 40, .closesEyes = true},
     {.type = ToolType::TanningCream, .collider = Surface::Tanning, .brush = Tanning, .brushSize = 32,
      .paintsAtPoint = true, .hidesCucumbers = true, .turn = -145},
-    // The mask is drawn above the other tools' carried order too.
-    {.type = ToolType::FaceMask, .collider = Surface::Soap, .brush = Pattern, .brushSize = 40, .paintsAtPoint = true,
+    // The mask is drawn above the other tools' carried order too. A sheet the size of the
+    // face, it paints a circle as tall as the soap surface's face box (276 texels): laid
+    // on the face it covers the face, as the child sees it lying there.
+    {.type = ToolType::FaceMask, .collider = Surface::Soap, .brush = Pattern, .brushSize = 276, .paintsAtPoint = true,
      .dropSound = "natural", .closesEyes = true, .showsCarried = true, .heldOrder = 5},
 });
 
