@@ -76,6 +76,7 @@ Letterbox SdlRenderer::letterbox() const {
 
 void SdlRenderer::Render(const DrawList& list) {
   const Letterbox box = letterbox();
+  textures_.FreeReleased();
   HurryPictures(list);
   Clear(box);
   for (const DrawCommand& command : list.commands()) {
@@ -89,11 +90,11 @@ void SdlRenderer::Render(const DrawList& list) {
   texts_.EndFrame();
 }
 
-void SdlRenderer::HurryPictures(const DrawList& list) {
+void SdlRenderer::HurryPictures(const DrawList& list) const {
   // Last first, so that the first picture drawn is the first decoded.
   const auto& commands = list.commands();
   for (auto it = commands.rbegin(); it != commands.rend(); ++it)
-    if (it->texture && it->texture->pending()) it->texture->RequestPixels();
+    if (it->texture && it->texture->pending() && !textures_.HasCopy(*it->texture)) it->texture->RequestPixels();
 }
 
 void SdlRenderer::Clear(const Letterbox& box) {
@@ -174,12 +175,15 @@ bool SdlRenderer::BlendFaded(const DrawCommand& c, IntRect dest, Rgba8 color) {
     return false;
   const IntRect shown = Intersect(Intersect(dest, clip_), {0, 0, memory_->w, memory_->h});
   if (shown.Empty()) return true;
+  int sourceStride = 0;
+  const Rgba8* pixels = textures_.Pixels(c.texture, sourceStride);
+  if (!pixels) return false;
   SDL_RenderFlush(renderer_);  // what SDL still holds goes below
-  const auto* source = texture.pixels().data() + static_cast<std::size_t>(c.source.y + shown.y - dest.y) * texture.width() +
-                       (c.source.x + shown.x - dest.x);
+  const Rgba8* source = pixels + static_cast<std::size_t>(c.source.y + shown.y - dest.y) * sourceStride +
+                        (c.source.x + shown.x - dest.x);
   const int stride = memory_->pitch / static_cast<int>(sizeof(Rgba8));
   auto* target = static_cast<Rgba8*>(memory_->pixels) + static_cast<std::size_t>(shown.y) * stride + shown.x;
-  FadedBlend::Over(source, texture.width(), target, stride, shown.w, shown.h, color.a);
+  FadedBlend::Over(source, sourceStride, target, stride, shown.w, shown.h, color.a);
   return true;
 }
 

@@ -122,6 +122,10 @@ Texture::Texture(int width, int height, std::shared_ptr<PendingPixels> pending)
       id_(NextTextureId()) {}
 
 void Texture::TakePending() const {
+  if (uploadedAway_) {
+    uploadedAway_ = false;
+    keptOnCpu_ = true;
+  }
   const std::shared_ptr<PendingPixels> pending = std::move(pending_);
   pending_.reset();
   TexturePtr made = pending->Take();
@@ -148,7 +152,18 @@ bool Texture::ReleasePixels() {
   std::vector<Rgba8>().swap(pixels_);
   pending_ = std::move(again);
   ++releases_;
+  uploadedAway_ = keptOnCpu_ = false;
   // The opacity stays known: the source makes the same picture again.
+  return true;
+}
+
+bool Texture::ReleasePixelsAfterUpload() {
+  if (!releasable() || pending_ || keptOnCpu_) return false;
+  std::shared_ptr<PendingPixels> again = source_->Again();
+  if (!again) return false;
+  std::vector<Rgba8>().swap(pixels_);
+  pending_ = std::move(again);
+  uploadedAway_ = true;
   return true;
 }
 
@@ -168,7 +183,7 @@ void Texture::Written() {
 }
 
 bool Texture::opaque() const {
-  Resolve();
+  if (opacity_ == Opacity::Unknown) Resolve();  // a decoded picture brings its opacity along
   if (opacity_ == Opacity::Unknown) {
     const bool all = std::all_of(pixels_.begin(), pixels_.end(), [](Rgba8 p) { return p.a == 255; });
     opacity_ = all ? Opacity::Opaque : Opacity::Translucent;
