@@ -23,6 +23,8 @@ namespace wd {
 //
 // A row: the category's name, its catalogue list(s), and for each list its choice
 // key, unlock key, look on the figure, default and the operations the game names.
+// The rows are where the keys of the preference store are written: the resets and
+// the catalogue's unlock lists take them from here.
 // Lists and defaults read the catalogue they are handed when they run, so one table
 // serves every copy of the catalogue.
 template <class Figure, class Data, class Wearer>
@@ -34,6 +36,7 @@ class OutfitTable {
   struct List {
     std::string_view choiceKey;  // stores the chosen position; empty: nothing stored, nothing locked
     std::string_view unlockKey;  // the list's unlock list; empty: kept by another row's list, or none
+    bool outlivesWedding = false;  // no reset forgets the choice, and the dressing scene does not wear it again
     std::string_view changeOp;   // wears the item at a position with the effect
     std::string_view rewardOp;   // asks for the video that unlocks an item; empty: none bound
     std::vector<Ref<Image> Figure::*> parts;  // the figure parts its look dresses
@@ -67,13 +70,19 @@ class OutfitTable {
     std::string_view wearDefault;
     std::string_view reward;
   };
-  // The keys of a list in the preference store.
+  // The keys of a list in the preference store, and whether its choice outlives a
+  // wedding (the cake's stand).
   struct Keys {
     std::string_view choice;
     std::string_view unlock;
+    bool outlivesWedding = false;
   };
 
   explicit OutfitTable(const Wearer* (*wearerOf)(const Data&)) : wearerOf_(wearerOf) {}
+
+  // The figure's one table, built on first use; each figure's table file defines it
+  // (BrideOutfit, GroomOutfit, CakeOutfit).
+  static const OutfitTable& Rows();
 
   // A list: the catalogue's `list` worn with `look` (its first picture is the
   // thumbnail, unless the item has a `thumbnail` of its own), the wearer's default `field` (a picture, an item or an optional
@@ -94,6 +103,10 @@ class OutfitTable {
   }
 
   const std::vector<Row>& rows() const { return rows_; }
+  // The choice keys, row by row and list by list; with `forgotten`, only those a reset
+  // forgets.
+  std::vector<std::string_view> ChoiceKeys(bool forgotten = false) const;
+  std::vector<std::string_view> UnlockKeys() const;
   const Wearer* WearerOf(const Data& data) const { return wearerOf_(data); }
 
   // The row's default: the first list's default that the wearer has; with none,
@@ -128,6 +141,7 @@ auto OutfitTable<Figure, Data, Wearer>::Items(std::vector<Item> Data::*list, con
   List out;
   out.choiceKey = keys.choice;
   out.unlockKey = keys.unlock;
+  out.outlivesWedding = keys.outlivesWedding;
   out.changeOp = changeOp;
   out.rewardOp = rewardOp;
   for (const auto& part : look.parts) out.parts.push_back(part.node);
@@ -197,6 +211,24 @@ void OutfitTable<Figure, Data, Wearer>::ShowChosen(Figure& figure, const Data& d
       else if (storedLists > 0 || !list.wearDefault(figure, data, {})) TakeOff(figure, list.parts);
     }
   }
+}
+
+template <class Figure, class Data, class Wearer>
+std::vector<std::string_view> OutfitTable<Figure, Data, Wearer>::ChoiceKeys(bool forgotten) const {
+  std::vector<std::string_view> keys;
+  for (const Row& row : rows_)
+    for (const List& list : row.lists)
+      if (list.stored() && !(forgotten && list.outlivesWedding)) keys.push_back(list.choiceKey);
+  return keys;
+}
+
+template <class Figure, class Data, class Wearer>
+std::vector<std::string_view> OutfitTable<Figure, Data, Wearer>::UnlockKeys() const {
+  std::vector<std::string_view> keys;
+  for (const Row& row : rows_)
+    for (const List& list : row.lists)
+      if (!list.unlockKey.empty()) keys.push_back(list.unlockKey);
+  return keys;
 }
 
 template <class Figure, class Data, class Wearer>

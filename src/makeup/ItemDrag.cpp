@@ -229,6 +229,9 @@ void ItemDrag::DecreseTargetsToBeDone() {
   if (targetsToBeDone == targetsDone) ItemIsDone();
 }
 
+// Counted past targetsToBeDone, a later TargetDone never meets it again.
+void ItemDrag::CountAsDone() { targetsDone = targetsToBeDone; }
+
 void ItemDrag::ItemIsDone() {
   Log::Info("Item is done: " + node().name());
   if (auto* area = GetComponent<ContactArea2D>()) {

@@ -1,5 +1,6 @@
 #include "makeup/MakeUpSalonGameManager.h"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -170,7 +171,22 @@ void MakeUpSalonGameManager::LoadGirl() {
 }
 
 void MakeUpSalonGameManager::LoadGirlMakeUp() {
-  if (figure_) figure_->ShowSavedMakeUp();
+  if (!figure_) return;
+  std::array<TexturePtr, F::kPaintedParts.size()> scenePictures;
+  for (std::size_t i = 0; i < F::kPaintedParts.size(); ++i)
+    if (const Ref<RawImage>& raw = figure_.get()->*F::kPaintedParts[i].part) scenePictures[i] = raw->texture;
+  figure_->ShowSavedMakeUp();
+  savedPaint_.clear();
+  for (std::size_t i = 0; i < F::kPaintedParts.size(); ++i) {
+    const Ref<RawImage>& raw = figure_.get()->*F::kPaintedParts[i].part;
+    if (raw && raw->texture && scenePictures[i] && raw->texture != scenePictures[i] &&
+        !std::ranges::equal(raw->texture->pixels(), scenePictures[i]->pixels()))
+      savedPaint_.emplace_back(&raw->node());
+  }
+}
+
+bool MakeUpSalonGameManager::ShowsSavedPaint(const Node& surface) const {
+  return std::ranges::any_of(savedPaint_, [&surface](const Ref<Node>& saved) { return saved.get() == &surface; });
 }
 
 // --- property row ---
