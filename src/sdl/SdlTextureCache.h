@@ -22,7 +22,8 @@ namespace wd {
 // source's: SDL's software renderer then blends them with a plain copy instead of
 // stretching into a temporary picture every time. Such a copy is made when a quad
 // is drawn the same way in two frames running, dropped when its texture's pixels
-// change, and freed when its texture is gone or it was not drawn for kKeepFrames.
+// change, and freed when its texture is gone or it was neither drawn nor kept
+// (Keep) for kKeepFrames.
 class SdlTextureCache {
  public:
   explicit SdlTextureCache(SDL_Renderer* renderer);
@@ -41,6 +42,12 @@ class SdlTextureCache {
                         Rgba8 mod);
   // A 1 x 1 white texture for solid quads that SDL cannot fill directly (rotated ones).
   SDL_Texture* White(Rgba8 mod);
+  // The quad Finished would be asked for is shown as in the frame before, though
+  // it may not be drawn (the frame is drawn only where it changed): its finished
+  // copy stays, as steady as if it were asked for. True when the copy is not made
+  // yet: drawn now, the quad is drawn from a new copy, which may differ a little
+  // from SDL's scaling that drew it before.
+  bool Keep(const Texture& texture, IntRect source, int w, int h, bool flipX, bool flipY);
   // Ends a frame: frees the copies whose texture is gone and the finished copies not drawn lately.
   void Sweep();
 
