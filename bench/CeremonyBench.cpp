@@ -30,7 +30,9 @@
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/Prefs.h"
 #include "shell/MakeUpFiles.h"
-#include "shell/PrefKeys.h"
+#include "cake/CakeOutfit.h"
+#include "dressup/BrideOutfit.h"
+#include "dressup/GroomOutfit.h"
 
 namespace wd {
 namespace {
@@ -46,9 +48,9 @@ using bench::Registered;
 // Every choice key and every make-up picture of a whole wedding, written through
 // the running engine.
 void FillWedding() {
-  for (std::string_view key : PrefKeys::kBrideChoices) Prefs::SetInt(key, 1);
-  for (std::string_view key : PrefKeys::kGroomChoices) Prefs::SetInt(key, 1);
-  for (std::string_view key : PrefKeys::kCakeChoices) Prefs::SetInt(key, 1);
+  for (std::string_view key : BrideOutfit::Rows().ChoiceKeys()) Prefs::SetInt(key, 1);
+  for (std::string_view key : GroomOutfit::Rows().ChoiceKeys()) Prefs::SetInt(key, 1);
+  for (std::string_view key : CakeOutfit::Rows().ChoiceKeys()) Prefs::SetInt(key, 1);
   Prefs::Save();
   // The painted face textures are a few hundred pixels a side.
   const Texture picture(256, 256, Rgba8{200, 90, 140, 160});

@@ -1,9 +1,10 @@
 // The bundled demo played headless with every frame drawn (world update, draw list,
 // software rendering into the off-screen target), as a window would draw it: the
 // frames over the 16.7 ms budget, the longest, and on stderr the runs of frames
-// over it with the scene they were in, so that the slow places can be found. The
-// machine is shared: a frame is timed by the main thread's own CPU time as well
-// ("over_budget_cpu", and the runs printed), which other programs do not stretch.
+// over it with the scene they were in and the longest frame of each scene, so that
+// the slow places can be found. The machine is shared: a frame is timed by the main
+// thread's own CPU time as well ("over_budget_cpu", the runs and the longest of each
+// scene printed), which other programs do not stretch.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
@@ -11,6 +12,7 @@
 #include <chrono>
 #include <cstdio>
 #include <ctime>
+#include <map>
 #include <string>
 
 #include "SceneBenchSupport.h"
@@ -59,6 +61,7 @@ void BM_DemoEveryFrameDrawn(benchmark::State& state) {
       return;
     }
     SlowRun run;
+    std::map<std::string, double> longestOfScene;
     frames = over = overCpu = 0;
     longest = 0;
     std::string scene;
@@ -74,6 +77,8 @@ void BM_DemoEveryFrameDrawn(benchmark::State& state) {
       const double cpuMs = ThreadCpuMs() - cpuStart;
       const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
       longest = std::max(longest, ms);
+      double& sceneLongest = longestOfScene[scene];
+      sceneLongest = std::max(sceneLongest, cpuMs);
       if (ms > kBudgetMs) ++over;
       if (cpuMs <= kBudgetMs) continue;
       ++overCpu;
@@ -85,6 +90,8 @@ void BM_DemoEveryFrameDrawn(benchmark::State& state) {
       run.longestMs = std::max(run.longestMs, cpuMs);
     }
     run.Print();
+    for (const auto& [name, ms] : longestOfScene)
+      std::fprintf(stderr, "  %-14s longest frame %.1f ms of CPU\n", name.c_str(), ms);
   }
   state.counters["frames"] = static_cast<double>(frames);
   state.counters["over_budget"] = static_cast<double>(over);

@@ -63,36 +63,25 @@ class AdsManager : public Component, public SecondAdInitListener {
   bool rew_loaded = false;            // the same for a rewarded ad; a shown one is not ready until reloaded
   Ref<Node> adLoaderPanel;            // full-screen overlay announcing an interstitial
 
-  std::unique_ptr<BannerView> _bannerView;
-  FullScreenAdPtr _appOpenAd;
+  // The first network's loaded interstitial and rewarded adverts and the unit ids of
+  // each format in order of preference (filled by the settings document); the tests
+  // and the script runner stand in for the network and the settings through them.
   FullScreenAdPtr interstitialAd;
   FullScreenAdPtr rewardedAd;
-  int _BannerIndex = 0, _AppOpenIndex = 0, _InterstitialIndex = 0, _RewardedIndex = 0;
   std::vector<std::string> _BannerAdUnitId, _AppOpenAdUnitId, _IntersitialAdUnitId, _RewardedAdUnitId;
   // The first network's published test unit ids; only entry 0 is used.
   std::vector<std::string> _TestBannerAdId, _TestAppOpenAdId, _TestInterstialAdId, _TestRewardedAdId;
   bool TestAds_FirstNetwork = false;
   AdPosition bannerPos = AdPosition::Bottom;
-  bool bannerVisible = false;
-  std::string _androidGameId, _iOSGameId;
-  bool _testMode = false;
-  std::string _gameId;
+  std::string _iOSGameId;
   Ref<SecondNetworkInterstitialAds> interstial;
   Ref<SecondNetworkRewardedAds> rewarded;
-  std::string _PushAppID;
-  static bool _IsNetAvailable;
-  std::string apiUrl;
-  Root myDeserializedClass;
-  int _timerAdCount = 0;
-  std::string BannerID1, BannerID2, BannerID3, AppOpenID1, AppOpenID2, AppOpenID3;
-  std::string InterstitialID1, InterstitialID2, InterstitialID3, RewardedID1, RewardedID2, RewardedID3;
-  std::string SecondNetworkAppID, PushAppID;
   static constexpr std::chrono::hours TIMEOUT{4};
-  Clock::TimePoint _expireTime;
-  bool isFirstTime = true;
 
   static void Bind(ClassBinder<AdsManager>& b);
   static void ResetStatics();
+  // The settings document's rewarded count; nothing acts on it.
+  int timerAdCount() const { return _timerAdCount; }
 
   // The ad count step of every ad occasion: when ads are enabled, counts the
   // occasion and calls PlayInterstialOnAdCount().
@@ -155,7 +144,16 @@ class AdsManager : public Component, public SecondAdInitListener {
   void OnDestroy() override;
 
  private:
+  // The first network's adapter keeps its adverts, rotations and expiry here.
+  friend class FirstNetworkAds;
+
   void CreateSources();
+  template <class Source>
+  Source* AddSource(std::unique_ptr<Source> source) {
+    Source* added = source.get();
+    sources_.push_back(std::move(source));
+    return added;
+  }
   AdSource* FirstReady(AdFormat format) const;
   void LoadInstead(const AdSource& exhausted, AdFormat format);
   void NoteSecondNetworkLoaded(AdFormat format);
@@ -174,9 +172,28 @@ class AdsManager : public Component, public SecondAdInitListener {
   void StartNetworks();
 
   std::uint64_t appStateSubscription_ = 0;
-  std::unique_ptr<FirstNetworkAds> firstNetwork_;
-  std::unique_ptr<SecondNetworkAds> secondNetwork_;
-  std::vector<AdSource*> sources_;
+  // The networks in order of preference, and the two the manager's own operations name.
+  std::vector<std::unique_ptr<AdSource>> sources_;
+  FirstNetworkAds* firstNetwork_ = nullptr;
+  SecondNetworkAds* secondNetwork_ = nullptr;
+
+  std::unique_ptr<BannerView> _bannerView;
+  FullScreenAdPtr _appOpenAd;
+  int _BannerIndex = 0, _AppOpenIndex = 0, _InterstitialIndex = 0, _RewardedIndex = 0;
+  bool bannerVisible = false;
+  std::string _androidGameId;
+  bool _testMode = false;
+  std::string _gameId;
+  std::string _PushAppID;
+  static bool _IsNetAvailable;
+  std::string apiUrl;
+  Root myDeserializedClass;
+  int _timerAdCount = 0;
+  std::string BannerID1, BannerID2, BannerID3, AppOpenID1, AppOpenID2, AppOpenID3;
+  std::string InterstitialID1, InterstitialID2, InterstitialID3, RewardedID1, RewardedID2, RewardedID3;
+  std::string SecondNetworkAppID, PushAppID;
+  Clock::TimePoint _expireTime;
+  bool isFirstTime = true;
 };
 
 }  // namespace wd

@@ -28,13 +28,15 @@ class MoreGamesManager : public Component {
   static constexpr std::size_t kMaxApps = 64;
   static constexpr const char* kCategory = "Kids Games";
 
-  std::string URL;
   Ref<Node> SpwanPosition;
   Ref<Item> m_Item;
-  MoreGames m_MoreGames;
-  std::vector<Ref<Item>> itemsCollection;
 
   static void Bind(ClassBinder<MoreGamesManager>& b);
+
+  // The catalogue read last (empty until a fetch succeeds) and the entries in their
+  // current order.
+  const MoreGames& catalogue() const { return m_MoreGames; }
+  const std::vector<Ref<Item>>& entries() const { return itemsCollection; }
 
   void Awake() override;
   void Start() override;
@@ -48,6 +50,9 @@ class MoreGamesManager : public Component {
   Sequence Shuffle();
   void Fill(const std::vector<Ref<Item>>& entries);
 
+  std::string URL;
+  MoreGames m_MoreGames;
+  std::vector<Ref<Item>> itemsCollection;
   SequenceHandle shuffling_{};
 };
 

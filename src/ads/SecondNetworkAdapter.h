@@ -15,7 +15,6 @@ class SecondNetworkAdapter : public Component {
  public:
   std::string _androidAdUnitId;
   std::string _iOSAdUnitId;
-  std::string _adUnitId;
 
   SecondNetworkAdapter(std::string android, std::string iOS)
       : _androidAdUnitId(std::move(android)), _iOSAdUnitId(std::move(iOS)) {}
@@ -28,6 +27,9 @@ class SecondNetworkAdapter : public Component {
     b.Field("_androidAdUnitId", static_cast<std::string T::*>(&T::_androidAdUnitId))
         .Field("_iOSAdUnitId", static_cast<std::string T::*>(&T::_iOSAdUnitId));
   }
+
+ protected:
+  std::string _adUnitId;  // the placement in use
 };
 
 // The interstitial and rewarded adapters: a full-screen placement that is loaded

@@ -3,10 +3,8 @@
 #include <array>
 #include <string>
 
-#include "cake/CakeOutfit.h"
 #include "platform/core/Node.h"
 #include "platform/scene/TypeInfo.h"
-#include "shell/PrefKeys.h"
 #include "shell/WeddingResets.h"
 
 namespace wd {
@@ -15,11 +13,10 @@ using M = CakeMakerGameManager;
 
 M::CakeMakerGameManager()
     : CatalogueWardrobe({"CakeMakerGameManager", kItemsScroll, "WeddingDay", LeaveRule::kCakeMaker,
-                         &WeddingResets::CakeMakerHome, "itemsPickSound"},
-                        CakeOutfit::Rows()) {}
+                         &WeddingResets::CakeMakerHome, "itemsPickSound"}) {}
 
 void M::Bind(ClassBinder<M>& b) {
-  BindOutfit(b, CakeOutfit::Rows());
+  BindOutfit(b);
   b.Requires("/Canvas/" + std::string(kItemsScroll) + "/#0");
 }
 
@@ -37,9 +34,9 @@ void M::RestoreStoredChoices() {
                                        cake ? cake->cakeLayer3.get() : nullptr};
   std::array<bool, 3> shown{};
   for (size_t i = 0; i < tiers.size(); ++i) shown[i] = tiers[i] && tiers[i]->node().activeSelf();
-  // "CakeBase" is left out: the stand shows its default on every visit.
+  // The stand ("CakeBase") is left out: it shows its default on every visit.
   for (int category = 0; category < static_cast<int>(table().rows().size()); ++category)
-    if (table().rows()[category].lists.front().choiceKey != PrefKeys::kCakeBase) WearStoredChoice(category);
+    if (!table().rows()[category].lists.front().outlivesWedding) WearStoredChoice(category);
   for (size_t i = 0; i < tiers.size(); ++i)
     if (tiers[i] && !shown[i]) tiers[i]->node().SetActive(false);
 }

@@ -1,8 +1,7 @@
 #pragma once
 #include <string_view>
 
-#include "cake/CakeFigure.h"
-#include "cake/CakeMakerData.h"
+#include "cake/CakeOutfit.h"
 #include "common/CatalogueWardrobe.h"
 
 namespace wd {

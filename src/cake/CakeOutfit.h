@@ -10,13 +10,10 @@ namespace wd {
 // pictures. The decorations of the three tiers share one list: the decorations
 // category (stored, locked) and the second- and third-tier rows (neither stored nor
 // locked) have buttons; the bottom tier's row has none and is reached only by its
-// operations.
-class CakeOutfit {
- public:
-  using Table = OutfitTable<CakeFigure, CakeMakerData, CakeMakerData>;
-  // The rows, in the order of the cake maker's categories, the bottom tier's
-  // decoration last.
-  static const Table& Rows();
-};
+// operations. Its rows are in the order of the cake maker's categories, the bottom
+// tier's decoration last.
+using CakeOutfit = OutfitTable<CakeFigure, CakeMakerData, CakeMakerData>;
+template <>
+const CakeOutfit& CakeOutfit::Rows();
 
 }  // namespace wd

@@ -18,7 +18,8 @@ namespace wd {
 // rewarded unlocks change and save (Data::SaveUnlockedDataToPrefs). The configured
 // catalogue is never changed.
 //
-// The categories are the table's rows, in its order; the figure is Figure::InScene().
+// The categories are the rows of the figure's table (Table::Rows()), in its order;
+// the figure is Figure::InScene().
 // Every operation a row names is bound by BindOutfit: its open operation, its
 // default (bool effect) and, for each list, its change (the item's position, worn
 // with the effect) and reward (the item's position) operations.
@@ -35,15 +36,16 @@ class CatalogueWardrobe : public Wardrobe {
   Figure* figure() { return figure_.get(); }
 
  protected:
-  CatalogueWardrobe(Settings settings, const Table& table) : Wardrobe(settings), table_(table) {
+  explicit CatalogueWardrobe(Settings settings) : Wardrobe(settings), table_(Table::Rows()) {
     std::vector<ItemCategory> categories;
-    for (const typename Table::Row& row : table.rows()) categories.push_back(Category(row));
+    for (const typename Table::Row& row : table_.rows()) categories.push_back(Category(row));
     SetCategories(std::move(categories));
   }
 
   // Binds `data` and the operations of the rows for the registered controller type M.
   template <class M>
-  static void BindOutfit(ClassBinder<M>& b, const Table& table) {
+  static void BindOutfit(ClassBinder<M>& b) {
+    const Table& table = Table::Rows();
     b.template Field<CataloguePtr<Data>>("data", &M::data);
     for (int r = 0; r < static_cast<int>(table.rows().size()); ++r) {
       const typename Table::Row& row = table.rows()[r];

@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <string>
@@ -10,6 +11,7 @@
 #include "common/Outfit.h"
 #include "platform/core/Log.h"
 #include "platform/core/Node.h"
+#include "platform/scene/TypeInfo.h"
 #include "shell/StoredChoice.h"
 #include "shell/UnlockList.h"
 
@@ -23,6 +25,9 @@ namespace wd {
 //
 // A row: the category's name, its catalogue list(s), and for each list its choice
 // key, unlock key, look on the figure, default and the operations the game names.
+// The rows are where the keys of the preference store are written (the resets and
+// the catalogue's unlock lists take them from here) and where the catalogue's lists
+// are named (the catalogue binds them from here, BindLists).
 // Lists and defaults read the catalogue they are handed when they run, so one table
 // serves every copy of the catalogue.
 template <class Figure, class Data, class Wearer>
@@ -30,10 +35,19 @@ class OutfitTable {
  public:
   using Effects = Outfit::Effects;
 
+  // A list of the catalogue, by its name in the catalogue's data file.
+  template <class Item>
+  struct Catalogue {
+    std::string_view name;
+    std::vector<Item> Data::*list;
+  };
+
   // One catalogue list of a category.
   struct List {
+    std::string_view listName;   // the list's name in the catalogue's data file
     std::string_view choiceKey;  // stores the chosen position; empty: nothing stored, nothing locked
     std::string_view unlockKey;  // the list's unlock list; empty: kept by another row's list, or none
+    bool outlivesWedding = false;  // no reset forgets the choice, and the dressing scene does not wear it again
     std::string_view changeOp;   // wears the item at a position with the effect
     std::string_view rewardOp;   // asks for the video that unlocks an item; empty: none bound
     std::vector<Ref<Image> Figure::*> parts;  // the figure parts its look dresses
@@ -45,6 +59,7 @@ class OutfitTable {
     std::function<bool(Figure&, const Data&, Effects)> wearDefault;
     std::function<void(Data&)> restoreUnlocks;
     std::function<void(const Data&)> storeUnlocks;
+    std::function<void(FieldBinder<Data>&)> bind;
 
     bool stored() const { return !choiceKey.empty(); }
   };
@@ -67,24 +82,31 @@ class OutfitTable {
     std::string_view wearDefault;
     std::string_view reward;
   };
-  // The keys of a list in the preference store.
+  // The keys of a list in the preference store, and whether its choice outlives a
+  // wedding (the cake's stand).
   struct Keys {
     std::string_view choice;
     std::string_view unlock;
+    bool outlivesWedding = false;
   };
 
   explicit OutfitTable(const Wearer* (*wearerOf)(const Data&)) : wearerOf_(wearerOf) {}
 
-  // A list: the catalogue's `list` worn with `look` (its first picture is the
-  // thumbnail, unless the item has a `thumbnail` of its own), the wearer's default `field` (a picture, an item or an optional
-  // item), its keys and its change and reward operations.
+  // The figure's one table, built on first use; each figure's table file defines it
+  // (BrideOutfit, GroomOutfit, CakeOutfit).
+  static const OutfitTable& Rows();
+
+  // A list: the catalogue's list `catalogue` (by its name in the data file) worn with
+  // `look` (its first picture is the thumbnail, unless the item has a `thumbnail` of
+  // its own), the wearer's default `field` (a picture, an item or an optional item),
+  // its keys and its change and reward operations.
   template <class Item, class Field>
-  List Items(std::vector<Item> Data::*list, const Look<Figure, Item>& look, Field Wearer::*field, Keys keys,
+  List Items(Catalogue<Item> catalogue, const Look<Figure, Item>& look, Field Wearer::*field, Keys keys,
              std::string_view changeOp, std::string_view rewardOp) const;
 
   // A category of one list.
   template <class Item, class Field>
-  OutfitTable& Row1(std::string_view name, std::vector<Item> Data::*list, const Look<Figure, Item>& look,
+  OutfitTable& Row1(std::string_view name, Catalogue<Item> list, const Look<Figure, Item>& look,
                     Field Wearer::*field, Keys keys, Ops ops, std::string_view noDefault = {}) {
     return Add({name, ops.open, ops.wearDefault, {Items(list, look, field, keys, ops.change, ops.reward)}, noDefault});
   }
@@ -94,6 +116,10 @@ class OutfitTable {
   }
 
   const std::vector<Row>& rows() const { return rows_; }
+  // The choice keys, row by row and list by list; with `forgotten`, only those a reset
+  // forgets.
+  std::vector<std::string_view> ChoiceKeys(bool forgotten = false) const;
+  std::vector<std::string_view> UnlockKeys() const;
   const Wearer* WearerOf(const Data& data) const { return wearerOf_(data); }
 
   // The row's default: the first list's default that the wearer has; with none,
@@ -107,6 +133,8 @@ class OutfitTable {
   // Every list's unlock list read into, or stored from, `data`.
   void RestoreUnlocks(Data& data) const;
   void StoreUnlocks(const Data& data) const;
+  // Binds every list the rows name to the catalogue's fields, once each.
+  void BindLists(FieldBinder<Data>& b) const;
 
  private:
   static void TakeOff(Figure& figure, const std::vector<Ref<Image> Figure::*>& parts) {
@@ -120,14 +148,18 @@ class OutfitTable {
 
 template <class Figure, class Data, class Wearer>
 template <class Item, class Field>
-auto OutfitTable<Figure, Data, Wearer>::Items(std::vector<Item> Data::*list, const Look<Figure, Item>& look,
+auto OutfitTable<Figure, Data, Wearer>::Items(Catalogue<Item> catalogue, const Look<Figure, Item>& look,
                                               Field Wearer::*field, Keys keys, std::string_view changeOp,
                                               std::string_view rewardOp) const -> List {
   const Look<Figure, Item>* worn = &look;
   const auto wearerOf = wearerOf_;
+  const auto list = catalogue.list;
   List out;
+  out.listName = catalogue.name;
+  out.bind = [catalogue](FieldBinder<Data>& b) { b.Field(std::string(catalogue.name), catalogue.list); };
   out.choiceKey = keys.choice;
   out.unlockKey = keys.unlock;
+  out.outlivesWedding = keys.outlivesWedding;
   out.changeOp = changeOp;
   out.rewardOp = rewardOp;
   for (const auto& part : look.parts) out.parts.push_back(part.node);
@@ -200,10 +232,39 @@ void OutfitTable<Figure, Data, Wearer>::ShowChosen(Figure& figure, const Data& d
 }
 
 template <class Figure, class Data, class Wearer>
+std::vector<std::string_view> OutfitTable<Figure, Data, Wearer>::ChoiceKeys(bool forgotten) const {
+  std::vector<std::string_view> keys;
+  for (const Row& row : rows_)
+    for (const List& list : row.lists)
+      if (list.stored() && !(forgotten && list.outlivesWedding)) keys.push_back(list.choiceKey);
+  return keys;
+}
+
+template <class Figure, class Data, class Wearer>
+std::vector<std::string_view> OutfitTable<Figure, Data, Wearer>::UnlockKeys() const {
+  std::vector<std::string_view> keys;
+  for (const Row& row : rows_)
+    for (const List& list : row.lists)
+      if (!list.unlockKey.empty()) keys.push_back(list.unlockKey);
+  return keys;
+}
+
+template <class Figure, class Data, class Wearer>
 void OutfitTable<Figure, Data, Wearer>::RestoreUnlocks(Data& data) const {
   for (const Row& row : rows_)
     for (const List& list : row.lists)
       if (list.restoreUnlocks) list.restoreUnlocks(data);
+}
+
+template <class Figure, class Data, class Wearer>
+void OutfitTable<Figure, Data, Wearer>::BindLists(FieldBinder<Data>& b) const {
+  std::vector<std::string_view> bound;
+  for (const Row& row : rows_)
+    for (const List& list : row.lists) {
+      if (std::find(bound.begin(), bound.end(), list.listName) != bound.end()) continue;
+      bound.push_back(list.listName);
+      list.bind(b);
+    }
 }
 
 template <class Figure, class Data, class Wearer>

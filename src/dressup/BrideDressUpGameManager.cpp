@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "dressup/BrideOutfit.h"
 #include "platform/core/Log.h"
 #include "platform/scene/TypeInfo.h"
 #include "platform/storage/Prefs.h"
@@ -14,11 +13,10 @@ using M = BrideDressUpGameManager;
 
 M::BrideDressUpGameManager()
     : CatalogueWardrobe({"BrideDressUpGameManager", kItemsScroll, "GroomChoose", LeaveRule::kBrideDressUp,
-                         &WeddingResets::BrideDressUpHome, "shout"},
-                        BrideOutfit::Rows()) {}
+                         &WeddingResets::BrideDressUpHome, "shout"}) {}
 
 void M::Bind(ClassBinder<M>& b) {
-  BindOutfit(b, BrideOutfit::Rows());
+  BindOutfit(b);
   b.Op("LoadDefaultGirl", &M::LoadDefaultGirl).Op("LoadClothesFromPrefs", &M::LoadClothesFromPrefs);
   b.Op("DefaultLipstick", &M::DefaultLipstick).Op("DefaultEyeBrows", &M::DefaultEyeBrows);
   b.Op("DefaultSkin", &M::DefaultSkin).Op("DefaultEye", &M::DefaultEye).Op("DefaultBlush", &M::DefaultBlush);

@@ -1,9 +1,8 @@
 #pragma once
 #include <string_view>
 
-#include "common/BrideFigure.h"
 #include "common/CatalogueWardrobe.h"
-#include "dressup/BrideDressUpData.h"
+#include "dressup/BrideOutfit.h"
 
 namespace wd {
 

@@ -6,12 +6,10 @@
 namespace wd {
 
 // The bride's outfit table: her nine categories, read by the bride dress-up
-// ("BrideDressUp"), by the catalogue for its unlock lists and by the ceremony.
-class BrideOutfit {
- public:
-  using Table = OutfitTable<BrideFigure, BrideDressUpData, BrideGirl>;
-  // The rows, in the order of the dress-up's categories.
-  static const Table& Rows();
-};
+// ("BrideDressUp"), by the catalogue for its unlock lists and by the ceremony. Its
+// rows are in the order of the dress-up's categories.
+using BrideOutfit = OutfitTable<BrideFigure, BrideDressUpData, BrideGirl>;
+template <>
+const BrideOutfit& BrideOutfit::Rows();
 
 }  // namespace wd

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "dressup/GroomOutfit.h"
 #include "platform/core/Log.h"
 #include "platform/scene/TypeInfo.h"
 #include "shell/WeddingResets.h"
@@ -13,11 +12,10 @@ using M = GroomDressUpGameManager;
 
 M::GroomDressUpGameManager()
     : CatalogueWardrobe({"GroomDressUpGameManager", kItemsScroll, "CakeMaker", LeaveRule::kGroomDressUp,
-                         &WeddingResets::GroomDressUpHome, "shoutGroom"},
-                        GroomOutfit::Rows()) {}
+                         &WeddingResets::GroomDressUpHome, "shoutGroom"}) {}
 
 void M::Bind(ClassBinder<M>& b) {
-  BindOutfit(b, GroomOutfit::Rows());
+  BindOutfit(b);
   b.Op("LoadDefaultGroom", &M::LoadDefaultGroom).Op("ChangeHead", &M::ChangeHead).Op("ChangeHands", &M::ChangeHands);
 
   // What the scene must hold, for --check-scenes.

@@ -2,8 +2,7 @@
 #include <string_view>
 
 #include "common/CatalogueWardrobe.h"
-#include "common/GroomFigure.h"
-#include "dressup/GroomDressUpData.h"
+#include "dressup/GroomOutfit.h"
 
 namespace wd {
 

@@ -1,14 +1,11 @@
 #include "dressup/GroomOutfit.h"
 
-#include "shell/PrefKeys.h"
-
 namespace wd {
 namespace {
 
 using F = GroomFigure;
 using D = GroomDressUpData;
 using G = Groom;
-using K = PrefKeys;
 using Item = GroomDressUpItem;
 
 // How each kind of item goes on the groom; a tie and a bow tie never show together.
@@ -22,26 +19,32 @@ const Look<F, Item> kBowTie{{{&F::bowTie, &Item::sprite}}, {&F::tie}};
 
 }  // namespace
 
-const GroomOutfit::Table& GroomOutfit::Rows() {
-  static const Table table = [] {
-    Table t([](const D& data) { return data.ChosenGroom(); });
-    // category, list, look, the groom's default, {choice key, unlock key},
+template <>
+const GroomOutfit& GroomOutfit::Rows() {
+  static const GroomOutfit table = [] {
+    GroomOutfit t([](const D& data) { return data.ChosenGroom(); });
+    // category, {list}, look, the groom's default, {choice key, unlock key},
     // {open, change, default, reward operation}
-    t.Row1("flower", &D::flowers, kFlower, &G::defaultFlower, {K::kGroomFlower, K::kGroomFlowersUnlocked},
+    t.Row1("flower", {"flowers", &D::flowers}, kFlower, &G::defaultFlower,
+           {"GroomFlower", "GroomFlowersUnlocked"},
            {"OpenFlowersCategory", "ChangeFlower", "DefaultFlower", "FlowerCategoryRewarded"});
-    t.Row1("shoes", &D::shoes, kShoes, &G::defaultShoes, {K::kGroomShoes, K::kGroomShoesUnlocked},
+    t.Row1("shoes", {"shoes", &D::shoes}, kShoes, &G::defaultShoes,
+           {"GroomShoes", "GroomShoesUnlocked"},
            {"OpenShoesCategory", "ChangeShoes", "DefaultShoes", "ShoesCategoryRewarded"});
-    t.Row1("pants", &D::pants, kPants, &G::defaultPants, {K::kGroomPants, K::kGroomPantsUnlocked},
+    t.Row1("pants", {"pants", &D::pants}, kPants, &G::defaultPants,
+           {"GroomPants", "GroomPantsUnlocked"},
            {"OpenPantsCategory", "ChangePants", "DefaultPants", "PantsCategoryRewarded"});
-    t.Row1("shirt", &D::shirts, kShirt, &G::defaultShirt, {K::kGroomShirt, K::kGroomShirtsUnlocked},
+    t.Row1("shirt", {"shirts", &D::shirts}, kShirt, &G::defaultShirt,
+           {"GroomShirt", "GroomShirtsUnlocked"},
            {"OpenShirtsCategory", "ChangeShirt", "DefaultShirt", "ShirtCategoryRewarded"});
-    t.Row1("jacket", &D::jackets, kJacket, &G::defaultJacket, {K::kGroomJacket, K::kGroomJacketsUnlocked},
+    t.Row1("jacket", {"jackets", &D::jackets}, kJacket, &G::defaultJacket,
+           {"GroomJacket", "GroomJacketsUnlocked"},
            {"OpenJacketsCategory", "ChangeJacket", "DefaultJacket", "JacketCategoryRewarded"});
     // The ties, then the bow ties; the default tie wins over the default bow tie.
     t.Add({"ties", "OpenTiesCategory", "DefaultTieOrBowTie",
-           {t.Items(&D::ties, kTie, &G::defaultTie, {K::kGroomTie, K::kGroomTiesUnlocked}, "ChangeTie",
+           {t.Items({"ties", &D::ties}, kTie, &G::defaultTie, {"GroomTie", "GroomTiesUnlocked"}, "ChangeTie",
                     "TiesCategoryRewarded"),
-            t.Items(&D::bowties, kBowTie, &G::defaultBowTie, {K::kGroomBowTie, K::kGroomBowtiesUnlocked},
+            t.Items({"bowties", &D::bowties}, kBowTie, &G::defaultBowTie, {"GroomBowTie", "GroomBowtiesUnlocked"},
                     "ChangeBowTie", "BowTiesCategoryRewarded")}});
     return t;
   }();

@@ -7,12 +7,10 @@ namespace wd {
 
 // The groom's outfit table: his six categories, read by the groom dress-up
 // ("GroomDressUp"), by the catalogue for its unlock lists and by the ceremony. Ties
-// and bow ties are two lists of one category; each takes the other off.
-class GroomOutfit {
- public:
-  using Table = OutfitTable<GroomFigure, GroomDressUpData, Groom>;
-  // The rows, in the order of the dress-up's categories.
-  static const Table& Rows();
-};
+// and bow ties are two lists of one category; each takes the other off. Its rows are
+// in the order of the dress-up's categories.
+using GroomOutfit = OutfitTable<GroomFigure, GroomDressUpData, Groom>;
+template <>
+const GroomOutfit& GroomOutfit::Rows();
 
 }  // namespace wd

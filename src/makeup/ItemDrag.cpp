@@ -229,6 +229,10 @@ void ItemDrag::DecreseTargetsToBeDone() {
   if (targetsToBeDone == targetsDone) ItemIsDone();
 }
 
+// With every target counted, a later TargetDone counts past targetsToBeDone and never
+// meets it again.
+void ItemDrag::CountAsDone() { targetsDone = targetsToBeDone; }
+
 void ItemDrag::ItemIsDone() {
   Log::Info("Item is done: " + node().name());
   if (auto* area = GetComponent<ContactArea2D>()) {

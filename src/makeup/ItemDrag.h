@@ -57,22 +57,6 @@ class ItemDrag : public Component, public DragHandler {
   Event<> OnDragStart;
   Event<> OnDragEnd;
 
-  // Run-time state.
-  Ref<Node> startParent;
-  Vec3 startPos;
-  Vec3 startScale;
-  Vec2 startDeltaSize;
-  float startRot = 0;
-  Vec3 targetMovePosition;
-  bool onTargetPlace = false;
-  Vec3 lastFramePointerPos;
-  Vec3 currentPointerPos;
-  Vec3 topLimit;
-  Ref<TargetConditionBase> currentTarget;
-  std::int32_t currentTargetIndex = 0;
-  std::int32_t targetsDone = 0;
-  SequenceHandle lastSequence;
-
   static void Bind(ClassBinder<ItemDrag>& b);
 
   // A rewarded video for a locked item; the reward hides `lockedImg`.
@@ -80,6 +64,9 @@ class ItemDrag : public Component, public DragHandler {
   std::int32_t GetCurrentTargetIndex() const { return currentTargetIndex; }
   void DecreseTargetsToBeDone();
   void TargetDone();
+  // The item was done on an earlier visit: all its targets count as done already, so
+  // finishing them again does not make it done again. It stays draggable.
+  void CountAsDone();
   bool connected() const;
 
   void Start() override;
@@ -101,6 +88,20 @@ class ItemDrag : public Component, public DragHandler {
   Sequence GlideToStart();
   Sequence FireItemDoneLater();
 
+  Ref<Node> startParent;
+  Vec3 startPos;
+  Vec3 startScale;
+  Vec2 startDeltaSize;
+  float startRot = 0;
+  Vec3 targetMovePosition;
+  bool onTargetPlace = false;
+  Vec3 lastFramePointerPos;
+  Vec3 currentPointerPos;
+  Vec3 topLimit;
+  Ref<TargetConditionBase> currentTarget;
+  std::int32_t currentTargetIndex = 0;
+  std::int32_t targetsDone = 0;
+  SequenceHandle lastSequence;
   Ref<Node> topLimitNode_;
   Ref<SortingOverride> lift_;
   bool held_ = false;  // between a drag's begin and its end

@@ -4,6 +4,7 @@
 #include "makeup/BasicEffects_AnimatorStateManager.h"
 #include "makeup/BasicEffects_ItemGroupManager.h"
 #include "makeup/ItemDrag.h"
+#include "makeup/MakeUpItemProgress.h"
 #include "makeup/MakeUpSalonGameManager.h"
 #include "makeup/OtherBasicEffects.h"
 #include "makeup/PaintEffects.h"
@@ -27,6 +28,7 @@ void RegisterMakeUpComponents() {
   ComponentRegistry::Register<TargetCondition_RightAmountOfTime, TargetConditionBase>(
       "TargetCondition_RightAmountOfTime");
   ComponentRegistry::Register<MakeUpSalonGameManager>("MakeUpSalonGameManager");
+  ComponentRegistry::Register<MakeUpItemProgress>("MakeUpItemProgress");
   ComponentRegistry::Register<PaintEffects>("PaintEffects");
   ComponentRegistry::Register<OtherBasicEffects>("OtherBasicEffects");
   ComponentRegistry::Register<BasicEffects_AnimatorStateManager>("BasicEffects_AnimatorStateManager");

@@ -1,5 +1,6 @@
 #include "makeup/MakeUpSalonGameManager.h"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -170,7 +171,24 @@ void MakeUpSalonGameManager::LoadGirl() {
 }
 
 void MakeUpSalonGameManager::LoadGirlMakeUp() {
-  if (figure_) figure_->ShowSavedMakeUp();
+  if (!figure_) return;
+  std::array<TexturePtr, F::kPaintedParts.size()> scenePictures;
+  for (std::size_t i = 0; i < F::kPaintedParts.size(); ++i)
+    if (const Ref<RawImage>& raw = figure_.get()->*F::kPaintedParts[i].part) scenePictures[i] = raw->texture;
+  figure_->ShowSavedMakeUp();
+  savedPaint_.clear();
+  for (std::size_t i = 0; i < F::kPaintedParts.size(); ++i) {
+    const Ref<RawImage>& raw = figure_.get()->*F::kPaintedParts[i].part;
+    if (!raw || !raw->texture || !scenePictures[i] || raw->texture == scenePictures[i]) continue;
+    const auto saved = raw->texture->pixels();
+    const auto scene = scenePictures[i]->pixels();
+    if (!std::equal(saved.begin(), saved.end(), scene.begin(), scene.end())) savedPaint_.emplace_back(&raw->node());
+  }
+}
+
+bool MakeUpSalonGameManager::ShowsSavedPaint(const Node& surface) const {
+  return std::any_of(savedPaint_.begin(), savedPaint_.end(),
+                     [&surface](const Ref<Node>& saved) { return saved.get() == &surface; });
 }
 
 // --- property row ---

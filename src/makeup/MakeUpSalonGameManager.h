@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "common/CatalogueAsset.h"
 #include "platform/assets/Assets.h"
@@ -87,6 +88,9 @@ class MakeUpSalonGameManager : public Component {
 
   void LoadGirl();
   void LoadGirlMakeUp();
+  // Whether `surface` (a painted part's node) came with saved make-up that differs
+  // from the picture this scene starts it with: paint of an earlier visit.
+  bool ShowsSavedPaint(const Node& surface) const;
   void SaveMakeUpTextures();
   void DeleteMakeUpTextures();
 
@@ -117,6 +121,7 @@ class MakeUpSalonGameManager : public Component {
   std::shared_ptr<MakeUpSalonData> working_ = std::make_shared<MakeUpSalonData>();
   Ref<Node> canvas_;
   Ref<BrideFigure> figure_;
+  std::vector<Ref<Node>> savedPaint_;  // the surfaces ShowsSavedPaint holds for
   bool leaving_ = false;
 };
 

@@ -26,7 +26,6 @@ class PaintEffects : public Component {
   TexturePtr texture;
   std::int32_t brushSize = 0;
   Ref<Node> alternativeRaySource;  // paints at this node's screen point instead of the pointer
-  SequenceHandle shuffleSequence;
 
   static void Bind(ClassBinder<PaintEffects>& b);
 
@@ -50,6 +49,8 @@ class PaintEffects : public Component {
  private:
   // Ends at once when no attached surface is left, rather than spinning without a wait.
   Sequence ShuffleColiders();
+
+  SequenceHandle shuffleSequence;
 };
 
 }  // namespace wd

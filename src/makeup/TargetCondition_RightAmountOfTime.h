@@ -17,16 +17,18 @@ class TargetCondition_RightAmountOfTime : public TargetConditionBase {
   Event<> event_BecameGoodDone;
   Event<> event_BecameOverDone;
   Event<> event_TargetFail;
-  float timer = 0;
-  std::int32_t tgd = 0;  // 0 none, 1 good, 2 over
-  bool goodDoneFlag = false;
-  bool overDoneFlag = false;
 
   static void Bind(ClassBinder<TargetCondition_RightAmountOfTime>& b);
 
   void Start() override;
   void TargetCondition() override;
   void TargetEffects_Stop() override;
+
+ private:
+  float timer = 0;
+  std::int32_t tgd = 0;  // 0 none, 1 good, 2 over
+  bool goodDoneFlag = false;
+  bool overDoneFlag = false;
 };
 
 }  // namespace wd

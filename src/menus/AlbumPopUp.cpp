@@ -1,8 +1,10 @@
 #include "menus/AlbumPopUp.h"
 
+#include <memory>
 #include <string>
 
 #include "menus/SceneMenuManager.h"
+#include "platform/core/BackgroundJob.h"
 #include "platform/core/Log.h"
 #include "platform/core/Node.h"
 #include "platform/net/PictureShare.h"
@@ -11,6 +13,16 @@
 #include "shell/Album.h"
 
 namespace wd {
+namespace {
+
+// Reads and decodes the picture shown large, off the main thread: a whole canvas of
+// pixels takes longer than a frame.
+BackgroundJob& PictureReading() {
+  static BackgroundJob job;
+  return job;
+}
+
+}  // namespace
 
 void AlbumPopUp::Bind(ClassBinder<AlbumPopUp>& b) {
   b.Field("openButton", &AlbumPopUp::openButton).Field("popUp", &AlbumPopUp::popUp);
@@ -37,6 +49,7 @@ void AlbumPopUp::Open() {
 }
 
 bool AlbumPopUp::Fill() {
+  FinishReading();
   Node* grid = content.get();
   Node* rowTemplate = row.get();
   Node* entryTemplate = entry.get();
@@ -58,29 +71,51 @@ bool AlbumPopUp::Fill() {
     Node* item = Node::Instantiate(*entryTemplate, line);
     item->SetName(Album::NumberText(number));
     item->SetActive(true);
+    if (auto* button = item->GetComponent<Button>())
+      button->onClick.AddListener([this, number, thumb] { Show(number, thumb); });
     if (Node* image = item->FindOrNull("Thumb"))
       if (auto* raw = image->GetComponent<RawImage>()) raw->SetTexture(std::move(thumb));
-    if (auto* button = item->GetComponent<Button>()) button->onClick.AddListener([this, number] { Show(number); });
     ++placed;
   }
   return placed > 0;
 }
 
-void AlbumPopUp::Show(int number) {
-  TexturePtr large = Album::ReadPicture(number);
+void AlbumPopUp::Show(int number, TexturePtr thumb) {
+  shown_ = number;
+  if (RawImage* image = picture.get()) image->SetTexture(std::move(thumb));
+  if (Node* node = view.get()) node->SetActive(true);
+  auto read = std::make_shared<TexturePtr>();
+  const Ref<AlbumPopUp> self = this;
+  PictureReading().Start([read, number] { *read = Album::ReadPicture(number); },
+                         [self, read, number] {
+                           if (self) self->ShowRead(number, std::move(*read));
+                         });
+}
+
+void AlbumPopUp::ShowRead(int number, TexturePtr large) {
+  if (shown_ != number) return;  // closed, or another picture opened meanwhile
   if (!large) {
+    CloseView();
     Refresh();
     return;
   }
   if (RawImage* image = picture.get()) image->SetTexture(std::move(large));
-  if (Node* node = view.get()) node->SetActive(true);
-  shown_ = number;
 }
+
+void AlbumPopUp::FinishReading() { PictureReading().Join(); }
 
 void AlbumPopUp::CloseView() {
   if (Node* node = view.get()) node->SetActive(false);
   if (RawImage* image = picture.get()) image->SetTexture(nullptr);
   shown_ = 0;
+}
+
+bool AlbumPopUp::TakeBackKey() {
+  Node* album = popUp.get();
+  if (!album || !album->activeInHierarchy()) return false;
+  if (Node* large = view.get(); large && large->activeSelf()) CloseView();
+  else if (SceneMenuManager* menus = SceneMenuManager::OnCanvas()) menus->ClosePopUpMenu(album);
+  return true;
 }
 
 void AlbumPopUp::DeleteShown() {
@@ -89,6 +124,7 @@ void AlbumPopUp::DeleteShown() {
 }
 
 void AlbumPopUp::Delete(int number) {
+  FinishReading();
   if (Album::Remove(number)) Log::Info("Album: " + Album::PictureName(number) + " deleted");
   CloseView();
   Refresh();
@@ -103,6 +139,7 @@ void AlbumPopUp::Refresh() {
 }
 
 void AlbumPopUp::ShareShown() {
+  FinishReading();
   if (!shown_) return;
   auto bytes = Album::PictureFile(shown_);
   if (!bytes) {

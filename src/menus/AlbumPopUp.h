@@ -16,8 +16,9 @@ class Node;
 // the files). `openButton` is shown only while the album holds a picture and opens
 // `popUp`, whose grid `content` gets the thumbnails newest first, `columns` to a row
 // (rows copied from the template `row`, entries from `entry`, a button with a raw
-// image "Thumb"). Tapping one shows the picture large in `view` (`picture`) with
-// three buttons: CloseView goes back to the grid, DeleteShown asks the shared
+// image "Thumb"). Tapping one shows the picture large in `view` (`picture`): its
+// thumbnail scaled up at once, the picture itself once a background job has read
+// it (the next frame, or a few later in a window). The view has three buttons: CloseView goes back to the grid, DeleteShown asks the shared
 // dialog "Delete this picture?" and deletes it on Yes, ShareShown shares it
 // through the parental gate (PictureShare) and says where it went in the message
 // pop-up. A picture that turns out broken when it is opened is cleaned away and
@@ -44,6 +45,9 @@ class AlbumPopUp : public Component {
   void CloseView();
   void DeleteShown();
   void ShareShown();
+  // The back key while the album is open steps back: from a picture shown large to
+  // the grid, from the grid out of the album. False, doing nothing, when it is closed.
+  bool TakeBackKey();
 
   // The picture shown large; 0 when the grid shows.
   int shown() const { return shown_; }
@@ -53,7 +57,12 @@ class AlbumPopUp : public Component {
  private:
   // Fills the grid; false when the album holds no picture that can be shown.
   bool Fill();
-  void Show(int number);
+  void Show(int number, TexturePtr thumb);
+  // The picture `number` read in the background; null when it turned out broken.
+  void ShowRead(int number, TexturePtr large);
+  // Waits for a picture being read, so that the album's files are used by one
+  // thread at a time.
+  void FinishReading();
   void Delete(int number);
   // After a picture went: the grid again, or, with none left, nothing at all.
   void Refresh();

@@ -27,7 +27,6 @@ class InternetWatch : public Component {
   Ref<Node> PopUpNoInternet;
   Ref<Button> internetRetryBtn;
   Ref<Node> loadingObj;  // shown while a retry tests the connection
-  bool canShowInternetPanel = true;
 
   static void Bind(ClassBinder<InternetWatch>& b);
 
@@ -40,6 +39,8 @@ class InternetWatch : public Component {
  private:
   Sequence CheckInternet();
   static bool Online();
+
+  bool canShowInternetPanel = true;
 };
 
 }  // namespace wd

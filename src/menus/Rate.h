@@ -20,13 +20,6 @@ class Rate : public Component {
   static constexpr int kStartsBetweenPrompts = 6;
   static constexpr const char* kPopUpName = "PopUpRate";
 
-  // Copies of the preference keys of the same names, filled by DueThisStart.
-  static int appStartedNumber;
-  static int alreadyRated;
-
-  std::string rateURL;
-  bool rateClicked = false;
-
   static void Bind(ClassBinder<Rate>& b);
   static void ResetStatics();
   // The home scene's rate check: reads the two keys into the statics; true, with
@@ -46,6 +39,13 @@ class Rate : public Component {
   Sequence ActivateStars(int number);
   static void LightStar(int i);
   static void StoreRated();
+
+  // Copies of the preference keys of the same names, filled by DueThisStart.
+  static int appStartedNumber;
+  static int alreadyRated;
+
+  std::string rateURL;
+  bool rateClicked = false;  // a star was tapped in this visit
 };
 
 }  // namespace wd

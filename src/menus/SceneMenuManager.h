@@ -29,8 +29,6 @@ class SceneMenuManager : public Component {
   static constexpr std::string_view kMessagePopUp = "PopUps/PopUpMessage";
   static constexpr std::string_view kLoadingMenu = "LoadingMenu";
 
-  Ref<Menu> currentMenu;       // the menu opened last with ShowMenu
-  Ref<Menu> currentPopUpMenu;  // the pop-up opened last with ShowPopUpMenu
   std::vector<Ref<Node>> disabledObjects;
   Ref<Node> ratePopUp;
 
@@ -45,6 +43,8 @@ class SceneMenuManager : public Component {
   void ClosePopUpMenu(Node* menu);  // IsOpen false, then inactive 1.2 s later
   void ShowMenu(Node* menu);
   void CloseMenu(Node* menu);
+  // The pop-up opened last with ShowPopUpMenu; null before the first.
+  const Menu* popUpShownLast() const { return currentPopUpMenu.get(); }
   void EnableObject(Node* target);
   void DisableObject(Node* target);
 
@@ -90,6 +90,9 @@ class SceneMenuManager : public Component {
   // The message pop-up's label at `label` gets `text`.
   void WriteMessageLabel(std::string_view label, const std::string& text);
   void ShowMessagePopUp();
+
+  Ref<Menu> currentMenu;       // the menu opened last with ShowMenu
+  Ref<Menu> currentPopUpMenu;  // the pop-up opened last with ShowPopUpMenu
 };
 
 template <class Member>

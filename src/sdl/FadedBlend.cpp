@@ -37,6 +37,12 @@ inline __m128i BlendTwo(__m128i s, __m128i d, __m128i fade) {
   const __m128i whole = _mm_or_si128(s, _mm_set_epi16(255, 0, 0, 0, 255, 0, 0, 0));
   return Div255(_mm_add_epi16(_mm_mullo_epi16(whole, a), _mm_mullo_epi16(keep, d)));
 }
+
+// Two pixels below a plain colour: `part` is the colour's share (its channels, and
+// 255 for alpha, times its alpha), `keep` what stays of the pixel below.
+inline __m128i FillTwo(__m128i d, __m128i part, __m128i keep) {
+  return Div255(_mm_add_epi16(part, _mm_mullo_epi16(keep, d)));
+}
 #endif
 
 }  // namespace
@@ -60,6 +66,29 @@ void FadedBlend::Row(const Rgba8* source, Rgba8* target, int w, std::uint8_t alp
   }
 #endif
   for (; x < w; ++x) target[x] = Blend(source[x], target[x], alpha);
+}
+
+void FadedBlend::Fill(Rgba8* target, int targetStride, int w, int h, Rgba8 color) {
+  for (int y = 0; y < h; ++y) FillRow(target + static_cast<long>(y) * targetStride, w, color);
+}
+
+void FadedBlend::FillRow(Rgba8* target, int w, Rgba8 color) {
+  int x = 0;
+#if defined(__SSE2__)
+  const __m128i zero = _mm_setzero_si128();
+  // Lanes hold up to 255 * 255, unsigned.
+  const auto lane = [a = unsigned{color.a}](unsigned channel) { return static_cast<short>(channel * a); };
+  const short r = lane(color.r), g = lane(color.g), b = lane(color.b), opaque = lane(255);
+  const __m128i part = _mm_set_epi16(opaque, b, g, r, opaque, b, g, r);
+  const __m128i keep = _mm_set1_epi16(static_cast<short>(255 - color.a));
+  for (; x + 4 <= w; x += 4) {
+    const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(target + x));
+    const __m128i low = FillTwo(_mm_unpacklo_epi8(d, zero), part, keep);
+    const __m128i high = FillTwo(_mm_unpackhi_epi8(d, zero), part, keep);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(target + x), _mm_packus_epi16(low, high));
+  }
+#endif
+  for (; x < w; ++x) target[x] = Blend(color, target[x], 255);
 }
 
 }  // namespace wd

@@ -15,9 +15,12 @@ class FadedBlend {
   // (rows `targetStride` pixels apart).
   static void Over(const Rgba8* source, int sourceStride, Rgba8* target, int targetStride, int w, int h,
                    std::uint8_t alpha);
+  // `color` (its alpha below 255) over `w` x `h` pixels of `target`.
+  static void Fill(Rgba8* target, int targetStride, int w, int h, Rgba8 color);
 
  private:
   static void Row(const Rgba8* source, Rgba8* target, int w, std::uint8_t alpha);
+  static void FillRow(Rgba8* target, int w, Rgba8 color);
 };
 
 }  // namespace wd

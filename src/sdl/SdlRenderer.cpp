@@ -272,9 +272,11 @@ void SdlRenderer::SetDrawColor(Rgba8 color) {
 void SdlRenderer::DrawQuad(const DrawCommand& c, const Letterbox& box) {
   const Rgba8 color = ToRgba8(c.color);
   if (color.a == 0 || c.size.x <= 0 || c.size.y <= 0) return;
-  if (c.texture && !c.source.Empty() && IsRotated(c.rotation) && AddTurned(c, box, color)) return;
+  // A plain white picture in a colour is that colour's rectangle, which fills faster.
+  const bool plain = !c.texture || (!c.source.Empty() && c.texture->plainWhite());
+  if (!plain && !c.source.Empty() && IsRotated(c.rotation) && AddTurned(c, box, color)) return;
   FlushTurned();
-  if (!c.texture) {
+  if (plain) {
     DrawSolid(c, box, color);
     return;
   }
@@ -306,15 +308,24 @@ bool SdlRenderer::BlendFaded(const DrawCommand& c, IntRect dest, Rgba8 color) {
   if (c.source.x < 0 || c.source.y < 0 || c.source.x + c.source.w > texture.width() ||
       c.source.y + c.source.h > texture.height())
     return false;
-  const IntRect shown = Intersect(Intersect(dest, clip_), {0, 0, memory_->w, memory_->h});
+  const IntRect shown = ShownInMemory(dest);
   if (shown.Empty()) return true;
-  SDL_RenderFlush(renderer_);  // what SDL still holds goes below
   const auto* source = texture.pixels().data() + static_cast<std::size_t>(c.source.y + shown.y - dest.y) * texture.width() +
                        (c.source.x + shown.x - dest.x);
-  const int stride = memory_->pitch / static_cast<int>(sizeof(Rgba8));
-  auto* target = static_cast<Rgba8*>(memory_->pixels) + static_cast<std::size_t>(shown.y) * stride + shown.x;
-  FadedBlend::Over(source, texture.width(), target, stride, shown.w, shown.h, color.a);
+  FadedBlend::Over(source, texture.width(), MemoryAt(shown), MemoryStride(), shown.w, shown.h, color.a);
   return true;
+}
+
+IntRect SdlRenderer::ShownInMemory(IntRect dest) {
+  const IntRect shown = Intersect(Intersect(dest, clip_), {0, 0, memory_->w, memory_->h});
+  if (!shown.Empty()) SDL_RenderFlush(renderer_);  // what SDL still holds goes below
+  return shown;
+}
+
+int SdlRenderer::MemoryStride() const { return memory_->pitch / static_cast<int>(sizeof(Rgba8)); }
+
+Rgba8* SdlRenderer::MemoryAt(IntRect shown) const {
+  return static_cast<Rgba8*>(memory_->pixels) + static_cast<std::size_t>(shown.y) * MemoryStride() + shown.x;
 }
 
 bool SdlRenderer::AddTurned(const DrawCommand& c, const Letterbox& box, Rgba8 color) {
@@ -380,9 +391,18 @@ void SdlRenderer::DrawSolid(const DrawCommand& c, const Letterbox& box, Rgba8 co
     SDL_RenderCopyExF(renderer_, white, nullptr, &dest, -c.rotation, nullptr, SDL_FLIP_NONE);
     return;
   }
+  const IntRect dest = box.ToPixelRect(CanvasRect(c));
+  if (color.a < 255 && BlendFill(dest, color)) return;
   SetDrawColor(color);
-  const SDL_Rect dest = ToSdl(box.ToPixelRect(CanvasRect(c)));
-  SDL_RenderFillRect(renderer_, &dest);
+  const SDL_Rect rect = ToSdl(dest);
+  SDL_RenderFillRect(renderer_, &rect);
+}
+
+bool SdlRenderer::BlendFill(IntRect dest, Rgba8 color) {
+  if (!memory_) return false;
+  const IntRect shown = ShownInMemory(dest);
+  if (!shown.Empty()) FadedBlend::Fill(MemoryAt(shown), MemoryStride(), shown.w, shown.h, color);
+  return true;
 }
 
 SdlRenderer::PlacedText SdlRenderer::PlaceText(const DrawCommand& c, const Letterbox& box) {

@@ -27,7 +27,9 @@ namespace wd {
 // copy once they are drawn the same way two frames running (SDL scales them until
 // then). Rotated quads of pictures with soft edges (particles above all) become two
 // textured triangles each, and a run of them with the same picture and clip is drawn
-// by one SDL_RenderGeometry; other rotated quads take SDL's transforming copy.
+// by one SDL_RenderGeometry; other rotated quads take SDL's transforming copy. A
+// quad of a plain white picture (Texture::plainWhite) is drawn as a rectangle of
+// its colour, as a quad without a picture is.
 //
 // Update draws a frame only where it differs from the one it drew before: the
 // output pixels of the commands that changed (DrawnFrame) are gathered into a few
@@ -43,8 +45,9 @@ class SdlRenderer {
 
   // The SDL renderer stays the caller's; it must outlive this object. `memory` is
   // the picture a software renderer draws into (RGBA32), when the caller has it:
-  // quads faded by their alpha are then blended into it directly (FadedBlend),
-  // many times faster than SDL's generic modulating copy and to the same bits.
+  // quads faded by their alpha and translucent rectangles are then blended into it
+  // directly (FadedBlend), many times faster than SDL's generic modulating copy and
+  // blended fill, and to the same bits.
   explicit SdlRenderer(SDL_Renderer* renderer, SDL_Surface* memory = nullptr);
   ~SdlRenderer();
   SdlRenderer(const SdlRenderer&) = delete;
@@ -110,6 +113,13 @@ class SdlRenderer {
   void DrawQuad(const DrawCommand& command, const Letterbox& box);
   // Blends a faded quad drawn at its source's size straight into memory_; false when it cannot.
   bool BlendFaded(const DrawCommand& command, IntRect dest, Rgba8 color);
+  // Blends a translucent plain rectangle straight into memory_; false when it cannot.
+  bool BlendFill(IntRect dest, Rgba8 color);
+  // The part of `dest` inside the clip and memory_; when any shows, what SDL still
+  // holds is drawn first, as it lies below.
+  IntRect ShownInMemory(IntRect dest);
+  int MemoryStride() const;
+  Rgba8* MemoryAt(IntRect shown) const;
   void DrawTurned(const DrawCommand& command, const Letterbox& box, Rgba8 color);
   // Adds a rotated quad to the run of triangles; false when it is to be drawn otherwise.
   bool AddTurned(const DrawCommand& command, const Letterbox& box, Rgba8 color);

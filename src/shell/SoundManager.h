@@ -6,7 +6,6 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Component.h"
 #include "platform/core/SceneSingleton.h"
-#include "platform/core/SceneSingleton.h"
 
 namespace wd {
 
@@ -62,7 +61,6 @@ class SoundManager : public Component {
   std::vector<AudioClipPtr> shouts;       // the bride's cheers
   std::vector<AudioClipPtr> groomShouts;  // the groom's cheers
   int shoutInterval = 7;
-  int shoutCouter = 1;  // shared by bride and groom shouts
 
   static void Bind(ClassBinder<SoundManager>& b);
   static void ResetStatics();
@@ -115,6 +113,8 @@ class SoundManager : public Component {
   void PlayRandomFrom(const std::vector<AudioClipPtr>& clips, const char* which);
   void ForEachChildSource(void (*action)(AudioSource&));
   Sequence DelayedPlay(std::string audioName, float delay);
+
+  int shoutCouter = 1;  // shared by bride and groom shouts
 };
 
 }  // namespace wd

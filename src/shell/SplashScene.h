@@ -14,10 +14,8 @@ class ClassBinder;
 // loads "HomeScene", where it plays the home screen's arrival animation once.
 class SplashScene : public Component {
  public:
-  int appStartedNumber = 0;
   Ref<Image> progressBar;
   float myProgress = 0;
-  std::string sceneToLoad;
 
   static void Bind(ClassBinder<SplashScene>& b);
   void Start() override;
@@ -28,6 +26,9 @@ class SplashScene : public Component {
   // Registers a handler for the next scene load only; it removes itself when it runs.
   static void PlayHomeArrivalOnNextLoad();
   static void PlayHomeArrival();
+
+  int appStartedNumber = 0;
+  std::string sceneToLoad;
 };
 
 }  // namespace wd

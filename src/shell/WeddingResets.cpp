@@ -1,20 +1,27 @@
 #include "shell/WeddingResets.h"
 
-#include <span>
-#include <string_view>
+#include <array>
 
 #include "platform/storage/Prefs.h"
 #include "shell/MakeUpFiles.h"
-#include "shell/PrefKeys.h"
 
 namespace wd {
 namespace {
 
-void DeleteKeys(std::span<const std::string_view> keys) {
-  for (std::string_view key : keys) Prefs::DeleteKey(key);
+std::array<std::vector<std::string_view>, 3>& Keys() {
+  static std::array<std::vector<std::string_view>, 3> keys;
+  return keys;
+}
+
+void DeleteKeys(WeddingResets::Wearer wearer) {
+  for (std::string_view key : Keys()[static_cast<int>(wearer)]) Prefs::DeleteKey(key);
 }
 
 }  // namespace
+
+void WeddingResets::Forgets(Wearer wearer, std::vector<std::string_view> keys) {
+  Keys()[static_cast<int>(wearer)] = std::move(keys);
+}
 
 void WeddingResets::Play() { Apply({.bride = true, .groom = true, .cake = true, .makeUpFiles = true}); }
 void WeddingResets::CeremonyHome() { Apply({.bride = true, .groom = true, .cake = true}); }
@@ -24,9 +31,9 @@ void WeddingResets::CakeMakerHome() { Apply({.cake = true}); }
 void WeddingResets::MakeUpSalonHome() { Apply({.makeUpFiles = true}); }
 
 void WeddingResets::Apply(Forget what) {
-  if (what.cake) DeleteKeys(PrefKeys::kCakeChoicesButBase);
-  if (what.groom) DeleteKeys(PrefKeys::kGroomChoices);
-  if (what.bride) DeleteKeys(PrefKeys::kBrideChoices);
+  if (what.cake) DeleteKeys(Wearer::kCake);
+  if (what.groom) DeleteKeys(Wearer::kGroom);
+  if (what.bride) DeleteKeys(Wearer::kBride);
   if (what.cake || what.groom || what.bride) Prefs::Save();
   if (what.makeUpFiles) MakeUpFiles::DeleteAll();
 }

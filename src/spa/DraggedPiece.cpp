@@ -7,7 +7,7 @@
 namespace wd {
 
 void DraggedPiece::HideCarried(Tool& tool) {
-  if (Node* piece = tool.objectBeingDragged.get()) piece->SetActive(false);
+  if (Node* piece = tool.beingDragged()) piece->SetActive(false);
 }
 
 void DraggedPiece::OnBeginDrag(const PointerEvent&) {

@@ -12,8 +12,6 @@ class Tool;
 // lifts, goes back to where the drag began and hides.
 class DraggedPiece : public Component, public DragHandler {
  public:
-  Vec3 startPos;  // world position when its own drag began
-
   // The tool's drop step for a carried piece: the piece goes back out of sight.
   static void HideCarried(Tool& tool);
 
@@ -24,6 +22,9 @@ class DraggedPiece : public Component, public DragHandler {
  protected:
   // Called when its own drag begins, after startPos is stored.
   virtual void PieceDragBegan() {}
+
+ private:
+  Vec3 startPos;  // world position when its own drag began
 };
 
 }  // namespace wd

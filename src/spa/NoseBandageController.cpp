@@ -21,13 +21,12 @@ Node* TakePiece(Tool& tool) {
   auto* piece = tool.body ? tool.body->GetComponentInChildren<NoseBandageController>(true) : nullptr;
   if (!piece) return nullptr;
   piece->node().SetActive(true);
-  tool.startPosition = piece->node().anchoredPosition();
   return &piece->node();
 }
 
 }  // namespace
 
-const ToolHook NoseBandageController::kToolHook = {TakePiece, DraggedPiece::HideCarried};
+const ToolHook NoseBandageController::kToolHook = {TakePiece, DraggedPiece::HideCarried, /*keepsStart=*/true};
 
 void NoseBandageController::OnContactEnter(ContactArea2D& other) {
   Node& spot = other.node();

@@ -49,8 +49,6 @@ class SpaSalonGameManager : public TreatedFace {
   bool canBlink = true;
   float OpenEyesBlinkDelay = 2.5f;
   float ClosedEyesBlinkDelay = 0.5f;
-  Ref<Node> eyesHolder;
-  bool paintSurfacesInitialized = false;
 
   static void Bind(ClassBinder<SpaSalonGameManager>& b);
   static void ResetStatics();
@@ -92,6 +90,8 @@ class SpaSalonGameManager : public TreatedFace {
   void TakeFaceSurfaces();
   void Leave(std::string sceneName);
 
+  Ref<Node> eyesHolder;
+  bool paintSurfacesInitialized = false;  // the surfaces have their textures
   std::shared_ptr<SpaSalonData> working_ = std::make_shared<SpaSalonData>();
   Ref<SpaFace> face_;
 };

@@ -83,7 +83,7 @@ void Tool::PickUp(const ToolRecipe& recipe) {
   PlaySound(recipe.heldSound);
   if (recipe.brush != BrushKind::None) ForEachTarget([&](PaintSurface& surface) { SetBrush(surface, recipe); });
   if (recipe.closesEyes && face_) face_->HoldEyesClosed(true);
-  if (recipe.hook && recipe.hook->carry) objectBeingDragged = recipe.hook->carry(*this);
+  if (recipe.hook && recipe.hook->carry) CarryPiece(*recipe.hook);
   else GrabBody();
   if (recipe.showsCarried && carried) carried->SetActive(true);
   if (recipe.particles) PlayEffect(true);
@@ -94,6 +94,11 @@ void Tool::PickUp(const ToolRecipe& recipe) {
 void Tool::SwitchCollider(const ToolRecipe& recipe) {
   if (!face_ || (recipe.colliderWithTargetsOnly && paintTargets.empty())) return;
   face_->OnlyCollider(recipe.collider);
+}
+
+void Tool::CarryPiece(const ToolHook& hook) {
+  objectBeingDragged = hook.carry(*this);
+  if (hook.keepsStart && objectBeingDragged) startPosition = objectBeingDragged->anchoredPosition();
 }
 
 void Tool::GrabBody() {

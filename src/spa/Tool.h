@@ -16,6 +16,7 @@ class Node;
 class PaintSurface;
 class SortingOverride;
 class TreatedFace;
+struct ToolHook;
 struct ToolRecipe;
 
 // One tool of the spa salon's shelf. It is picked up by a drag that starts on its
@@ -45,10 +46,6 @@ class Tool : public Component, public PointerClickHandler, public DragHandler {
   TexturePtr mask;
   Color color;
   std::vector<Ref<Node>> paintTargets;
-  Vec2 startPosition;
-  Vec3 startScale{1, 1, 1};
-  Ref<Node> objectBeingDragged;
-  Ref<Node> topLimit;
 
   Ref<Node> body;
   Ref<Node> paintPoint;
@@ -63,6 +60,8 @@ class Tool : public Component, public PointerClickHandler, public DragHandler {
   // Ends the drag as a lifted finger does, then forgets the dragged node.
   void StopDraging();
   bool dragging() const { return dragging_; }
+  // The node that follows the finger (the body or a hook's piece); null when none.
+  Node* beingDragged() const { return objectBeingDragged.get(); }
 
   void Start() override;
   void OnPointerClick(const PointerEvent& event) override;
@@ -77,6 +76,7 @@ class Tool : public Component, public PointerClickHandler, public DragHandler {
   void EndDragSteps();
   void Drop(const ToolRecipe& recipe);
   void GrabBody();
+  void CarryPiece(const ToolHook& hook);
   void SwitchCollider(const ToolRecipe& recipe);
   void SetBrush(PaintSurface& surface, const ToolRecipe& recipe);
   void PatternBrush(PaintSurface& surface, int size);
@@ -91,6 +91,10 @@ class Tool : public Component, public PointerClickHandler, public DragHandler {
   static void PlaySound(std::string_view name);
   static void StopSound(std::string_view name);
 
+  Vec2 startPosition;
+  Vec3 startScale{1, 1, 1};
+  Ref<Node> objectBeingDragged;
+  Ref<Node> topLimit;
   const ToolRecipe* recipe_ = nullptr;
   Ref<TreatedFace> face_;
   bool dragging_ = false;

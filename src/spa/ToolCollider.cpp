@@ -31,24 +31,29 @@ void ToolCollider::SetTrigger(const std::string& trigger) {
   if (Animator* animator = AnimatorOf(node().child(0))) animator->SetTrigger(trigger);
 }
 
-void ToolCollider::OnContactEnter(ContactArea2D& other) {
+const ToolContact ToolCollider::kSoften = {kPimples, [](ToolCollider&, Node& pimple) {
+  if (Node* softened = pimple.child(0)) softened->SetActive(true);
+}};
+
+const ToolContact ToolCollider::kPop = {kPimples, [](ToolCollider&, Node& pimple) { pimple.SetActive(false); }};
+
+const ToolContact ToolCollider::kPluck = {kBrowHairs, [](ToolCollider& tweezers, Node& hair) { tweezers.Pluck(hair); },
+                                          [](ToolCollider& tweezers) { tweezers.StopPlucking(); }};
+
+const ToolContact* ToolCollider::Contact() {
   const Tool* tool = Tool::On(&node());
-  if (!tool) return;
+  const ToolRecipe* recipe = tool ? ToolRecipe::Find(tool->type) : nullptr;
+  return recipe ? recipe->contact : nullptr;
+}
+
+void ToolCollider::OnContactEnter(ContactArea2D& other) {
+  const ToolContact* contact = Contact();
   Node& touched = other.node();
-  switch (tool->type) {
-    case ToolType::Steamer:
-      if (ParentNamed(touched, kPimples))
-        if (Node* softened = touched.child(0)) softened->SetActive(true);
-      break;
-    case ToolType::PimplePopper:
-      if (ParentNamed(touched, kPimples)) touched.SetActive(false);
-      break;
-    case ToolType::Tweezers:
-      if (ParentNamed(touched, kBrowHairs)) Pluck(touched);
-      break;
-    default:
-      break;
-  }
+  if (contact && contact->touched && ParentNamed(touched, contact->targets)) contact->touched(*this, touched);
+}
+
+void ToolCollider::OnContactExit(ContactArea2D&) {
+  if (const ToolContact* contact = Contact(); contact && contact->left) contact->left(*this);
 }
 
 void ToolCollider::Pluck(Node& hair) {
@@ -58,9 +63,7 @@ void ToolCollider::Pluck(Node& hair) {
   hair.SetActive(false);
 }
 
-void ToolCollider::OnContactExit(ContactArea2D&) {
-  const Tool* tool = Tool::On(&node());
-  if (!tool || tool->type != ToolType::Tweezers) return;
+void ToolCollider::StopPlucking() {
   SetTrigger("Stop");
   // The hairs already falling finish their fall.
   if (ParticleEffect* hairs = FallingHairs(node())) hairs->Stop(true, false);

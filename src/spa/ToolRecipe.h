@@ -8,6 +8,7 @@ namespace wd {
 
 class Node;
 class Tool;
+class ToolCollider;
 
 // The steps a tool type has beyond its recipe row, kept in the file of the piece they
 // belong to (the cucumber slices, the bandage, the tweezers' collider).
@@ -16,6 +17,16 @@ struct ToolHook {
   Node* (*carry)(Tool& tool) = nullptr;
   // Runs at the drop, after the row's drop steps.
   void (*dropped)(Tool& tool) = nullptr;
+  // The carried piece's anchored position is kept to put it back at the drop.
+  bool keepsStart = false;
+};
+
+// What a tool's contact piece (ToolCollider) does: to a node it touches whose parent is
+// named `targets`, and when any contact ends.
+struct ToolContact {
+  std::string_view targets;
+  void (*touched)(ToolCollider& collider, Node& target) = nullptr;
+  void (*left)(ToolCollider& collider) = nullptr;
 };
 
 // How a tool paints on its targets while it is held.
@@ -34,6 +45,7 @@ enum class BrushKind { None, Pattern, Tanning };
 //   carried  the carried node at `dragScale`; the body drawn at `heldOrder`
 //   drop     the targets stop painting at a point; sounds and effect stop, `dropSound`
 //            plays; the carried look hides; `turned` turns back; the hook's drop
+//   contact  what its contact piece does to what it touches (`contact`)
 struct ToolRecipe {
   ToolType type;
   Surface collider = Surface::None;
@@ -51,6 +63,7 @@ struct ToolRecipe {
   float dragScale = 1;
   int heldOrder = 3;  // above every tool at rest (1) and the face mask's lock (2)
   const ToolHook* hook = nullptr;
+  const ToolContact* contact = nullptr;
 
   // The row of `type`; null for a number that is no ToolType (scene data may hold one).
   static const ToolRecipe* Find(ToolType type);

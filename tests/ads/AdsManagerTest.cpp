@@ -119,12 +119,11 @@ TEST_F(AdsManagerTest, AnAnswerWithNeitherAdNorErrorIsIgnored) {
   EXPECT_TRUE(log.HasError("Unexpected error: Interstitial load event fired with null ad and null error."));
   Load(ads->_RewardedAdUnitId, "unit-empty", &AdsManager::LoadRewardedAd);
   EXPECT_FALSE(ads->rewardedAd);
-  EXPECT_EQ(ads->_RewardedIndex, 0);
+  EXPECT_FALSE(log.Has("Rewarded Index: ")) << "the empty answer moves no rotation";
 }
 
 TEST_F(AdsManagerTest, TheBannerAndItsOperations) {
   Load(ads->_BannerAdUnitId, "unit-b", &AdsManager::LoadBanner);
-  EXPECT_TRUE(ads->bannerVisible);
   EXPECT_TRUE(AdSimulation::Get().AnyBannerShown());
   ads->HideBanner();
   EXPECT_FALSE(AdSimulation::Get().AnyBannerShown());
@@ -133,7 +132,6 @@ TEST_F(AdsManagerTest, TheBannerAndItsOperations) {
   EXPECT_TRUE(AdSimulation::Get().AnyBannerShown());
   ads->DestroyBanner();
   EXPECT_TRUE(log.Has("Destroying banner view."));
-  EXPECT_FALSE(ads->bannerVisible);
   EXPECT_FALSE(AdSimulation::Get().AnyBannerShown());
 }
 

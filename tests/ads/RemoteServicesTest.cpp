@@ -61,10 +61,8 @@ TEST_F(RemoteServicesTest, TheDocumentFillsTheUnitIdListsInOrderOfPreference) {
   EXPECT_EQ(ads._BannerAdUnitId, (Ids{"demo-banner", "demo-one-banner", "demo-two-banner"}));
   EXPECT_EQ(ads._IntersitialAdUnitId, (Ids{"demo-interstitial", "demo-one-interstitial", "demo-two-interstitial"}));
   EXPECT_EQ(ads._adsCount, 4);
-  EXPECT_EQ(ads._timerAdCount, 2);
-  EXPECT_EQ(ads._gameId, "second-game-42");
-  EXPECT_FALSE(ads._testMode);
-  EXPECT_EQ(ads._PushAppID, "push-app-7");
+  EXPECT_EQ(ads.timerAdCount(), 2);
+  EXPECT_TRUE(log.HasLine("Second ad network (simulated): initialising game second-game-42")) << "not in test mode";
   EXPECT_TRUE(log.Has("Banner ID1: 3"));
   EXPECT_TRUE(log.Has("Push service (desktop): initialised with app id push-app-7"));
   // The body is logged, but only its beginning.
@@ -82,14 +80,13 @@ TEST_F(RemoteServicesTest, FallbacksOfTheDocument) {
   AdsManager& empty = Settings("emptyids");
   EXPECT_EQ(empty._RewardedAdUnitId, (Ids{"test-rewarded-0"}));
   EXPECT_EQ(empty._adsCount, 5);
-  EXPECT_EQ(empty._timerAdCount, 2);
+  EXPECT_EQ(empty.timerAdCount(), 2);
   EXPECT_EQ(log.Count("Null"), 2);
 
   EXPECT_EQ(Settings("count3")._adsCount, 3);
 
-  AdsManager& noGame = Settings("noadxthree");
-  EXPECT_TRUE(noGame._testMode);
-  EXPECT_EQ(noGame._gameId, "5500001");
+  Settings("noadxthree");
+  EXPECT_TRUE(log.HasLine("Second ad network (simulated): initialising game 5500001 in test mode"));
 
   AdsManager& test = Settings("weddingday-android", /*testAds=*/true);
   EXPECT_TRUE(log.Has("Test ADs Are On...."));
@@ -173,8 +170,8 @@ class MoreGamesTest : public RemoteServicesTest {
 
 TEST_F(MoreGamesTest, TheCatalogueMakesOneBlankEntryPerAppAndLogsOnlyASummary) {
   MoreGamesManager& manager = Manager("");
-  ASSERT_EQ(manager.m_MoreGames.data.size(), 3u);
-  EXPECT_EQ(manager.m_MoreGames.data[1].name, "Ballet Star");
+  ASSERT_EQ(manager.catalogue().data.size(), 3u);
+  EXPECT_EQ(manager.catalogue().data[1].name, "Ballet Star");
   EXPECT_EQ(grid->childCount(), 3);
   EXPECT_TRUE(log.Has("More games: catalogue of 3 apps"));
   for (const std::string& line : log.lines()) {
@@ -222,7 +219,7 @@ TEST_F(MoreGamesTest, AnUnusableCatalogueLeavesThePopUpEmpty) {
     SCOPED_TRACE(variant);
     log.Clear();
     MoreGamesManager& manager = Manager(variant);
-    EXPECT_TRUE(manager.m_MoreGames.data.empty());
+    EXPECT_TRUE(manager.catalogue().data.empty());
     EXPECT_EQ(grid->childCount(), 0);
     EXPECT_FALSE(log.Errors().empty());
   }
@@ -230,8 +227,8 @@ TEST_F(MoreGamesTest, AnUnusableCatalogueLeavesThePopUpEmpty) {
 
 TEST_F(MoreGamesTest, ACrowdedCatalogueGetsEntriesForItsFirstAppsOnly) {
   MoreGamesManager& manager = Manager("/crowded");
-  ASSERT_EQ(manager.m_MoreGames.data.size(), MoreGamesManager::kMaxApps);
-  EXPECT_EQ(manager.m_MoreGames.data.back().name, "App " + std::to_string(MoreGamesManager::kMaxApps - 1));
+  ASSERT_EQ(manager.catalogue().data.size(), MoreGamesManager::kMaxApps);
+  EXPECT_EQ(manager.catalogue().data.back().name, "App " + std::to_string(MoreGamesManager::kMaxApps - 1));
   EXPECT_EQ(grid->childCount(), static_cast<int>(MoreGamesManager::kMaxApps));
   EXPECT_TRUE(log.HasError("More games: the catalogue lists 1000 apps; entries are made for the first 64 only"));
   EXPECT_TRUE(log.Has("More games: catalogue of 64 apps"));

@@ -11,7 +11,6 @@
 #include "common/CatalogueAsset.h"
 #include "engine/assets/AssetCache.h"
 #include "platform/storage/Prefs.h"
-#include "shell/PrefKeys.h"
 
 namespace wd::test {
 namespace {
@@ -69,7 +68,7 @@ TEST_F(CakeMakerDataTest, EachUnlockListSetsOnlyTheFlagsItNamesInItsOwnList) {
       {"", Flags(5, false)},
       {"1,x,3,", {false, true, false, true, false}},  // a piece that is no number is skipped
   };
-  for (std::string_view storedKey : PrefKeys::kCakeUnlockLists) {
+  for (std::string_view storedKey : CakeOutfit::Rows().UnlockKeys()) {
     for (const Case& c : cases) {
       Prefs::DeleteAll();
       Prefs::SetString(storedKey, c.text);
@@ -78,7 +77,7 @@ TEST_F(CakeMakerDataTest, EachUnlockListSetsOnlyTheFlagsItNamesInItsOwnList) {
       data.LoadDataFromPrefs();
       for (const auto& [key, flags] : AllFlags(data)) {
         Flags expected = key == storedKey ? c.expected : Flags(5, false);
-        if (key == PrefKeys::kUnlockedRings) expected[4] = true;
+        if (key == "UnlockedRings") expected[4] = true;
         EXPECT_EQ(flags, expected) << "\"" << c.text << "\" under " << storedKey << ", read into " << key;
       }
     }
@@ -90,11 +89,11 @@ TEST_F(CakeMakerDataTest, SavingWritesEveryListWithoutCommittingAndReadsBackAlik
   data.cakeLayers[0].unlocked = data.cakeLayers[3].unlocked = true;
   data.cakeToppings[4].unlocked = true;
   data.SaveUnlockedDataToPrefs();
-  EXPECT_EQ(Prefs::GetString(PrefKeys::kUnlockedLayers), "0,3,");
-  EXPECT_EQ(Prefs::GetString(PrefKeys::kUnlockedToppings), "4,");
-  EXPECT_TRUE(Prefs::HasKey(PrefKeys::kUnlockedFigures));
-  EXPECT_EQ(Prefs::GetString(PrefKeys::kUnlockedFigures, "?"), "");
-  EXPECT_FALSE(PrefStore(prefs.File()).HasKey(PrefKeys::kUnlockedLayers)) << "saving commits nothing";
+  EXPECT_EQ(Prefs::GetString("UnlockedLayers"), "0,3,");
+  EXPECT_EQ(Prefs::GetString("UnlockedToppings"), "4,");
+  EXPECT_TRUE(Prefs::HasKey("UnlockedFigures"));
+  EXPECT_EQ(Prefs::GetString("UnlockedFigures", "?"), "");
+  EXPECT_FALSE(PrefStore(prefs.File()).HasKey("UnlockedLayers")) << "saving commits nothing";
 
   CakeMakerData restored = SmallCatalogue();
   restored.LoadDataFromPrefs();

@@ -4,6 +4,7 @@
 // scenes, catalogues and prefabs, played in-process by the script runner.
 #include <map>
 #include <string>
+#include <vector>
 
 #include "SceneScriptCommands.h"
 #include "cake/CakeOutfit.h"
@@ -105,6 +106,32 @@ expect groom as remembered
 expect cake as remembered
 )"),
             "");
+}
+
+// The keys are the texts saved games hold: a row's key may never change its spelling.
+TEST(OutfitTableKeys, AreTheTextsTheStoreHolds) {
+  using Keys = std::vector<std::string_view>;
+  EXPECT_EQ(BrideOutfit::Rows().ChoiceKeys(), (Keys{"BrideDress", "BrideShoes", "BrideNecklace", "BrideEarrings",
+                                                    "BrideBracelet", "BrideHair", "BrideTiara", "BrideBouquet",
+                                                    "BrideVeil"}));
+  EXPECT_EQ(BrideOutfit::Rows().UnlockKeys(),
+            (Keys{"GirlDressesUnlocked", "GirlShoesUnlocked", "GirlNecklacesUnlocked", "GirlEarringsUnlocked",
+                  "GirlBraceletsUnlocked", "GirlHairsUnlocked", "GirlTiarasUnlocked", "GirlBouquetsUnlocked",
+                  "GirlVeilsUnlocked"}));
+  EXPECT_EQ(GroomOutfit::Rows().ChoiceKeys(), (Keys{"GroomFlower", "GroomShoes", "GroomPants", "GroomShirt",
+                                                    "GroomJacket", "GroomTie", "GroomBowTie"}));
+  EXPECT_EQ(GroomOutfit::Rows().UnlockKeys(),
+            (Keys{"GroomFlowersUnlocked", "GroomShoesUnlocked", "GroomPantsUnlocked", "GroomShirtsUnlocked",
+                  "GroomJacketsUnlocked", "GroomTiesUnlocked", "GroomBowtiesUnlocked"}));
+  const Keys cake{"CakeLayer", "CakeBase", "CakeDecoration", "CakeRings", "CakeToppings", "CakeFlowers",
+                  "CakeRibbon", "CakeFigures"};
+  EXPECT_EQ(CakeOutfit::Rows().ChoiceKeys(), cake);
+  Keys forgotten = cake;
+  forgotten.erase(forgotten.begin() + 1);
+  EXPECT_EQ(CakeOutfit::Rows().ChoiceKeys(true), forgotten) << "the stand outlives a wedding";
+  EXPECT_EQ(CakeOutfit::Rows().UnlockKeys(),
+            (Keys{"UnlockedLayers", "UnlockedBases", "UnlockedDecorations", "UnlockedRings", "UnlockedToppings",
+                  "UnlockedFlowers", "UnlockedRibbons", "UnlockedFigures"}));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "GameTestSupport.h"
 #include "common/CatalogueAsset.h"
+#include "dressup/BrideOutfit.h"
 #include "engine/assets/AssetCache.h"
 #include "platform/storage/Prefs.h"
 #include "shell/PrefKeys.h"
@@ -23,15 +24,15 @@ std::set<int> Unlocked(const std::vector<Item>& items) {
 
 // Every list of a catalogue as its unlocked positions, by the list's unlock key.
 std::map<std::string_view, std::set<int>> UnlockedByKey(const BrideDressUpData& d) {
-  return {{PrefKeys::kGirlDressesUnlocked, Unlocked(d.dresses)},
-          {PrefKeys::kGirlBraceletsUnlocked, Unlocked(d.bracelets)},
-          {PrefKeys::kGirlEarringsUnlocked, Unlocked(d.earrings)},
-          {PrefKeys::kGirlShoesUnlocked, Unlocked(d.shoes)},
-          {PrefKeys::kGirlTiarasUnlocked, Unlocked(d.tiaras)},
-          {PrefKeys::kGirlBouquetsUnlocked, Unlocked(d.bouquets)},
-          {PrefKeys::kGirlHairsUnlocked, Unlocked(d.hairs)},
-          {PrefKeys::kGirlNecklacesUnlocked, Unlocked(d.necklaces)},
-          {PrefKeys::kGirlVeilsUnlocked, Unlocked(d.veils)}};
+  return {{"GirlDressesUnlocked", Unlocked(d.dresses)},
+          {"GirlBraceletsUnlocked", Unlocked(d.bracelets)},
+          {"GirlEarringsUnlocked", Unlocked(d.earrings)},
+          {"GirlShoesUnlocked", Unlocked(d.shoes)},
+          {"GirlTiarasUnlocked", Unlocked(d.tiaras)},
+          {"GirlBouquetsUnlocked", Unlocked(d.bouquets)},
+          {"GirlHairsUnlocked", Unlocked(d.hairs)},
+          {"GirlNecklacesUnlocked", Unlocked(d.necklaces)},
+          {"GirlVeilsUnlocked", Unlocked(d.veils)}};
 }
 
 // Four items in every list, only item 1 unlocked as configured; three girls.
@@ -69,7 +70,7 @@ TEST_F(BrideDressUpDataTest, TheShippedCatalogueIsCompleteAndLocksByTheRule) {
   EXPECT_EQ(data->dresses.size(), 9u);
   EXPECT_EQ(data->hairs.size(), 9u);
   for (const auto& [key, unlocked] : UnlockedByKey(*data)) {
-    const int count = key == PrefKeys::kGirlDressesUnlocked || key == PrefKeys::kGirlHairsUnlocked ? 9 : 6;
+    const int count = key == "GirlDressesUnlocked" || key == "GirlHairsUnlocked" ? 9 : 6;
     std::set<int> expected;
     for (int i = 0; i < count; ++i)
       if (i % 3 != 2 && i != count - 1) expected.insert(i);
@@ -112,8 +113,8 @@ TEST_F(BrideDressUpDataTest, AnUnlockListSetsOnlyTheFlagsItNames) {
   };
   for (const Case& c : cases) {
     BrideDressUpData d = SmallCatalogue();
-    Prefs::DeleteKey(PrefKeys::kGirlDressesUnlocked);
-    if (c.stored) Prefs::SetString(PrefKeys::kGirlDressesUnlocked, c.stored);
+    Prefs::DeleteKey("GirlDressesUnlocked");
+    if (c.stored) Prefs::SetString("GirlDressesUnlocked", c.stored);
     d.LoadDataFromPrefs();
     EXPECT_EQ(Unlocked(d.dresses), c.unlocked) << (c.stored ? c.stored : "(absent)");
   }
@@ -121,9 +122,9 @@ TEST_F(BrideDressUpDataTest, AnUnlockListSetsOnlyTheFlagsItNames) {
 }
 
 TEST_F(BrideDressUpDataTest, EachListReadsItsOwnKey) {
-  for (std::string_view key : PrefKeys::kBrideUnlockLists) {
+  for (std::string_view key : BrideOutfit::Rows().UnlockKeys()) {
     BrideDressUpData d = SmallCatalogue();
-    for (std::string_view other : PrefKeys::kBrideUnlockLists) Prefs::DeleteKey(other);
+    for (std::string_view other : BrideOutfit::Rows().UnlockKeys()) Prefs::DeleteKey(other);
     Prefs::SetString(key, "3,");
     d.LoadDataFromPrefs();
     for (const auto& [listKey, unlocked] : UnlockedByKey(d))
@@ -161,7 +162,7 @@ TEST_F(BrideDressUpDataTest, SavingWritesEveryListAndCommits) {
   none.dresses.resize(3);
   none.SaveUnlockedDataToPrefs();
   const PrefStore committed(prefs.File());
-  for (std::string_view key : PrefKeys::kBrideUnlockLists) {
+  for (std::string_view key : BrideOutfit::Rows().UnlockKeys()) {
     EXPECT_TRUE(committed.HasKey(key)) << key;
     EXPECT_EQ(committed.GetString(key, "?"), "") << key;
   }
@@ -169,7 +170,7 @@ TEST_F(BrideDressUpDataTest, SavingWritesEveryListAndCommits) {
   catalogue.dresses[3].unlocked = true;
   catalogue.veils[0].unlocked = true;
   catalogue.SaveUnlockedDataToPrefs();
-  EXPECT_EQ(PrefStore(prefs.File()).GetString(PrefKeys::kGirlDressesUnlocked), "1,3,");
+  EXPECT_EQ(PrefStore(prefs.File()).GetString("GirlDressesUnlocked"), "1,3,");
   BrideDressUpData restored;
   restored.dresses.resize(4);
   restored.veils.resize(4);

@@ -32,13 +32,13 @@ ListOf List(std::string_view key, std::vector<Item> GroomDressUpData::*list) {
 
 const std::vector<ListOf>& Lists() {
   static const std::vector<ListOf> lists = {
-      List(PrefKeys::kGroomJacketsUnlocked, &GroomDressUpData::jackets),
-      List(PrefKeys::kGroomPantsUnlocked, &GroomDressUpData::pants),
-      List(PrefKeys::kGroomShirtsUnlocked, &GroomDressUpData::shirts),
-      List(PrefKeys::kGroomTiesUnlocked, &GroomDressUpData::ties),
-      List(PrefKeys::kGroomFlowersUnlocked, &GroomDressUpData::flowers),
-      List(PrefKeys::kGroomShoesUnlocked, &GroomDressUpData::shoes),
-      List(PrefKeys::kGroomBowtiesUnlocked, &GroomDressUpData::bowties),
+      List("GroomJacketsUnlocked", &GroomDressUpData::jackets),
+      List("GroomPantsUnlocked", &GroomDressUpData::pants),
+      List("GroomShirtsUnlocked", &GroomDressUpData::shirts),
+      List("GroomTiesUnlocked", &GroomDressUpData::ties),
+      List("GroomFlowersUnlocked", &GroomDressUpData::flowers),
+      List("GroomShoesUnlocked", &GroomDressUpData::shoes),
+      List("GroomBowtiesUnlocked", &GroomDressUpData::bowties),
   };
   return lists;
 }
@@ -88,7 +88,7 @@ TEST_F(GroomDressUpDataTest, EachUnlockListUnlocksOnlyItsOwnList) {
 TEST_F(GroomDressUpDataTest, AStoredListNeverLocksAConfiguredUnlockedItem) {
   GroomDressUpData data = SmallCatalogue();
   data.ties[0].unlocked = true;
-  Prefs::SetString(PrefKeys::kGroomTiesUnlocked, "2,");
+  Prefs::SetString("GroomTiesUnlocked", "2,");
   data.LoadDataFromPrefs();
   EXPECT_TRUE(data.ties[0].unlocked);
   EXPECT_TRUE(data.ties[2].unlocked);
@@ -127,15 +127,15 @@ TEST_F(GroomDressUpDataTest, SavingWritesEveryListWithoutCommitting) {
   data.bowties[1].unlocked = true;
   data.SaveUnlockedDataToPrefs();
 
-  EXPECT_EQ(Prefs::GetString(PrefKeys::kGroomJacketsUnlocked), "3,");
-  EXPECT_EQ(Prefs::GetString(PrefKeys::kGroomTiesUnlocked), "0,2,");
-  EXPECT_EQ(Prefs::GetString(PrefKeys::kGroomBowtiesUnlocked), "1,");
-  for (std::string_view key : {PrefKeys::kGroomPantsUnlocked, PrefKeys::kGroomShirtsUnlocked,
-                               PrefKeys::kGroomFlowersUnlocked, PrefKeys::kGroomShoesUnlocked}) {
+  EXPECT_EQ(Prefs::GetString("GroomJacketsUnlocked"), "3,");
+  EXPECT_EQ(Prefs::GetString("GroomTiesUnlocked"), "0,2,");
+  EXPECT_EQ(Prefs::GetString("GroomBowtiesUnlocked"), "1,");
+  for (std::string_view key : {"GroomPantsUnlocked", "GroomShirtsUnlocked",
+                               "GroomFlowersUnlocked", "GroomShoesUnlocked"}) {
     EXPECT_TRUE(Prefs::HasKey(key)) << key;
     EXPECT_EQ(Prefs::GetString(key, "?"), "") << key;
   }
-  EXPECT_FALSE(PrefStore(prefs.File()).HasKey(PrefKeys::kGroomTiesUnlocked)) << "saving commits nothing";
+  EXPECT_FALSE(PrefStore(prefs.File()).HasKey("GroomTiesUnlocked")) << "saving commits nothing";
 
   GroomDressUpData restored = SmallCatalogue();
   restored.LoadDataFromPrefs();

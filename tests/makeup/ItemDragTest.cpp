@@ -65,6 +65,7 @@ class ItemDragTest : public SceneFixture {
 };
 
 constexpr const char* kPlace = R"("TargetCondition_DragToPlace": {})";
+constexpr std::string_view kTimerLine = "Right Amount timer: ";
 
 TEST_F(ItemDragTest, TwoPlaceTargetsFinishTheItemInEitherOrderAndATargetTouchedTwiceCountsTwice) {
   const std::vector<std::vector<std::string_view>> orders = {
@@ -78,7 +79,7 @@ TEST_F(ItemDragTest, TwoPlaceTargetsFinishTheItemInEitherOrderAndATargetTouchedT
       Step(world, 3);
     }
     Release();
-    EXPECT_EQ(item->targetsDone, 2) << order.front();
+    EXPECT_EQ(log.Count("Target done"), 2) << order.front();
     EXPECT_FALSE(item->isDraggable);
     EXPECT_TRUE(log.Has("Item is done: Item"));
     EXPECT_FALSE(item->GetComponent<ContactArea2D>()->participates());
@@ -143,9 +144,22 @@ TEST_F(ItemDragTest, ARightAmountTargetCountsOnlyWhenLeftBetweenItsMinimumAndMax
     Seconds(c.seconds);
     MoveTo(Centre("Canvas/Shelf"));
     Release();
-    EXPECT_EQ(item->targetsDone, c.counted ? 1 : 0) << c.seconds;
     EXPECT_EQ(failed, c.failed ? 1 : 0) << c.seconds;
-    EXPECT_EQ(timed->timer, 0) << c.seconds;
+
+    // Every new contact starts from zero.
+    log.Clear();
+    Grab();
+    MoveTo(Centre("Canvas/A"));
+    MoveTo(Centre("Canvas/Shelf"));
+    Release();
+    const auto first = std::find_if(log.lines().begin(), log.lines().end(),
+                                    [](const std::string& line) { return line.starts_with(kTimerLine); });
+    ASSERT_NE(first, log.lines().end()) << c.seconds;
+    EXPECT_LE(std::stof(first->substr(kTimerLine.size())), 0.05f) << c.seconds;
+    EXPECT_EQ(failed, c.failed ? 1 : 0) << c.seconds;
+
+    item->DecreseTargetsToBeDone();  // finishes the item exactly when A counted
+    EXPECT_EQ(item->isDraggable, !c.counted) << c.seconds;
   }
 }
 
@@ -156,7 +170,8 @@ TEST_F(ItemDragTest, EnteringAnotherTargetLeavesTheEarlierOneSoItsLaterDoneDoesN
   auto* a = At("Canvas/A")->GetComponent<TargetCondition_FinishAfterPeriodOfTime>();
   Grab();
   MoveTo(Centre("Canvas/A") - Vec2{30, 0});
-  ASSERT_EQ(item->currentTarget.get(), a);
+  ASSERT_TRUE(item->connected());
+  ASSERT_EQ(item->GetCurrentTargetIndex(), 0);
   log.Clear();
   MoveTo(Centre("Canvas/A") + Vec2{50, 0}, 2);
   EXPECT_EQ(item->GetCurrentTargetIndex(), 1);
@@ -165,7 +180,7 @@ TEST_F(ItemDragTest, EnteringAnotherTargetLeavesTheEarlierOneSoItsLaterDoneDoesN
   a->timer = a->periodOfTime;
   a->TargetCondition();
   EXPECT_TRUE(a->targetDone);
-  EXPECT_EQ(item->targetsDone, 0);
+  EXPECT_FALSE(log.Has("Target done")) << "the item no longer listens to A";
   EXPECT_TRUE(item->isDraggable);
   Release();
 }

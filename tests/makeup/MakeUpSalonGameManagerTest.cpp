@@ -151,13 +151,15 @@ class MakeUpSalonGameManagerTest : public SceneScriptTest {
     return {coloured, changed};
   }
 
-  // `script` with "$HEAD" standing for the girl's head and "$ROW" for the property row's
-  // content; each load runs on past the first frame, when the surfaces take their pictures.
+  // `script` with "$HEAD" standing for the girl's head, "$HEARTS" for the row of hearts
+  // and "$ROW" for the property row's content; each load runs on past the first frame,
+  // when the surfaces take their pictures.
   std::string Play(std::string script) {
     Replace(script, "load MakeUpSalon\n", "load MakeUpSalon\nframes 2\n");
     Replace(script, "wait_scene MakeUpSalon\n", "wait_scene MakeUpSalon\nframes 2\n");
     Replace(script, "$HEAD", "Canvas/GirlHolder/PrincessFinal/AnimationHolder/Legs/Body/Neck/Head");
     Replace(script, "$ROW", "Canvas/InterfaceHolder/ItemPropertiesScroll/Viewport/Content");
+    Replace(script, "$HEARTS", "Canvas/InterfaceHolder/Hearts");
     return Run(script, "makeup_salon.wds");
   }
   static void Replace(std::string& text, std::string_view from, std::string_view to) {
@@ -368,6 +370,61 @@ TEST_F(MakeUpSalonGameManagerTest, ARowOfSixShowsFiveButtonsAndPartOfTheSixthSoI
               "")
         << category;
   }
+}
+
+// The hearts are the salon's own progress: a visit after a save shows the hearts of
+// the items whose paint the saved make-up holds, and finishing such an item again
+// fills no heart more.
+TEST_F(MakeUpSalonGameManagerTest, ASecondVisitFillsTheHeartsOfTheItemsDoneBefore) {
+  EXPECT_EQ(Play(R"(
+load MakeUpSalon
+finish @ItemLipstick
+finish @ItemBlush
+# Only one eye has its liner: the eyeliner is not done.
+paint @ItemEyeLiner $HEAD/LinerLeft 0.3
+wait 1.2
+click @ButtonMap
+wait_scene MapScene
+click @ButtonMakeUpSalon
+wait_scene MakeUpSalon
+wait 0.5
+expect active $HEARTS/Heart1/Empty false
+expect active $HEARTS/Heart2/Empty false
+expect active $HEARTS/Heart3/Empty true
+finish @ItemLipstick
+wait 1.2
+expect active $HEARTS/Heart3/Empty true
+finish @ItemLipGloss
+wait 1.2
+expect active $HEARTS/Heart3/Empty false
+expect active $HEARTS/Heart4/Empty true
+)"),
+            "");
+}
+
+TEST_F(MakeUpSalonGameManagerTest, ASecondVisitAfterTheWholeFaceWasDoneMakesNextPulseAgain) {
+  std::string script = "load MakeUpSalon\n";
+  for (const char* item : {"ItemBlush", "ItemBlushSparkles", "ItemEyeShadow", "ItemEyeLiner", "ItemEyeLash",
+                           "ItemEyeBrow", "ItemLipstick", "ItemLipGloss"})
+    script += std::string("finish @") + item + "\n";
+  script += R"(wait 1.2
+expect state Canvas/TopButtons/ButtonNext Pulse
+click @ButtonNext
+wait_scene BrideDressUp
+click @ButtonMap
+wait_scene MapScene
+click @ButtonMakeUpSalon
+wait_scene MakeUpSalon
+wait 0.5
+expect active $HEARTS/Heart8/Empty false
+expect state Canvas/TopButtons/ButtonNext Pulse
+click @ButtonHome
+wait_scene HomeScene
+load MakeUpSalon
+wait 0.5
+expect active $HEARTS/Heart1/Empty true
+)";
+  EXPECT_EQ(Play(script), "");
 }
 
 TEST_F(MakeUpSalonGameManagerTest, TheBackKeySavesAndLeavesForTheMap) {

@@ -90,6 +90,8 @@ expect children $GRID 2
 click @ButtonBack
 expect active Canvas/PopUps/PopUpAlbum/View false
 click $GRID/Row0/0003
+# The picture is read in the background: it is found broken the next frame.
+frames 1
 expect active Canvas/PopUps/PopUpAlbum/View false
 expect log album/0003.png cannot be shown
 expect exists $GRID/Row0/0002 true
@@ -98,6 +100,27 @@ expect file album/0003.png absent
 expect file album/0006.png absent
 expect file album/0007.thumb.png absent
 )", "Row1/0001"),
+            "");
+}
+
+// The picture is read off the main thread; its thumbnail stands in, scaled up, and a
+// view closed before the picture came stays closed.
+TEST_F(AlbumPopUpTest, TheLargeViewShowsTheThumbnailUntilThePictureIsRead) {
+  Copy(2);
+  EXPECT_EQ(Open(R"(
+expect texture Canvas/PopUps/PopUpAlbum/View/Picture /0001.thumb.png
+frames 1
+expect texture Canvas/PopUps/PopUpAlbum/View/Picture /0001.png
+click @ButtonBack
+click $GRID/Row0/0002
+expect texture Canvas/PopUps/PopUpAlbum/View/Picture /0002.thumb.png
+click @ButtonBack
+frames 2
+expect active Canvas/PopUps/PopUpAlbum/View false
+click $GRID/Row0/0002
+frames 1
+expect texture Canvas/PopUps/PopUpAlbum/View/Picture /0002.png
+)"),
             "");
 }
 

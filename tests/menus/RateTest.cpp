@@ -78,15 +78,14 @@ TEST_F(RateTest, TheSixthStartShowsTheRatePopUpInsteadOfTheBanner) {
 TEST_F(RateTest, TheFirstStarTappedLightsItsStarsOpensTheStoreOnceAndCloses) {
   Home(6);
   Rate& rate = RatePopUp();
-  EXPECT_EQ(rate.rateURL, "https://apps.example.com/store/details?id=com.weddingday.game");
   rate.RateClicked(2);
   rate.RateClicked(5);
   EXPECT_EQ(LitStars(), (std::vector<int>{1, 2}));
   EXPECT_EQ(log.Count("Open URL: "), 0) << "the parental gate comes first";
   EXPECT_TRUE(ParentalGate::Answer(true));
   EXPECT_EQ(log.Count("Open URL: "), 1);
-  EXPECT_EQ(LinkOpener::LastOpened(), rate.rateURL);
-  EXPECT_EQ(Rate::alreadyRated, 1);
+  EXPECT_EQ(LinkOpener::LastOpened(), "https://apps.example.com/store/details?id=com.weddingday.game");
+  EXPECT_EQ(Prefs::GetInt(PrefKeys::kAlreadyRated), 1);
   EXPECT_EQ(CommittedInt(PrefKeys::kAlreadyRated), 1);
   Seconds(0.45);
   EXPECT_TRUE(At(kRatePopUp)->GetComponent<Menu>()->IsOpen());
@@ -126,7 +125,7 @@ TEST_F(RateTest, TheBackKeyOpensTheMoreGamesPopUpEachTime) {
   Node::Create("Entry", list->SpwanPosition.get())->AddComponent<Item>();
   Key("escape");
   EXPECT_TRUE(moreGames->activeSelf());
-  EXPECT_EQ(list->itemsCollection.size(), 1u) << "the list is filled when it is there";
+  EXPECT_EQ(list->entries().size(), 1u) << "the list is filled when it is there";
 
   scenes["GirlChoose"] = MenuScene("BrideDressUpMenuManager");
   Load("GirlChoose");

@@ -70,7 +70,7 @@ TEST_F(RewardedUnlockDialogTest, TheDialogOffersTheVideoAndKeepsTheScenesOwnBind
   dialog.Show(*game, [this] { ++unlocked; });  // a second item replaces the first one's handler
   EXPECT_TRUE(popUp->activeSelf());
   EXPECT_TRUE(popUp->GetComponent<Menu>()->IsOpen());
-  EXPECT_EQ(SceneMenuManager::OnCanvas()->currentPopUpMenu.get(), popUp->GetComponent<Menu>());
+  EXPECT_EQ(SceneMenuManager::OnCanvas()->popUpShownLast(), popUp->GetComponent<Menu>());
   EXPECT_EQ(At("Canvas/PopUps/PopUpDialog/AnimationHolder/Body/HeaderHolder/TextHeader")->GetComponent<Text>()->text,
             "Watch video ad?");
   EXPECT_EQ(At("Canvas/PopUps/PopUpDialog/AnimationHolder/Body/ContentHolder/TextBG/TextHeader")->GetComponent<Text>()->text,

@@ -1,8 +1,8 @@
 #include "menus/SceneMenuManager.h"
 
 #include "ads/AdsManager.h"
-#include "menus/InternetWatch.h"
 #include "menus/MenuScenes.h"
+#include "platform/ui/Button.h"
 #include "platform/anim/Animator.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/render/Text.h"
@@ -161,9 +161,11 @@ TEST_F(SceneMenuManagerTest, MenusAndPopUpsOpenAndClose) {
   EXPECT_FALSE(message->activeSelf());
   EXPECT_FALSE(message->GetComponent<Menu>()->IsOpen());
   EXPECT_TRUE(dialog->activeSelf());
-  EXPECT_EQ(menu.currentMenu.get(), dialog->GetComponent<Menu>());
-  menu.CloseMenu(dialog);
-  EXPECT_FALSE(dialog->activeSelf());
+  menu.ShowMenu(message);
+  EXPECT_FALSE(dialog->activeSelf()) << "the dialog was the current menu: the next ShowMenu closes it";
+  menu.CloseMenu(message);
+  EXPECT_FALSE(message->activeSelf());
+  EXPECT_FALSE(message->GetComponent<Menu>()->IsOpen());
 
   menu.ShowPopUpMenu(message);
   Seconds(0.5);
@@ -217,7 +219,6 @@ TEST_F(SceneMenuManagerTest, StartLoadingShowsTheLoadingScreenArriving) {
 
 TEST_F(SceneMenuManagerTest, TheNoInternetPopUpShowsOnceAndARetryClosesIt2sAfterTheConnectionIsBack) {
   Open("CakeMakerMenuManager", "CakeMaker");
-  const InternetWatch& watch = *At("Canvas/PopUps")->GetComponent<InternetWatch>();
   Node* popUp = At("Canvas/PopUps/PopUpNoInternet");
   Button* retry = At(kRetry)->GetComponent<Button>();
   Node* loading = At("Canvas/PopUps/PopUpNoInternet/AnimationHolder/Body/Loading");
@@ -228,7 +229,8 @@ TEST_F(SceneMenuManagerTest, TheNoInternetPopUpShowsOnceAndARetryClosesIt2sAfter
   EXPECT_TRUE(popUp->activeSelf());
   EXPECT_TRUE(IsOpen("Canvas/PopUps/PopUpNoInternet"));
   EXPECT_EQ(log.Count("Showiing Menu"), 1) << "shown once";
-  EXPECT_FALSE(watch.canShowInternetPanel);
+  Step(world, 5);
+  EXPECT_EQ(log.Count("Showiing Menu"), 1) << "not shown again while the connection stays lost";
 
   retry->Click();  // still offline
   EXPECT_FALSE(retry->interactable);
@@ -246,13 +248,12 @@ TEST_F(SceneMenuManagerTest, TheNoInternetPopUpShowsOnceAndARetryClosesIt2sAfter
   Seconds(0.1);
   EXPECT_FALSE(IsOpen("Canvas/PopUps/PopUpNoInternet")) << "closed 2 s after the retry";
   EXPECT_EQ(log.Count("Ad settings: requesting "), fetches + 1) << "the ad settings are fetched again";
-  EXPECT_TRUE(watch.canShowInternetPanel);
   Seconds(1.25);
   EXPECT_FALSE(popUp->activeSelf());
 
   Network::SetReachable(false);
   Step(world);
-  EXPECT_EQ(log.Count("Showiing Menu"), 2) << "a later loss shows it again";
+  EXPECT_EQ(log.Count("Showiing Menu"), 2) << "a later loss shows it again: the retry that found the connection allows it";
   EXPECT_TRUE(retry->interactable);
 }
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -13,6 +14,8 @@
 #include "LogCapture.h"
 #include "engine/StorageTestSupport.h"
 #include "engine/core/Engine.h"
+#include "platform/core/Node.h"
+#include "platform/core/Scene.h"
 #include "sdl/SdlHeadlessTarget.h"
 #include "sdl/SdlRenderer.h"
 
@@ -74,6 +77,47 @@ TEST_P(SceneScreenshotTest, FinishedCopiesDrawTheSceneAsSdlScalesIt) {
   const Difference d = Compare(*scaledBySdl, *finished, 3);
   EXPECT_LE(d.share, 0.001) << "largest difference " << d.largest << ", " << target.renderer()->finishedCopies()
                            << " finished copies";
+}
+
+// The make-up salon's bride sits behind her vanity table: below the tray of make-up
+// items nothing of her shows (her folded hands once peeped out there). The strip
+// from the tray's bottom edge to the canvas's must look the same without her.
+TEST(MakeUpSalonPicture, NothingOfTheBrideShowsBelowTheTray) {
+  RegisterEngineComponents();
+  RegisterGameComponents();
+  test::CapturedLog log;
+  test::TempFolder data;
+  EngineOptions options;
+  options.assetDir = WD_ASSET_DIR;
+  options.dataDir = data.Path().string();
+  options.headless = true;
+  options.firstScene = "MakeUpSalon";
+  Engine engine(options);
+  ASSERT_TRUE(engine.Start());
+  engine.Frame(1.0 / 60);
+  SdlHeadlessTarget target;
+  ASSERT_TRUE(target.ready());
+  Node* tray = Scene::FindPath("Canvas/Tray");
+  Node* girl = Scene::FindPath("Canvas/GirlHolder");
+  ASSERT_TRUE(tray && girl);
+  target.Draw(engine.world());
+  const TexturePtr withBride = target.renderer()->ReadPixels();
+  girl->SetActive(false);
+  target.Draw(engine.world());
+  const TexturePtr withoutBride = target.renderer()->ReadPixels();
+  ASSERT_TRUE(withBride && withoutBride);
+  // Canvas units are pixels of the headless picture, y up from its bottom edge.
+  const Rect box = tray->localRect();
+  const float trayBottom = tray->worldMatrix().Apply({box.x, box.y}).y;
+  const int firstRow = static_cast<int>(std::ceil(static_cast<float>(withBride->height()) - trayBottom)) + 1;
+  ASSERT_LT(firstRow, withBride->height());
+  int bridePixels = 0;
+  for (int y = firstRow; y < withBride->height(); ++y)
+    for (int x = 0; x < withBride->width(); ++x) {
+      const Rgba8 p = withBride->GetPixel(x, y), q = withoutBride->GetPixel(x, y);
+      bridePixels += std::max({std::abs(p.r - q.r), std::abs(p.g - q.g), std::abs(p.b - q.b)}) > 3;
+    }
+  EXPECT_EQ(bridePixels, 0) << "rows " << firstRow << " to " << withBride->height() - 1;
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenes, SceneScreenshotTest, ::testing::ValuesIn(SceneNames()),

@@ -6,7 +6,6 @@
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/Prefs.h"
 #include "shell/MakeUpFiles.h"
-#include "shell/PrefKeys.h"
 
 namespace wd::test {
 namespace {
@@ -32,13 +31,13 @@ class PlayButtonClickTest : public GameFixture {
 
 TEST_F(PlayButtonClickTest, ForgetsTheWeddingCountsOneOccasionAndWipesAtOnce) {
   for (std::string_view name : MakeUpFiles::kAll) WriteText(DataFolder::Path() + std::string(name), "png");
-  Prefs::SetInt(PrefKeys::kBrideVeil, 1);
-  Prefs::SetInt(PrefKeys::kCakeBase, 2);
+  Prefs::SetInt("BrideVeil", 1);
+  Prefs::SetInt("CakeBase", 2);
   log.Clear();
   play->OnPointerClick({});
   for (std::string_view name : MakeUpFiles::kAll) EXPECT_FALSE(DataFolder::Exists(name)) << name;
-  EXPECT_FALSE(PrefStore(prefs.File()).HasKey(PrefKeys::kBrideVeil)) << "committed";
-  EXPECT_EQ(Prefs::GetInt(PrefKeys::kCakeBase), 2);
+  EXPECT_FALSE(PrefStore(prefs.File()).HasKey("BrideVeil")) << "committed";
+  EXPECT_EQ(Prefs::GetInt("CakeBase"), 2);
   EXPECT_EQ(ads->_currentAdCount, 1);
   EXPECT_TRUE(transition->activeSelf()) << "no pre-wait";
   EXPECT_EQ(transition->GetComponent<Animator>()->currentState(), "Transition");

@@ -89,13 +89,12 @@ TEST_F(SoundManagerTest, EverySixthShoutPlaysACheerAndBrideAndGroomShareTheCount
   ASSERT_TRUE(Source("shoutVoice").isPlaying()) << "the sixth request cheers";
   const std::string clip = Source("shoutVoice").clip->path();
   EXPECT_NE(clip.find("voice_groom_"), std::string::npos) << clip;
-  EXPECT_EQ(sound->shoutCouter, 1) << "the count starts again at 1, not 0";
 
   StopAll();
   for (int i = 1; i <= 5; ++i) sound->PlaySound("shout");
   EXPECT_FALSE(Source("shoutVoice").isPlaying());
   sound->PlaySound("shout");
-  EXPECT_TRUE(Source("shoutVoice").isPlaying()) << "the twelfth request cheers";
+  EXPECT_TRUE(Source("shoutVoice").isPlaying()) << "the twelfth request cheers: the count starts again at 1, not 0";
 }
 
 TEST_F(SoundManagerTest, AnEmptyShoutListLeavesTheDueShoutSilent) {
@@ -123,7 +122,6 @@ TEST_F(SoundManagerTest, ToggleSwitchesEverySoundAndCommitsTheChoice) {
   sound->PlaySound("steam");
   sound->PlaySound("shout");
   EXPECT_TRUE(Playing().empty()) << "PlaySound does nothing while sound is off";
-  EXPECT_EQ(sound->shoutCouter, 1) << "requests while sound is off are not counted";
 
   Seconds(1);
   sound->ToogleSound();
@@ -132,6 +130,11 @@ TEST_F(SoundManagerTest, ToggleSwitchesEverySoundAndCommitsTheChoice) {
   EXPECT_FALSE(AllMuted());
   EXPECT_FALSE(Source("buttonClick").mute);
   EXPECT_EQ(Playing(), (std::vector<std::string>{"idleSound"})) << "the music restarts";
+
+  for (int i = 1; i <= 5; ++i) sound->PlaySound("shout");
+  EXPECT_FALSE(Source("shoutVoice").isPlaying()) << "requests while sound is off are not counted";
+  sound->PlaySound("shout");
+  EXPECT_TRUE(Source("shoutVoice").isPlaying()) << "the sixth request once sound is on cheers";
 }
 
 TEST_F(SoundManagerTest, ASoundSwitchedOffBeforeStaysOffAtTheNextStart) {

@@ -50,8 +50,7 @@ TEST_F(SplashSceneTest, CountsTheStartWithoutCommitting) {
     if (c.stored >= 0) Prefs::SetInt(PrefKeys::kAppStartedNumber, c.stored);
     ASSERT_TRUE(world.LoadNow("Splash"));
     Step(world);
-    EXPECT_EQ(Splash().appStartedNumber, c.counted);
-    EXPECT_EQ(Prefs::GetInt(PrefKeys::kAppStartedNumber), c.counted);
+    EXPECT_EQ(Prefs::GetInt(PrefKeys::kAppStartedNumber), c.counted) << "the start the splash counted";
   }
   EXPECT_FALSE(PrefStore(prefs.File()).HasKey(PrefKeys::kAppStartedNumber));
 }

@@ -2,7 +2,6 @@
 
 #include "GameTestSupport.h"
 #include "platform/storage/Prefs.h"
-#include "shell/PrefKeys.h"
 
 namespace wd::test {
 namespace {
@@ -81,10 +80,10 @@ TEST_F(UnlockListStoreTest, RestoreOnlySetsFlagsOfTheStoredPositions) {
       {"", {false, true, false, false}},
   };
   for (const Case& c : cases) {
-    Prefs::SetString(PrefKeys::kGirlDressesUnlocked, c.stored);
+    Prefs::SetString("GirlDressesUnlocked", c.stored);
     std::vector<Item> items(4);
     items[1].unlocked = true;
-    UnlockList::Restore(items, PrefKeys::kGirlDressesUnlocked);
+    UnlockList::Restore(items, "GirlDressesUnlocked");
     std::vector<bool> got;
     for (const Item& item : items) got.push_back(item.unlocked);
     EXPECT_EQ(got, c.unlocked) << c.stored;
@@ -94,9 +93,9 @@ TEST_F(UnlockListStoreTest, RestoreOnlySetsFlagsOfTheStoredPositions) {
 TEST_F(UnlockListStoreTest, StoreWritesTheListWithoutCommitting) {
   std::vector<Item> items(5);
   items[0].unlocked = items[4].unlocked = true;
-  UnlockList::Store(items, PrefKeys::kUnlockedLayers);
-  EXPECT_EQ(Prefs::GetString(PrefKeys::kUnlockedLayers), "0,4,");
-  EXPECT_FALSE(PrefStore(prefs.File()).HasKey(PrefKeys::kUnlockedLayers)) << "the commit is left to the caller";
+  UnlockList::Store(items, "UnlockedLayers");
+  EXPECT_EQ(Prefs::GetString("UnlockedLayers"), "0,4,");
+  EXPECT_FALSE(PrefStore(prefs.File()).HasKey("UnlockedLayers")) << "the commit is left to the caller";
 }
 
 }  // namespace

@@ -14,19 +14,32 @@ namespace {
 
 using Keys = std::vector<std::string_view>;
 
-Keys Join(std::initializer_list<std::span<const std::string_view>> groups) {
+Keys Join(std::initializer_list<Keys> groups) {
   Keys keys;
-  for (auto group : groups) keys.insert(keys.end(), group.begin(), group.end());
+  for (const Keys& group : groups) keys.insert(keys.end(), group.begin(), group.end());
   return keys;
 }
 
+// The keys as the store holds them.
+const Keys kBrideChoices = {"BrideDress", "BrideShoes", "BrideNecklace", "BrideEarrings", "BrideBracelet",
+                            "BrideHair",  "BrideTiara", "BrideBouquet",  "BrideVeil"};
+const Keys kGroomChoices = {"GroomJacket", "GroomPants",  "GroomShirt", "GroomTie",
+                            "GroomBowTie", "GroomFlower", "GroomShoes"};
+const Keys kCakeChoicesButBase = {"CakeLayer", "CakeToppings",   "CakeFlowers", "CakeRibbon",
+                                  "CakeRings", "CakeDecoration", "CakeFigures"};
+const Keys kUnlockLists = {
+    "GirlDressesUnlocked",  "GirlBraceletsUnlocked", "GirlEarringsUnlocked", "GirlShoesUnlocked",
+    "GirlTiarasUnlocked",   "GirlBouquetsUnlocked",  "GirlHairsUnlocked",    "GirlNecklacesUnlocked",
+    "GirlVeilsUnlocked",    "GroomJacketsUnlocked",  "GroomPantsUnlocked",   "GroomShirtsUnlocked",
+    "GroomTiesUnlocked",    "GroomFlowersUnlocked",  "GroomShoesUnlocked",   "GroomBowtiesUnlocked",
+    "UnlockedLayers",       "UnlockedBases",         "UnlockedDecorations",  "UnlockedRings",
+    "UnlockedFigures",      "UnlockedFlowers",       "UnlockedRibbons",      "UnlockedToppings"};
+
 // Every key of the store, each holding a value.
 Keys AllKeys() {
-  Keys keys = Join({PrefKeys::kBrideChoices, PrefKeys::kGroomChoices, PrefKeys::kCakeChoices,
-                    PrefKeys::kBrideUnlockLists, PrefKeys::kGroomUnlockLists, PrefKeys::kCakeUnlockLists});
-  keys.insert(keys.end(), {PrefKeys::kAppStartedNumber, PrefKeys::kAlreadyRated, PrefKeys::kSoundOn,
-                           PrefKeys::kMusicOn, PrefKeys::kSelectedGirl, PrefKeys::kSelectedGroom});
-  return keys;
+  return Join({kBrideChoices, kGroomChoices, kCakeChoicesButBase, {"CakeBase"}, kUnlockLists,
+               {PrefKeys::kAppStartedNumber, PrefKeys::kAlreadyRated, PrefKeys::kSoundOn, PrefKeys::kMusicOn,
+                PrefKeys::kSelectedGirl, PrefKeys::kSelectedGroom}});
 }
 
 class WeddingResetsTest : public GameFixture {
@@ -57,7 +70,7 @@ class WeddingResetsTest : public GameFixture {
 };
 
 TEST_F(WeddingResetsTest, EachRoutineForgetsItsOwnChoices) {
-  const Keys wedding = Join({PrefKeys::kCakeChoicesButBase, PrefKeys::kGroomChoices, PrefKeys::kBrideChoices});
+  const Keys wedding = Join({kCakeChoicesButBase, kGroomChoices, kBrideChoices});
   struct Case {
     const char* routine;
     std::function<void()> run;
@@ -66,9 +79,9 @@ TEST_F(WeddingResetsTest, EachRoutineForgetsItsOwnChoices) {
   } cases[] = {
       {"Play", WeddingResets::Play, wedding, 0},
       {"CeremonyHome", WeddingResets::CeremonyHome, wedding, 13},
-      {"BrideDressUpHome", WeddingResets::BrideDressUpHome, Join({PrefKeys::kBrideChoices}), 13},
-      {"GroomDressUpHome", WeddingResets::GroomDressUpHome, Join({PrefKeys::kGroomChoices}), 13},
-      {"CakeMakerHome", WeddingResets::CakeMakerHome, Join({PrefKeys::kCakeChoicesButBase}), 13},
+      {"BrideDressUpHome", WeddingResets::BrideDressUpHome, kBrideChoices, 13},
+      {"GroomDressUpHome", WeddingResets::GroomDressUpHome, kGroomChoices, 13},
+      {"CakeMakerHome", WeddingResets::CakeMakerHome, kCakeChoicesButBase, 13},
       {"MakeUpSalonHome", WeddingResets::MakeUpSalonHome, {}, 0},
   };
   for (const Case& c : cases) {
@@ -83,7 +96,7 @@ TEST_F(WeddingResetsTest, PlayForgetsTwentyThreeKeysAndKeepsTheCakeBase) {
   Fill();
   WeddingResets::Play();
   EXPECT_EQ(DeletedKeys().size(), 23u);
-  EXPECT_EQ(Prefs::GetInt(PrefKeys::kCakeBase), 2);
+  EXPECT_EQ(Prefs::GetInt("CakeBase"), 2);
   EXPECT_EQ(Prefs::GetInt(PrefKeys::kSelectedGirl), 2);
   WeddingResets::Play();  // nothing left to delete: no error
   EXPECT_TRUE(log.lines().empty()) << log.lines().front();

@@ -54,7 +54,44 @@ class SpaSalonTest : public SceneScriptTest {
   //                                        along every column the tan's strength (the alpha of the
   //                                        picture laid over the skin) changes by at most JUMP from one
   //                                        tanned sample to the next, 6 pixels below
+  //   expect covers PATH PATH2 F           the first node's rectangle covers at least the fraction F
+  //                                        of the second's (both as drawn on the canvas)
+  //   expect pattern PATH ASSET F          at least the fraction F of the pixels that ASSET colours
+  //                                        differ, on the surface at PATH, from the picture it was handed
   void AddCommands(ScriptRunner& runner) override {
+    runner.AddCommand("expect covers", [](ScriptRunner& r, const ScriptCommand& c) {
+      const auto path = c.argCount() == 3 ? ScriptPath::Parse(c.arg(1).text, nullptr) : std::nullopt;
+      Node* over = At(c);
+      Node* under = path ? path->Resolve() : nullptr;
+      const auto fraction = c.Number(2);
+      if (!over || !under || !fraction) return r.Usage(c, "expect covers PATH PATH2 F");
+      const Rect a = CanvasRect(*over), b = CanvasRect(*under);
+      const float w = std::min(a.x + a.w, b.x + b.w) - std::max(a.x, b.x);
+      const float h = std::min(a.y + a.h, b.y + b.h) - std::max(a.y, b.y);
+      const float covered = std::max(0.0f, w) * std::max(0.0f, h) / (b.w * b.h);
+      return covered >= *fraction ? Step::Next : r.Fail(c, "covers " + c.arg(2).text, std::to_string(covered));
+    });
+    runner.AddCommand("expect pattern", [](ScriptRunner& r, const ScriptCommand& c) {
+      Node* node = At(c);
+      auto* surface = node ? node->GetComponent<PaintSurface>() : nullptr;
+      const TexturePtr pattern = c.argCount() == 3 ? Assets::LoadTexture(c.arg(1).text) : nullptr;
+      const auto fraction = c.Number(2);
+      if (!surface || !surface->texture() || !pattern || !fraction) return r.Usage(c, "expect pattern PATH ASSET F");
+      const Texture& painted = *surface->texture();
+      const TexturePtr handed = Assets::LoadTexture(painted.name());
+      if (!handed || pattern->width() != painted.width() || pattern->height() != painted.height())
+        return r.Error(c, "the pattern is not the size of the surface's handed picture");
+      int coloured = 0, changed = 0;
+      for (int y = 0; y < painted.height(); ++y)
+        for (int x = 0; x < painted.width(); ++x) {
+          if (pattern->GetPixel(x, y).a == 0) continue;
+          ++coloured;
+          changed += painted.GetPixel(x, y) != handed->GetPixel(x, y);
+        }
+      return changed >= *fraction * coloured
+                 ? Step::Next
+                 : r.Fail(c, c.arg(2).text + " of the pattern", std::to_string(changed) + " of " + std::to_string(coloured));
+    });
     runner.AddCommand("expect world", [](ScriptRunner& r, const ScriptCommand& c) {
       Node* node = At(c);
       const auto x = c.Number(1), y = c.Number(2);
@@ -156,6 +193,12 @@ class SpaSalonTest : public SceneScriptTest {
     const Rect box = node.localRect();
     const float u = x / surface->texture()->width(), v = 1 - y / surface->texture()->height();
     return node.worldMatrix().Apply({box.x + u * box.w, box.y + v * box.h});
+  }
+  // The node's rectangle on the canvas.
+  static Rect CanvasRect(const Node& node) {
+    const Rect box = node.localRect();
+    const Vec2 a = node.worldMatrix().Apply({box.x, box.y}), b = node.worldMatrix().Apply({box.x + box.w, box.y + box.h});
+    return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
   }
   static Node* At(const ScriptCommand& c) {
     const auto path = c.argCount() > 0 ? ScriptPath::Parse(c.arg(0).text, nullptr) : std::nullopt;
@@ -376,6 +419,29 @@ expect active @ToolFaceMask/Lock true
 ad disable
 click @ToolFaceMask
 expect nolog rewarded the user
+)"), "");
+}
+
+// The carried face mask is a sheet the size of the face; laid on the face and smoothed a
+// little, it covers the face.
+TEST_F(SpaSalonTest, TheCarriedFaceMaskIsFaceSizedAndLaidOnTheFaceItCoversIt) {
+  EXPECT_EQ(Run(R"(
+load SpaSalon
+frames 2
+ad network
+click @ToolFaceMask
+ad reward
+pointer down @ToolFaceMask
+pointer move 360 500
+pointer move $HEAD/SoapTarget
+expect covers @ToolFaceMask/Body/Carried $HEAD/SoapTarget 0.8
+expect covers $HEAD/SoapTarget @ToolFaceMask/Body/Carried 0.8
+pointer move 340 787
+pointer move 380 787
+pointer move 360 767
+pointer move 360 807
+pointer up
+expect pattern $HEAD/SoapTarget art/spa/pattern_mask.png 0.9
 )"), "");
 }
 

@@ -157,13 +157,25 @@ void Texture::Written() {
   ++version_;
 }
 
-bool Texture::opaque() const {
+void Texture::FindOpacity() const {
   Resolve();
-  if (opacity_ == Opacity::Unknown) {
-    const bool all = std::all_of(pixels_.begin(), pixels_.end(), [](Rgba8 p) { return p.a == 255; });
-    opacity_ = all ? Opacity::Opaque : Opacity::Translucent;
+  if (opacity_ != Opacity::Unknown) return;
+  bool all = true, white = true;
+  for (auto p = pixels_.begin(); all && p != pixels_.end(); ++p) {
+    all = p->a == 255;
+    white = white && (p->r & p->g & p->b) == 255;
   }
-  return opacity_ == Opacity::Opaque;
+  opacity_ = !all ? Opacity::Translucent : white ? Opacity::PlainWhite : Opacity::Opaque;
+}
+
+bool Texture::opaque() const {
+  FindOpacity();
+  return opacity_ == Opacity::Opaque || opacity_ == Opacity::PlainWhite;
+}
+
+bool Texture::plainWhite() const {
+  FindOpacity();
+  return opacity_ == Opacity::PlainWhite;
 }
 
 Rgba8 Texture::GetPixel(int x, int y) const {

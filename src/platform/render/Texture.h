@@ -75,6 +75,9 @@ class Texture {
   // Every pixel has full alpha. Found once by looking at the pixels; a texture whose
   // pixels were written since counts as not opaque.
   bool opaque() const;
+  // Every pixel is opaque white, so the picture drawn in a colour is that colour's
+  // plain rectangle. Found with the opacity, once.
+  bool plainWhite() const;
   // Counts the changes of pixels, so that copies made from them can tell they are stale.
   std::uint64_t version() const { return version_; }
 
@@ -92,7 +95,8 @@ class Texture {
   TexturePtr Tinted(Color c) const;
 
  private:
-  enum class Opacity : std::uint8_t { Unknown, Opaque, Translucent };
+  enum class Opacity : std::uint8_t { Unknown, PlainWhite, Opaque, Translucent };
+  void FindOpacity() const;
   void Resolve() const {
     if (pending_) TakePending();
   }

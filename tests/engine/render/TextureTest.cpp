@@ -254,8 +254,18 @@ TEST(TextureTest, PendingPixelsThatFailOrMismatchShowTransparent) {
 TEST(TextureTest, OpaqueUntilItsPixelsAreWritten) {
   std::vector<Rgba8> pixels(4, kRed);
   EXPECT_TRUE(Texture(2, 2, pixels).opaque());
+  EXPECT_FALSE(Texture(2, 2, pixels).plainWhite());
   pixels[3].a = 254;
   EXPECT_FALSE(Texture(2, 2, pixels).opaque());
+
+  constexpr Rgba8 kWhite{255, 255, 255, 255};
+  Texture white(2, 2, kWhite);
+  EXPECT_TRUE(white.plainWhite());
+  EXPECT_TRUE(white.opaque());
+  EXPECT_FALSE(Texture(2, 2, std::vector<Rgba8>{kWhite, kWhite, kWhite, {255, 255, 255, 254}}).plainWhite());
+  EXPECT_FALSE(Texture(2, 2, std::vector<Rgba8>{kWhite, kWhite, kWhite, {255, 254, 255, 255}}).plainWhite());
+  white.MutablePixels();
+  EXPECT_FALSE(white.plainWhite());
 
   Texture painted(2, 2, kRed);
   const std::uint64_t before = painted.version();
