@@ -88,6 +88,7 @@ SdlRenderer::~SdlRenderer() {
 
 void SdlRenderer::Render(const DrawList& list) {
   const Letterbox box = letterbox();
+  textures_.FreeReleased();
   HurryPictures(list);
   DrawArea(list, {0, 0, box.outputWidth(), box.outputHeight()}, box, nullptr);
   textures_.Sweep();
@@ -99,6 +100,7 @@ bool SdlRenderer::Update(DrawList& list) {
   const DrawChanges changes = shown_.Changes(list);
   if (changes.none()) return false;
   const Letterbox box = letterbox();
+  textures_.FreeReleased();
   HurryPictures(list);
   newBounds_.clear();
   for (const DrawCommand& command : list.commands()) newBounds_.push_back(Bounds(command, box));
@@ -216,11 +218,11 @@ IntRect SdlRenderer::Bounds(const DrawCommand& c, const Letterbox& box) {
   return Intersect(clip, TurnedBounds(PixelRectF(c, box), c.rotation));
 }
 
-void SdlRenderer::HurryPictures(const DrawList& list) {
+void SdlRenderer::HurryPictures(const DrawList& list) const {
   // Last first, so that the first picture drawn is the first decoded.
   const auto& commands = list.commands();
   for (auto it = commands.rbegin(); it != commands.rend(); ++it)
-    if (it->texture && it->texture->pending()) it->texture->RequestPixels();
+    if (it->texture && it->texture->pending() && !textures_.HasCopy(*it->texture)) it->texture->RequestPixels();
 }
 
 void SdlRenderer::Clear(const Letterbox& box, IntRect area) {
@@ -310,9 +312,12 @@ bool SdlRenderer::BlendFaded(const DrawCommand& c, IntRect dest, Rgba8 color) {
     return false;
   const IntRect shown = ShownInMemory(dest);
   if (shown.Empty()) return true;
-  const auto* source = texture.pixels().data() + static_cast<std::size_t>(c.source.y + shown.y - dest.y) * texture.width() +
-                       (c.source.x + shown.x - dest.x);
-  FadedBlend::Over(source, texture.width(), MemoryAt(shown), MemoryStride(), shown.w, shown.h, color.a);
+  int sourceStride = 0;
+  const Rgba8* pixels = textures_.Pixels(c.texture, sourceStride);
+  if (!pixels) return false;
+  const Rgba8* source = pixels + static_cast<std::size_t>(c.source.y + shown.y - dest.y) * sourceStride +
+                        (c.source.x + shown.x - dest.x);
+  FadedBlend::Over(source, sourceStride, MemoryAt(shown), MemoryStride(), shown.w, shown.h, color.a);
   return true;
 }
 

@@ -53,7 +53,8 @@ class SdlRenderer {
   SdlRenderer(const SdlRenderer&) = delete;
   SdlRenderer& operator=(const SdlRenderer&) = delete;
 
-  // Clears the output and draws `list` (presenting is the caller's).
+  // Clears the output and draws `list` (presenting is the caller's). Copies of
+  // pictures that released their pixels are freed first, before new ones are made.
   void Render(const DrawList& list);
   // Draws `list` where it looks different from the frame the last Update drew, and
   // keeps its commands (the list is left empty); false, drawing nothing, when it
@@ -65,6 +66,8 @@ class SdlRenderer {
   void Forget() { shown_.Forget(); }
   // The output pixels the last Update that drew drew again.
   long long updatedPixels() const { return updatedPixels_; }
+  // Frees the copies of pictures that are gone or released their pixels (a scene switch).
+  void FreeReleasedCopies() { textures_.FreeReleased(); }
   // The canvas placement for the renderer's current output size.
   Letterbox letterbox() const;
 
@@ -86,8 +89,9 @@ class SdlRenderer {
     float x = 0, y = 0;  // its top-left output pixel, before it turns about its centre by the command's rotation
   };
 
-  // Pictures still being decoded are wanted now: they go to the front of the decoders' queue.
-  static void HurryPictures(const DrawList& list);
+  // Pictures still being decoded, and not held here already, are wanted now: they go to
+  // the front of the decoders' queue.
+  void HurryPictures(const DrawList& list) const;
   // Draws the commands of `list` into `area` of the output (the whole output, or a
   // part inside the canvas), leaving out those whose `bounds` miss it (when given).
   void DrawArea(const DrawList& list, IntRect area, const Letterbox& box, const std::vector<IntRect>* bounds);
