@@ -116,8 +116,9 @@ SDL_Texture* SdlTextureCache::Finished(const TexturePtr& texture, IntRect source
   const FinishedKey key{texture->id(), source, w, h, flipX, flipY};
   auto [it, added] = finished_.try_emplace(key);
   Entry& entry = it->second;
-  const bool steady = !added && entry.version == texture->version() && entry.releases == texture->releases() &&
-                      entry.lastFrame + 1 >= frame_;
+  const bool steady = added ? FirstSight(key)
+                            : entry.version == texture->version() && entry.releases == texture->releases() &&
+                                  entry.lastFrame + 1 >= frame_;
   if (!steady && entry.sdl) {
     SDL_DestroyTexture(entry.sdl);
     entry.sdl = nullptr;
@@ -130,6 +131,14 @@ SDL_Texture* SdlTextureCache::Finished(const TexturePtr& texture, IntRect source
   if (!entry.sdl && !MakeFinished(entry, *texture, key)) return nullptr;
   SetMod(entry, mod);
   return entry.sdl;
+}
+
+bool SdlTextureCache::FirstSight(const FinishedKey& key) const {
+  if (entries_.contains(key.id)) return false;
+  const auto others = std::count_if(finished_.begin(), finished_.end(), [&key](const auto& item) {
+    return item.first.id == key.id && !(item.first == key);
+  });
+  return others < kCopiesAtFirstSight;
 }
 
 bool SdlTextureCache::MakeFinished(Entry& entry, const Texture& texture, const FinishedKey& key) {

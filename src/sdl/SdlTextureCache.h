@@ -21,8 +21,13 @@ namespace wd {
 // they are drawn at, for quads drawn unrotated at a steady size other than their
 // source's: SDL's software renderer then blends them with a plain copy instead of
 // stretching into a temporary picture every time. Such a copy is made when a quad
-// is drawn the same way in two frames running, dropped when its texture's pixels
-// change, and freed when its texture is gone or it was not drawn for kKeepFrames.
+// is drawn the same way in two frames running, or at once while its picture is new to
+// SDL (a new scene's first frame, a list of items opening: the picture then never goes
+// to SDL whole, and the next frame has nothing left to make; up to
+// kCopiesAtFirstSight sizes, as an item is often shown on a figure and as its own
+// icon), dropped when its texture's pixels change, and freed when its texture is gone
+// or it was not drawn for kKeepFrames. A quad whose size changes every frame (an
+// animation) thus gets those few copies at first, and SDL's scaling after.
 class SdlTextureCache {
  public:
   explicit SdlTextureCache(SDL_Renderer* renderer);
@@ -45,6 +50,7 @@ class SdlTextureCache {
   void Sweep();
 
   static constexpr int kKeepFrames = 60;
+  static constexpr int kCopiesAtFirstSight = 2;
   // Finished copies larger than this are not kept (SDL scales those each time).
   static constexpr int kMaxFinishedPixels = 2048 * 2048;
 
@@ -75,6 +81,9 @@ class SdlTextureCache {
     std::size_t operator()(const FinishedKey& k) const;
   };
   bool MakeFinished(Entry& entry, const Texture& texture, const FinishedKey& key);
+  // The picture of the new key `key` was never sent to SDL whole and has fewer than
+  // kCopiesAtFirstSight other finished copies.
+  bool FirstSight(const FinishedKey& key) const;
   Entry* Create(const TexturePtr& texture);
   void Upload(Entry& entry, const Texture& texture, IntRect area);
   static void SetMod(Entry& entry, Rgba8 mod);
