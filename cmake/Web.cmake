@@ -95,6 +95,22 @@ function(wd_web_tests)
                      --screenshots ${CMAKE_BINARY_DIR}/script-screenshots/${name})
     set_tests_properties(web_script_${name} PROPERTIES LABELS web TIMEOUT 300)
   endforeach()
+  # Tests whose answers must be the same natively and in the browser run on node too:
+  # GoogleTest compiled from the sources of Debian's googletest (which libgtest-dev
+  # brings, scripts/install-deps). The runtime may end early with status 0, so a run
+  # passes on GoogleTest's own summary line only.
+  set(gtest /usr/src/googletest/googletest)
+  add_library(wd_web_gtest STATIC ${gtest}/src/gtest-all.cc ${gtest}/src/gtest_main.cc)
+  target_include_directories(wd_web_gtest SYSTEM PUBLIC ${gtest}/include PRIVATE ${gtest})
+  add_executable(wd_web_same_answers ${CMAKE_SOURCE_DIR}/tests/engine/core/RandomStreamTest.cpp)
+  target_link_libraries(wd_web_same_answers PRIVATE wd_engine wd_web_gtest)
+  set_target_properties(wd_web_same_answers PROPERTIES SUFFIX ".js")
+  target_link_options(wd_web_same_answers PRIVATE -sENVIRONMENT=node -sEXIT_RUNTIME=1)
+  add_test(NAME web_same_answers COMMAND node --no-experimental-fetch --experimental-wasm-return-call
+                                        $<TARGET_FILE:wd_web_same_answers>)
+  set_tests_properties(web_same_answers PROPERTIES LABELS web TIMEOUT 120
+                       PASS_REGULAR_EXPRESSION "\\[  PASSED  \\] [0-9]+ tests?\\."
+                       FAIL_REGULAR_EXPRESSION "\\[  FAILED  \\]")
   # The spa test compares the page with the native game's screenshot of the same drag.
   set(WD_NATIVE_GAME ${CMAKE_SOURCE_DIR}/build/tests/weddingday CACHE FILEPATH "The native game, for the spa test")
   file(GLOB page_tests CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/web/*.test.mjs)

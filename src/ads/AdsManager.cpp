@@ -123,13 +123,14 @@ void AdsManager::Awake() {
 
 void AdsManager::CreateSources() {
   const Ref<AdsManager> self = this;
-  firstNetwork_ = std::make_unique<FirstNetworkAds>(*this, [self](AdFormat format) {
+  sources_.clear();
+  // The networks in order of preference; a network is its adapter and one line here.
+  firstNetwork_ = AddSource(std::make_unique<FirstNetworkAds>(*this, [self](AdFormat format) {
     if (self) self->LoadInstead(*self->firstNetwork_, format);
-  });
-  secondNetwork_ = std::make_unique<SecondNetworkAds>(interstial, rewarded, [self](AdFormat format) {
+  }));
+  secondNetwork_ = AddSource(std::make_unique<SecondNetworkAds>(interstial, rewarded, [self](AdFormat format) {
     if (self) self->NoteSecondNetworkLoaded(format);
-  });
-  sources_ = {firstNetwork_.get(), secondNetwork_.get()};
+  }));
 }
 
 void AdsManager::Start() {
@@ -292,15 +293,16 @@ void AdsManager::LoadRewardedAd() { firstNetwork_->Load(AdFormat::Rewarded); }
 void AdsManager::LoadAppOpenAd() { firstNetwork_->Load(AdFormat::AppOpen); }
 
 AdSource* AdsManager::FirstReady(AdFormat format) const {
-  for (AdSource* source : sources_)
-    if (source->Ready(format)) return source;
+  for (const std::unique_ptr<AdSource>& source : sources_)
+    if (source->Ready(format)) return source.get();
   return nullptr;
 }
 
 // A network whose unit ids of `format` all failed hands the format to the next
 // network in the list that offers it.
 void AdsManager::LoadInstead(const AdSource& exhausted, AdFormat format) {
-  auto next = std::find(sources_.begin(), sources_.end(), &exhausted);
+  auto next = std::find_if(sources_.begin(), sources_.end(),
+                           [&exhausted](const std::unique_ptr<AdSource>& source) { return source.get() == &exhausted; });
   if (next == sources_.end()) return;
   for (++next; next != sources_.end(); ++next) {
     if (!(*next)->Offers(format)) continue;

@@ -148,6 +148,12 @@ class AdsManager : public Component, public SecondAdInitListener {
   friend class FirstNetworkAds;
 
   void CreateSources();
+  template <class Source>
+  Source* AddSource(std::unique_ptr<Source> source) {
+    Source* added = source.get();
+    sources_.push_back(std::move(source));
+    return added;
+  }
   AdSource* FirstReady(AdFormat format) const;
   void LoadInstead(const AdSource& exhausted, AdFormat format);
   void NoteSecondNetworkLoaded(AdFormat format);
@@ -166,9 +172,10 @@ class AdsManager : public Component, public SecondAdInitListener {
   void StartNetworks();
 
   std::uint64_t appStateSubscription_ = 0;
-  std::unique_ptr<FirstNetworkAds> firstNetwork_;
-  std::unique_ptr<SecondNetworkAds> secondNetwork_;
-  std::vector<AdSource*> sources_;
+  // The networks in order of preference, and the two the manager's own operations name.
+  std::vector<std::unique_ptr<AdSource>> sources_;
+  FirstNetworkAds* firstNetwork_ = nullptr;
+  SecondNetworkAds* secondNetwork_ = nullptr;
 
   std::unique_ptr<BannerView> _bannerView;
   FullScreenAdPtr _appOpenAd;

@@ -16,10 +16,7 @@ void CakeMakerData::Bind(FieldBinder<CakeMakerData>& b) {
       .Field("defaultFiguresSprite", &D::defaultFiguresSprite)
       .Field("defaultCakeRibbonSprite", &D::defaultCakeRibbonSprite)
       .Field("defaultCakeToppingSprite", &D::defaultCakeToppingSprite);
-  b.Field("cakeLayers", &D::cakeLayers).Field("cakeBases", &D::cakeBases);
-  b.Field("cakeDecorations", &D::cakeDecorations).Field("cakeRings", &D::cakeRings);
-  b.Field("cakeFigures", &D::cakeFigures).Field("cakeFlowers", &D::cakeFlowers);
-  b.Field("cakeRibbons", &D::cakeRibbons).Field("cakeToppings", &D::cakeToppings);
+  CakeOutfit::Rows().BindLists(b);
 }
 
 void CakeMakerData::LoadDataFromPrefs() {

@@ -47,39 +47,46 @@ const CakeOutfit& CakeOutfit::Rows() {
   static const CakeOutfit table = [] {
     CakeOutfit t([](const D& data) { return &data; });
     constexpr CakeOutfit::Keys kNone{};
-    // category, list, look, the catalogue's default, {choice key, unlock key},
+    // The one list of the three tiers' decorations.
+    const CakeOutfit::Catalogue<Item> kDecorations{"cakeDecorations", &D::cakeDecorations};
+    // category, {list}, look, the catalogue's default, {choice key, unlock key},
     // {open, change, default, reward operation}, the log line without a default
-    t.Row1("layers", &D::cakeLayers, kLayers, &D::defaultCakeLayerSprite, {"CakeLayer", "UnlockedLayers"},
+    t.Row1("layers", {"cakeLayers", &D::cakeLayers}, kLayers, &D::defaultCakeLayerSprite,
+           {"CakeLayer", "UnlockedLayers"},
            {"OpenLayersCategory", "ChangeCakeLayer", "DefaultCakeLayer", {}}, kNoLayer);
     // The stand outlives the wedding: no reset forgets it, and the maker does not wear it again.
-    t.Row1("bases", &D::cakeBases, kBase, &D::defaultCakeBaseSprite, {"CakeBase", "UnlockedBases", true},
+    t.Row1("bases", {"cakeBases", &D::cakeBases}, kBase, &D::defaultCakeBaseSprite,
+           {"CakeBase", "UnlockedBases", true},
            {"OpenBasesCategory", "ChangeCakeBase", "DefaultCakeBase", {}}, kNoBase);
     // The top tier's decoration; without a default, every tier's decoration goes.
     t.Add({"decorations", "OpenLayerDecorations", "DefaultCakeLayerDecorations",
-           {t.Items(&D::cakeDecorations, kDecoration3, &D::defaultCake3rdLayerDecorationSprite,
-                    {"CakeDecoration", "UnlockedDecorations"}, "ChangeCakeLayer3Decoration",
-                    {})},
+           {t.Items(kDecorations, kDecoration3, &D::defaultCake3rdLayerDecorationSprite,
+                    {"CakeDecoration", "UnlockedDecorations"}, "ChangeCakeLayer3Decoration", {})},
            {},
            {&F::layer1Decoration, &F::layer2Decoration, &F::layer3Decoration}});
-    t.Row1("2nd decorations", &D::cakeDecorations, kDecoration2, &D::defaultCake2ndLayerDecorationSprite, kNone,
+    t.Row1("2nd decorations", kDecorations, kDecoration2, &D::defaultCake2ndLayerDecorationSprite, kNone,
            {"Open2ndLayerDecorations", "ChangeCakeLayer2Decoration", "DefaultCakeLayer2Decoration", {}},
            kNoDecoration2);
     // The same top tier as "decorations", whose change operation it shares.
-    t.Row1("3rd decorations", &D::cakeDecorations, kDecoration3, &D::defaultCake3rdLayerDecorationSprite, kNone,
+    t.Row1("3rd decorations", kDecorations, kDecoration3, &D::defaultCake3rdLayerDecorationSprite, kNone,
            {"Open3rdLayerDecorations", {}, "DefaultCakeLayer3Decoration", {}}, kNoDecoration3);
-    t.Row1("rings", &D::cakeRings, kRings, &D::defaultCakeRingSprite, {"CakeRings", "UnlockedRings"},
+    t.Row1("rings", {"cakeRings", &D::cakeRings}, kRings, &D::defaultCakeRingSprite,
+           {"CakeRings", "UnlockedRings"},
            {"OpenRingsCategory", "ChangeCakeRings", "DefaultCakeRings", {}}, kNoRing);
-    t.Row1("toppings", &D::cakeToppings, kToppings, &D::defaultCakeToppingSprite,
+    t.Row1("toppings", {"cakeToppings", &D::cakeToppings}, kToppings, &D::defaultCakeToppingSprite,
            {"CakeToppings", "UnlockedToppings"},
            {"OpenToppingCategory", "ChangeCakeToppings", "DefaultCakeTopping", {}},
            kNoTopping);
-    t.Row1("flowers", &D::cakeFlowers, kFlowers, &D::defaultCakeFlowersSprite, {"CakeFlowers", "UnlockedFlowers"},
+    t.Row1("flowers", {"cakeFlowers", &D::cakeFlowers}, kFlowers, &D::defaultCakeFlowersSprite,
+           {"CakeFlowers", "UnlockedFlowers"},
            {"OpenFlowersCategory", "ChangeCakeFlowers", "DefaultCakeFlowers", {}}, kNoFlowers);
-    t.Row1("ribbons", &D::cakeRibbons, kRibbon, &D::defaultCakeRibbonSprite, {"CakeRibbon", "UnlockedRibbons"},
+    t.Row1("ribbons", {"cakeRibbons", &D::cakeRibbons}, kRibbon, &D::defaultCakeRibbonSprite,
+           {"CakeRibbon", "UnlockedRibbons"},
            {"OpenRibbonsCategory", "ChangeCakeRibbon", "DefaultCakeRibbon", {}});
-    t.Row1("figures", &D::cakeFigures, kFigures, &D::defaultFiguresSprite, {"CakeFigures", "UnlockedFigures"},
+    t.Row1("figures", {"cakeFigures", &D::cakeFigures}, kFigures, &D::defaultFiguresSprite,
+           {"CakeFigures", "UnlockedFigures"},
            {"OpenFiguresCategory", "ChangeCakeFigures", "DefaultCakeFigures", {}});
-    t.Row1("1st decorations", &D::cakeDecorations, kDecoration1, &D::defaultCake1stLayerDecorationSprite, kNone,
+    t.Row1("1st decorations", kDecorations, kDecoration1, &D::defaultCake1stLayerDecorationSprite, kNone,
            {{}, "ChangeCakeLayer1Decoration", "DefaultCakeLayer1Decoration", {}}, kNoDecoration1);
     return t;
   }();

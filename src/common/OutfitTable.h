@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <string>
@@ -10,6 +11,7 @@
 #include "common/Outfit.h"
 #include "platform/core/Log.h"
 #include "platform/core/Node.h"
+#include "platform/scene/TypeInfo.h"
 #include "shell/StoredChoice.h"
 #include "shell/UnlockList.h"
 
@@ -23,8 +25,9 @@ namespace wd {
 //
 // A row: the category's name, its catalogue list(s), and for each list its choice
 // key, unlock key, look on the figure, default and the operations the game names.
-// The rows are where the keys of the preference store are written: the resets and
-// the catalogue's unlock lists take them from here.
+// The rows are where the keys of the preference store are written (the resets and
+// the catalogue's unlock lists take them from here) and where the catalogue's lists
+// are named (the catalogue binds them from here, BindLists).
 // Lists and defaults read the catalogue they are handed when they run, so one table
 // serves every copy of the catalogue.
 template <class Figure, class Data, class Wearer>
@@ -32,8 +35,16 @@ class OutfitTable {
  public:
   using Effects = Outfit::Effects;
 
+  // A list of the catalogue, by its name in the catalogue's data file.
+  template <class Item>
+  struct Catalogue {
+    std::string_view name;
+    std::vector<Item> Data::*list;
+  };
+
   // One catalogue list of a category.
   struct List {
+    std::string_view listName;   // the list's name in the catalogue's data file
     std::string_view choiceKey;  // stores the chosen position; empty: nothing stored, nothing locked
     std::string_view unlockKey;  // the list's unlock list; empty: kept by another row's list, or none
     bool outlivesWedding = false;  // no reset forgets the choice, and the dressing scene does not wear it again
@@ -48,6 +59,7 @@ class OutfitTable {
     std::function<bool(Figure&, const Data&, Effects)> wearDefault;
     std::function<void(Data&)> restoreUnlocks;
     std::function<void(const Data&)> storeUnlocks;
+    std::function<void(FieldBinder<Data>&)> bind;
 
     bool stored() const { return !choiceKey.empty(); }
   };
@@ -84,16 +96,17 @@ class OutfitTable {
   // (BrideOutfit, GroomOutfit, CakeOutfit).
   static const OutfitTable& Rows();
 
-  // A list: the catalogue's `list` worn with `look` (its first picture is the
-  // thumbnail, unless the item has a `thumbnail` of its own), the wearer's default `field` (a picture, an item or an optional
-  // item), its keys and its change and reward operations.
+  // A list: the catalogue's list `catalogue` (by its name in the data file) worn with
+  // `look` (its first picture is the thumbnail, unless the item has a `thumbnail` of
+  // its own), the wearer's default `field` (a picture, an item or an optional item),
+  // its keys and its change and reward operations.
   template <class Item, class Field>
-  List Items(std::vector<Item> Data::*list, const Look<Figure, Item>& look, Field Wearer::*field, Keys keys,
+  List Items(Catalogue<Item> catalogue, const Look<Figure, Item>& look, Field Wearer::*field, Keys keys,
              std::string_view changeOp, std::string_view rewardOp) const;
 
   // A category of one list.
   template <class Item, class Field>
-  OutfitTable& Row1(std::string_view name, std::vector<Item> Data::*list, const Look<Figure, Item>& look,
+  OutfitTable& Row1(std::string_view name, Catalogue<Item> list, const Look<Figure, Item>& look,
                     Field Wearer::*field, Keys keys, Ops ops, std::string_view noDefault = {}) {
     return Add({name, ops.open, ops.wearDefault, {Items(list, look, field, keys, ops.change, ops.reward)}, noDefault});
   }
@@ -120,6 +133,8 @@ class OutfitTable {
   // Every list's unlock list read into, or stored from, `data`.
   void RestoreUnlocks(Data& data) const;
   void StoreUnlocks(const Data& data) const;
+  // Binds every list the rows name to the catalogue's fields, once each.
+  void BindLists(FieldBinder<Data>& b) const;
 
  private:
   static void TakeOff(Figure& figure, const std::vector<Ref<Image> Figure::*>& parts) {
@@ -133,12 +148,15 @@ class OutfitTable {
 
 template <class Figure, class Data, class Wearer>
 template <class Item, class Field>
-auto OutfitTable<Figure, Data, Wearer>::Items(std::vector<Item> Data::*list, const Look<Figure, Item>& look,
+auto OutfitTable<Figure, Data, Wearer>::Items(Catalogue<Item> catalogue, const Look<Figure, Item>& look,
                                               Field Wearer::*field, Keys keys, std::string_view changeOp,
                                               std::string_view rewardOp) const -> List {
   const Look<Figure, Item>* worn = &look;
   const auto wearerOf = wearerOf_;
+  const auto list = catalogue.list;
   List out;
+  out.listName = catalogue.name;
+  out.bind = [catalogue](FieldBinder<Data>& b) { b.Field(std::string(catalogue.name), catalogue.list); };
   out.choiceKey = keys.choice;
   out.unlockKey = keys.unlock;
   out.outlivesWedding = keys.outlivesWedding;
@@ -236,6 +254,17 @@ void OutfitTable<Figure, Data, Wearer>::RestoreUnlocks(Data& data) const {
   for (const Row& row : rows_)
     for (const List& list : row.lists)
       if (list.restoreUnlocks) list.restoreUnlocks(data);
+}
+
+template <class Figure, class Data, class Wearer>
+void OutfitTable<Figure, Data, Wearer>::BindLists(FieldBinder<Data>& b) const {
+  std::vector<std::string_view> bound;
+  for (const Row& row : rows_)
+    for (const List& list : row.lists) {
+      if (std::find(bound.begin(), bound.end(), list.listName) != bound.end()) continue;
+      bound.push_back(list.listName);
+      list.bind(b);
+    }
 }
 
 template <class Figure, class Data, class Wearer>

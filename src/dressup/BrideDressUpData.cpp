@@ -13,11 +13,7 @@ namespace wd {
 
 void BrideDressUpData::Bind(FieldBinder<BrideDressUpData>& b) {
   b.Field("selectedGirlIndex", &BrideDressUpData::selectedGirlIndex).Field("characters", &BrideDressUpData::characters);
-  b.Field("dresses", &BrideDressUpData::dresses).Field("bracelets", &BrideDressUpData::bracelets);
-  b.Field("earrings", &BrideDressUpData::earrings).Field("shoes", &BrideDressUpData::shoes);
-  b.Field("tiaras", &BrideDressUpData::tiaras).Field("veils", &BrideDressUpData::veils);
-  b.Field("bouquets", &BrideDressUpData::bouquets).Field("hairs", &BrideDressUpData::hairs);
-  b.Field("necklaces", &BrideDressUpData::necklaces);
+  BrideOutfit::Rows().BindLists(b);
 }
 
 void BrideDressUpData::LoadDataFromPrefs() {

@@ -25,25 +25,34 @@ template <>
 const BrideOutfit& BrideOutfit::Rows() {
   static const BrideOutfit table = [] {
     BrideOutfit t([](const D& data) { return data.ChosenGirl(); });
-    // category, list, look, the girl's default, {choice key, unlock key},
+    // category, {list}, look, the girl's default, {choice key, unlock key},
     // {open, change, default, reward operation}
-    t.Row1("dress", &D::dresses, kDress, &G::defaultDress, {"BrideDress", "GirlDressesUnlocked"},
+    t.Row1("dress", {"dresses", &D::dresses}, kDress, &G::defaultDress,
+           {"BrideDress", "GirlDressesUnlocked"},
            {"OpenDressCategory", "ChangeDress", "DefaultDress", "DressCategoryRewarded"});
-    t.Row1("shoes", &D::shoes, kShoes, &G::defaultShoes, {"BrideShoes", "GirlShoesUnlocked"},
+    t.Row1("shoes", {"shoes", &D::shoes}, kShoes, &G::defaultShoes,
+           {"BrideShoes", "GirlShoesUnlocked"},
            {"OpenShoesCategory", "ChangeShoes", "DefaultShoes", "ShoesCategoryRewarded"});
-    t.Row1("necklace", &D::necklaces, kNecklace, &G::defaultNecklace, {"BrideNecklace", "GirlNecklacesUnlocked"},
+    t.Row1("necklace", {"necklaces", &D::necklaces}, kNecklace, &G::defaultNecklace,
+           {"BrideNecklace", "GirlNecklacesUnlocked"},
            {"OpenNecklaceCategory", "ChangeNecklace", "DefaultNecklace", "NeklaceCategoryRewarded"});
-    t.Row1("earrings", &D::earrings, kEarrings, &G::defaultEarrings, {"BrideEarrings", "GirlEarringsUnlocked"},
+    t.Row1("earrings", {"earrings", &D::earrings}, kEarrings, &G::defaultEarrings,
+           {"BrideEarrings", "GirlEarringsUnlocked"},
            {"OpenEarringsCategory", "ChangeEarrings", "DefaultEarrings", "EarringsCategoryRewarded"});
-    t.Row1("bracelet", &D::bracelets, kBracelet, &G::defaultBracelet, {"BrideBracelet", "GirlBraceletsUnlocked"},
+    t.Row1("bracelet", {"bracelets", &D::bracelets}, kBracelet, &G::defaultBracelet,
+           {"BrideBracelet", "GirlBraceletsUnlocked"},
            {"OpenBraceletCategory", "ChangeBracelet", "DefaultBracelet", "BraceletCategoryRewarded"});
-    t.Row1("hair", &D::hairs, kHair, &G::defaultHair, {"BrideHair", "GirlHairsUnlocked"},
+    t.Row1("hair", {"hairs", &D::hairs}, kHair, &G::defaultHair,
+           {"BrideHair", "GirlHairsUnlocked"},
            {"OpenHairCategory", "ChangeHair", "DefaultHair", "HairCategoryRewarded"});
-    t.Row1("tiara", &D::tiaras, kTiara, &G::defaultTiara, {"BrideTiara", "GirlTiarasUnlocked"},
+    t.Row1("tiara", {"tiaras", &D::tiaras}, kTiara, &G::defaultTiara,
+           {"BrideTiara", "GirlTiarasUnlocked"},
            {"OpenTiarasCategory", "ChangeTiara", "DefaultTiara", "TiarasCategoryRewarded"});
-    t.Row1("bouquet", &D::bouquets, kBouquet, &G::defaultBouquet, {"BrideBouquet", "GirlBouquetsUnlocked"},
+    t.Row1("bouquet", {"bouquets", &D::bouquets}, kBouquet, &G::defaultBouquet,
+           {"BrideBouquet", "GirlBouquetsUnlocked"},
            {"OpenBouqetsCategory", "ChangeBouquet", "DefaultBouquet", "BouquetsCategoryRewarded"});
-    t.Row1("veil", &D::veils, kVeil, &G::defaultVeil, {"BrideVeil", "GirlVeilsUnlocked"},
+    t.Row1("veil", {"veils", &D::veils}, kVeil, &G::defaultVeil,
+           {"BrideVeil", "GirlVeilsUnlocked"},
            {"OpenVeilsCategory", "ChangeVeil", "DefaultVeil", "VeilsCategoryRewarded"});
     return t;
   }();

@@ -14,10 +14,7 @@ namespace wd {
 void GroomDressUpData::Bind(FieldBinder<GroomDressUpData>& b) {
   b.Field("selectedGroomIndex", &GroomDressUpData::selectedGroomIndex)
       .Field("characters", &GroomDressUpData::characters);
-  b.Field("jackets", &GroomDressUpData::jackets).Field("pants", &GroomDressUpData::pants);
-  b.Field("shirts", &GroomDressUpData::shirts).Field("ties", &GroomDressUpData::ties);
-  b.Field("flowers", &GroomDressUpData::flowers).Field("shoes", &GroomDressUpData::shoes);
-  b.Field("bowties", &GroomDressUpData::bowties);
+  GroomOutfit::Rows().BindLists(b);
 }
 
 void GroomDressUpData::LoadDataFromPrefs() {

@@ -23,23 +23,28 @@ template <>
 const GroomOutfit& GroomOutfit::Rows() {
   static const GroomOutfit table = [] {
     GroomOutfit t([](const D& data) { return data.ChosenGroom(); });
-    // category, list, look, the groom's default, {choice key, unlock key},
+    // category, {list}, look, the groom's default, {choice key, unlock key},
     // {open, change, default, reward operation}
-    t.Row1("flower", &D::flowers, kFlower, &G::defaultFlower, {"GroomFlower", "GroomFlowersUnlocked"},
+    t.Row1("flower", {"flowers", &D::flowers}, kFlower, &G::defaultFlower,
+           {"GroomFlower", "GroomFlowersUnlocked"},
            {"OpenFlowersCategory", "ChangeFlower", "DefaultFlower", "FlowerCategoryRewarded"});
-    t.Row1("shoes", &D::shoes, kShoes, &G::defaultShoes, {"GroomShoes", "GroomShoesUnlocked"},
+    t.Row1("shoes", {"shoes", &D::shoes}, kShoes, &G::defaultShoes,
+           {"GroomShoes", "GroomShoesUnlocked"},
            {"OpenShoesCategory", "ChangeShoes", "DefaultShoes", "ShoesCategoryRewarded"});
-    t.Row1("pants", &D::pants, kPants, &G::defaultPants, {"GroomPants", "GroomPantsUnlocked"},
+    t.Row1("pants", {"pants", &D::pants}, kPants, &G::defaultPants,
+           {"GroomPants", "GroomPantsUnlocked"},
            {"OpenPantsCategory", "ChangePants", "DefaultPants", "PantsCategoryRewarded"});
-    t.Row1("shirt", &D::shirts, kShirt, &G::defaultShirt, {"GroomShirt", "GroomShirtsUnlocked"},
+    t.Row1("shirt", {"shirts", &D::shirts}, kShirt, &G::defaultShirt,
+           {"GroomShirt", "GroomShirtsUnlocked"},
            {"OpenShirtsCategory", "ChangeShirt", "DefaultShirt", "ShirtCategoryRewarded"});
-    t.Row1("jacket", &D::jackets, kJacket, &G::defaultJacket, {"GroomJacket", "GroomJacketsUnlocked"},
+    t.Row1("jacket", {"jackets", &D::jackets}, kJacket, &G::defaultJacket,
+           {"GroomJacket", "GroomJacketsUnlocked"},
            {"OpenJacketsCategory", "ChangeJacket", "DefaultJacket", "JacketCategoryRewarded"});
     // The ties, then the bow ties; the default tie wins over the default bow tie.
     t.Add({"ties", "OpenTiesCategory", "DefaultTieOrBowTie",
-           {t.Items(&D::ties, kTie, &G::defaultTie, {"GroomTie", "GroomTiesUnlocked"}, "ChangeTie",
+           {t.Items({"ties", &D::ties}, kTie, &G::defaultTie, {"GroomTie", "GroomTiesUnlocked"}, "ChangeTie",
                     "TiesCategoryRewarded"),
-            t.Items(&D::bowties, kBowTie, &G::defaultBowTie, {"GroomBowTie", "GroomBowtiesUnlocked"},
+            t.Items({"bowties", &D::bowties}, kBowTie, &G::defaultBowTie, {"GroomBowTie", "GroomBowtiesUnlocked"},
                     "ChangeBowTie", "BowTiesCategoryRewarded")}});
     return t;
   }();

@@ -229,7 +229,8 @@ void ItemDrag::DecreseTargetsToBeDone() {
   if (targetsToBeDone == targetsDone) ItemIsDone();
 }
 
-// Counted past targetsToBeDone, a later TargetDone never meets it again.
+// With every target counted, a later TargetDone counts past targetsToBeDone and never
+// meets it again.
 void ItemDrag::CountAsDone() { targetsDone = targetsToBeDone; }
 
 void ItemDrag::ItemIsDone() {

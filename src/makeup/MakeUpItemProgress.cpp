@@ -32,9 +32,9 @@ bool MakeUpItemProgress::SavedMakeUpHoldsItsPaint() const {
   const MakeUpSalonGameManager* salon = MakeUpSalonGameManager::Instance.get();
   const PaintEffects* effects = GetComponent<PaintEffects>();
   if (!salon || !effects || effects->targetSurfaces.empty()) return false;
-  return std::ranges::all_of(effects->targetSurfaces, [salon](const Ref<Node>& surface) {
-    return surface && salon->ShowsSavedPaint(*surface);
-  });
+  const auto& surfaces = effects->targetSurfaces;
+  return std::all_of(surfaces.begin(), surfaces.end(),
+                     [salon](const Ref<Node>& surface) { return surface && salon->ShowsSavedPaint(*surface); });
 }
 
 }  // namespace wd

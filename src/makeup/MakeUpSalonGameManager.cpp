@@ -179,14 +179,16 @@ void MakeUpSalonGameManager::LoadGirlMakeUp() {
   savedPaint_.clear();
   for (std::size_t i = 0; i < F::kPaintedParts.size(); ++i) {
     const Ref<RawImage>& raw = figure_.get()->*F::kPaintedParts[i].part;
-    if (raw && raw->texture && scenePictures[i] && raw->texture != scenePictures[i] &&
-        !std::ranges::equal(raw->texture->pixels(), scenePictures[i]->pixels()))
-      savedPaint_.emplace_back(&raw->node());
+    if (!raw || !raw->texture || !scenePictures[i] || raw->texture == scenePictures[i]) continue;
+    const auto saved = raw->texture->pixels();
+    const auto scene = scenePictures[i]->pixels();
+    if (!std::equal(saved.begin(), saved.end(), scene.begin(), scene.end())) savedPaint_.emplace_back(&raw->node());
   }
 }
 
 bool MakeUpSalonGameManager::ShowsSavedPaint(const Node& surface) const {
-  return std::ranges::any_of(savedPaint_, [&surface](const Ref<Node>& saved) { return saved.get() == &surface; });
+  return std::any_of(savedPaint_.begin(), savedPaint_.end(),
+                     [&surface](const Ref<Node>& saved) { return saved.get() == &surface; });
 }
 
 // --- property row ---

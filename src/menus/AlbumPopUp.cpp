@@ -110,6 +110,14 @@ void AlbumPopUp::CloseView() {
   shown_ = 0;
 }
 
+bool AlbumPopUp::TakeBackKey() {
+  Node* album = popUp.get();
+  if (!album || !album->activeInHierarchy()) return false;
+  if (Node* large = view.get(); large && large->activeSelf()) CloseView();
+  else if (SceneMenuManager* menus = SceneMenuManager::OnCanvas()) menus->ClosePopUpMenu(album);
+  return true;
+}
+
 void AlbumPopUp::DeleteShown() {
   if (!shown_) return;
   dialog_.Ask(kDeleteTitle, kDeleteText, [this, number = shown_] { Delete(number); });

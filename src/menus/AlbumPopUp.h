@@ -45,6 +45,9 @@ class AlbumPopUp : public Component {
   void CloseView();
   void DeleteShown();
   void ShareShown();
+  // The back key while the album is open steps back: from a picture shown large to
+  // the grid, from the grid out of the album. False, doing nothing, when it is closed.
+  bool TakeBackKey();
 
   // The picture shown large; 0 when the grid shows.
   int shown() const { return shown_; }

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "ads/AdsManager.h"
+#include "menus/AlbumPopUp.h"
 #include "menus/Rate.h"
 #include "platform/core/Input.h"
 #include "platform/net/LinkOpener.h"
@@ -56,8 +57,12 @@ void BrideDressUpMenuManager::RequestBanner() {
   else Log::Error("BrideDressUpMenuManager: no ad manager in this run; no banner is requested");
 }
 
+// An open album takes the back key first: it opens the more-games pop-up only on the
+// bare home screen.
 void BrideDressUpMenuManager::Update() {
-  if (Input::GetKeyDown("escape") && InHomeScene()) OpenMoreGames();
+  if (!Input::GetKeyDown("escape") || !InHomeScene()) return;
+  if (AlbumPopUp* album = GetComponent<AlbumPopUp>(); album && album->TakeBackKey()) return;
+  OpenMoreGames();
 }
 
 void BrideDressUpMenuManager::OpenMoreGames() {

@@ -1,4 +1,5 @@
-// The browser's variant: no threads, so each job runs as it is posted.
+// The browser's variant: no threads, so each job runs as it is posted, until the
+// worker stops (as on the desktop, a job posted after that never runs).
 #include "sdl/SdlAudioWorker.h"
 
 namespace wd {
@@ -7,9 +8,11 @@ SdlAudioWorker::SdlAudioWorker() = default;
 
 SdlAudioWorker::~SdlAudioWorker() = default;
 
-void SdlAudioWorker::Stop() {}
+void SdlAudioWorker::Stop() { quit_ = true; }
 
-void SdlAudioWorker::Post(Job job) { job(); }
+void SdlAudioWorker::Post(Job job) {
+  if (!quit_) job();
+}
 
 std::vector<Log::Line> SdlAudioWorker::TakeLines() { return {}; }
 

@@ -76,6 +76,7 @@ Letterbox SdlRenderer::letterbox() const {
 
 void SdlRenderer::Render(const DrawList& list) {
   const Letterbox box = letterbox();
+  textures_.FreeReleased();
   HurryPictures(list);
   Clear(box);
   for (const DrawCommand& command : list.commands()) {
@@ -89,11 +90,11 @@ void SdlRenderer::Render(const DrawList& list) {
   texts_.EndFrame();
 }
 
-void SdlRenderer::HurryPictures(const DrawList& list) {
+void SdlRenderer::HurryPictures(const DrawList& list) const {
   // Last first, so that the first picture drawn is the first decoded.
   const auto& commands = list.commands();
   for (auto it = commands.rbegin(); it != commands.rend(); ++it)
-    if (it->texture && it->texture->pending()) it->texture->RequestPixels();
+    if (it->texture && it->texture->pending() && !textures_.HasCopy(*it->texture)) it->texture->RequestPixels();
 }
 
 void SdlRenderer::Clear(const Letterbox& box) {
@@ -176,9 +177,12 @@ bool SdlRenderer::BlendFaded(const DrawCommand& c, IntRect dest, Rgba8 color) {
     return false;
   const IntRect shown = ShownInMemory(dest);
   if (shown.Empty()) return true;
-  const auto* source = texture.pixels().data() + static_cast<std::size_t>(c.source.y + shown.y - dest.y) * texture.width() +
-                       (c.source.x + shown.x - dest.x);
-  FadedBlend::Over(source, texture.width(), MemoryAt(shown), MemoryStride(), shown.w, shown.h, color.a);
+  int sourceStride = 0;
+  const Rgba8* pixels = textures_.Pixels(c.texture, sourceStride);
+  if (!pixels) return false;
+  const Rgba8* source = pixels + static_cast<std::size_t>(c.source.y + shown.y - dest.y) * sourceStride +
+                        (c.source.x + shown.x - dest.x);
+  FadedBlend::Over(source, sourceStride, MemoryAt(shown), MemoryStride(), shown.w, shown.h, color.a);
   return true;
 }
 

@@ -42,8 +42,11 @@ class SdlRenderer {
   SdlRenderer(const SdlRenderer&) = delete;
   SdlRenderer& operator=(const SdlRenderer&) = delete;
 
-  // Clears the output and draws `list` (presenting is the caller's).
+  // Clears the output and draws `list` (presenting is the caller's). Copies of
+  // pictures that released their pixels are freed first, before new ones are made.
   void Render(const DrawList& list);
+  // Frees the copies of pictures that are gone or released their pixels (a scene switch).
+  void FreeReleasedCopies() { textures_.FreeReleased(); }
   // The canvas placement for the renderer's current output size.
   Letterbox letterbox() const;
 
@@ -60,8 +63,9 @@ class SdlRenderer {
   std::size_t cachedTexts() const { return texts_.textCount(); }
 
  private:
-  // Pictures still being decoded are wanted now: they go to the front of the decoders' queue.
-  static void HurryPictures(const DrawList& list);
+  // Pictures still being decoded, and not held here already, are wanted now: they go to
+  // the front of the decoders' queue.
+  void HurryPictures(const DrawList& list) const;
   void Clear(const Letterbox& box);
   // Sets the clip of `command` (always inside the canvas); false when nothing of it can show.
   bool ApplyClip(const DrawCommand& command, const Letterbox& box);

@@ -9,7 +9,10 @@
 //   quits (the exit dialog decides) the page goes back past that entry;
 // - sound starts at the first touch, click or key (browsers keep audio locked
 //   until then);
-// - a hidden page hides the window, which pauses the game (SdlInput).
+// - a hidden page hides the window, which pauses the game (SdlInput);
+// - the screen is kept awake, while the app asks for that, by the browser's wake
+//   lock, which the browser drops whenever the page is hidden and the page takes
+//   again when it is shown.
 #include "sdl/SdlWindowApp.h"
 
 #include <SDL.h>
@@ -20,12 +23,14 @@
 #include <string>
 
 #include "engine/audio/AudioBackend.h"
+#include "engine/core/AppState.h"
 #include "engine/core/Engine.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/PictureDrawer.h"
 #include "engine/script/ScriptRunner.h"
 #include "engine/storage/StorageSync.h"
 #include "platform/core/Log.h"
+#include "sdl/FramePacer.h"
 #include "sdl/SdlAudio.h"
 #include "sdl/SdlHeadlessTarget.h"
 #include "sdl/SdlFrameStep.h"
@@ -60,6 +65,8 @@ struct Page {
   std::unique_ptr<SdlFrameStep> step;
   std::unique_ptr<ScriptRunner> runner;  // the script the address named
   bool scriptEnded = false;
+  bool firstFrameShown = false;
+  int screenAwake = -1;  // as last asked of the page: 1 kept awake, 0 free to sleep
   double previous = 0;
 };
 
@@ -98,6 +105,42 @@ EM_JS(void, wd_page_leave, (), {
   setTimeout(() => location.reload(), 1500);
 });
 
+// Holds the screen's wake lock while `awake` (and the page is shown), else lets it go.
+EM_JS(void, wd_page_keep_screen_awake, (int awake), {
+  const lock = Module.wdWakeLock || (Module.wdWakeLock = { wanted: false, held: null, asking: false });
+  const take = () => {
+    if (!lock.wanted || lock.held || lock.asking || document.visibilityState !== "visible") return;
+    lock.asking = true;
+    navigator.wakeLock.request("screen").then((held) => {
+      lock.asking = false;
+      lock.held = held;
+      held.addEventListener("release", () => { lock.held = null; });
+      if (!lock.wanted) held.release();
+    }, (error) => {
+      lock.asking = false;
+      if (!lock.refusedSaid) console.log("The screen may sleep: the browser keeps no wake lock (" + error.name + ")");
+      lock.refusedSaid = true;
+    });
+  };
+  if (!navigator.wakeLock) {
+    if (awake && !lock.refusedSaid) console.log("The screen may sleep: this browser has no wake lock");
+    lock.refusedSaid = true;
+    return;
+  }
+  if (!lock.listening) {
+    lock.listening = true;
+    document.addEventListener("visibilitychange", take);
+  }
+  lock.wanted = awake !== 0;
+  if (lock.wanted) take();
+  else if (lock.held) lock.held.release();
+});
+
+// The page's own loading bar stays until the game's first picture is on the canvas.
+EM_JS(void, wd_page_first_frame_shown, (), {
+  if (Module.onFirstFrame) Module.onFirstFrame();
+});
+
 EM_JS(void, wd_page_set_title, (const char* text), { document.title = UTF8ToString(text); });
 
 EM_JS(int, wd_page_has_document, (), { return typeof document !== "undefined" ? 1 : 0; });
@@ -128,6 +171,20 @@ bool OpenCanvas(Page& page) {
   return true;
 }
 
+void TellFirstFrame(Page& page) {
+  if (page.firstFrameShown) return;
+  page.firstFrameShown = true;
+  wd_page_first_frame_shown();
+}
+
+// The screen may sleep unless the app asked for never (a negative time-out).
+void ApplySleepTimeout(Page& page) {
+  const int awake = AppState::sleepTimeout() < 0 ? 1 : 0;
+  if (page.screenAwake == awake) return;
+  page.screenAwake = awake;
+  wd_page_keep_screen_awake(awake);
+}
+
 void Draw(Page& page, World& world) {
   page.list.Clear();
   world.Draw(page.list);
@@ -149,11 +206,17 @@ void GameFrame(void*) {
   }
   const double now = Now();
   const bool events = SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT) == SDL_TRUE;
-  if (!events && now - page.previous < page.step->SecondsUntilWake()) return;
+  // As on the desktop (FramePacer), an idle game still gets a frame every kIdleWake:
+  // a longer sleep would count as a stall, cut to kMaxFrameTime, and slow the
+  // game's timed waits (the splash's quarter seconds took 0.45 s each).
+  const double wake = std::min(page.step->SecondsUntilWake(), FramePacer::kIdleWake);
+  if (!events && now - page.previous < wake) return;
   const double elapsed = std::min(now - page.previous, SdlWindowApp::kMaxFrameTime);
   page.previous = now;
   page.step->Run(elapsed);
+  if (page.step->presents() > 0) TellFirstFrame(page);
   page.audio->Poll();
+  ApplySleepTimeout(page);
   // Quitting commits the store; the page leaves once that is kept.
   if (page.engine->quitRequested()) {
     page.step.reset();
@@ -180,7 +243,10 @@ void ScriptFrame(void*) {
   SDL_Event event;
   while (SDL_PollEvent(&event)) {
   }
-  page.scriptEnded = !page.runner->StepFrame([&page](World& world) { Draw(page, world); });
+  page.scriptEnded = !page.runner->StepFrame([&page](World& world) {
+    Draw(page, world);
+    TellFirstFrame(page);
+  });
 }
 
 }  // namespace

@@ -5,8 +5,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <memory>
 
+#include "engine/StorageTestSupport.h"
 #include "engine/assets/AssetCache.h"
 #include "LogCapture.h"
 #include "platform/assets/Assets.h"
@@ -52,6 +54,7 @@ class SdlRendererTest : public ::testing::Test {
   SdlHeadlessTarget target_;
   DrawList list_;
   TexturePtr picture_;
+  test::CapturedLog log_;
 };
 
 TEST_F(SdlRendererTest, QuadsLandWhereTheCanvasPutsThemWithYUp) {
@@ -204,7 +207,7 @@ TEST_F(SdlRendererTest, FinishedCopiesLookLikeSdlsOwnScalingAndMirroring) {
 
 // A picture first drawn at another size than its own (a new scene's first frame) is
 // finished at once, looking as SDL's scaling does; one whose size then changes every
-// frame keeps the few copies made at first sight and is scaled by SDL.
+// frame keeps that first copy and is scaled by SDL.
 TEST_F(SdlRendererTest, APictureFirstDrawnScaledIsFinishedAtOnce) {
   AssetCache::SetRoot(WD_ASSET_DIR);
   const TexturePtr heart = Assets::LoadTexture("art/fx/heart.png");
@@ -231,7 +234,40 @@ TEST_F(SdlRendererTest, APictureFirstDrawnScaledIsFinishedAtOnce) {
     Quad(heart, {200, 300}, {301.0f + frame, 157.0f + frame});
     Render();
   }
-  EXPECT_EQ(renderer().finishedCopies(), static_cast<std::size_t>(SdlTextureCache::kCopiesAtFirstSight));
+  EXPECT_EQ(renderer().finishedCopies(), 1u);
+}
+
+// A picture from a file gives up its own pixels once drawn: plain, scaled, mirrored,
+// faded and turned quads are drawn from the renderer's copy, to the same bits as from
+// a picture in memory, and nothing decodes the file again.
+TEST_F(SdlRendererTest, PicturesFromFilesFreeTheirPixelsOnceDrawnAndDrawTheSame) {
+  test::TempFolder assets;
+  std::filesystem::create_directories(assets.Path() / "art");
+  std::filesystem::copy_file(std::filesystem::path(WD_ASSET_DIR) / "art/fx/heart.png", assets.Path() / "art/heart.png");
+  AssetCache::SetRoot(assets.Path().string());
+  const TexturePtr fromFile = Assets::LoadTexture("art/heart.png");
+  ASSERT_TRUE(fromFile);
+  const TexturePtr inMemory = fromFile->Clone();
+  const auto drawAll = [this](const TexturePtr& heart) {
+    list_.Clear();
+    const Vec2 own{static_cast<float>(heart->width()), static_cast<float>(heart->height())};
+    Quad(heart, {200, 300}, own);
+    Quad(heart, {500, 300}, {301, 157});
+    Quad(heart, {200, 700}, {41, 37}).flipX = true;
+    Quad(heart, {500, 700}, own, 0, {1, 1, 1, 0.4f});
+    Quad(heart, {360, 1000}, {90, 84}, 30);
+    for (int frame = 0; frame < 3; ++frame) Render();  // the finished copies are made by the third
+    return picture_;
+  };
+  const TexturePtr expected = drawAll(inMemory);
+  drawAll(fromFile);
+  EXPECT_EQ(fromFile->heldBytes(), 0u) << "the drawn picture kept its own pixels";
+  std::filesystem::remove(assets.Path() / "art/heart.png");
+  log_.Clear();
+  const TexturePtr drawn = drawAll(fromFile);
+  EXPECT_TRUE(log_.Errors().empty()) << "the picture was decoded again: " << log_.Errors().front();
+  EXPECT_EQ(LargestDifference(*expected, *drawn), 0);
+  AssetCache::SetRoot(WD_ASSET_DIR);
 }
 
 TEST_F(SdlRendererTest, FinishedCopiesFollowTheirTextureAndAreFreedWhenUnused) {

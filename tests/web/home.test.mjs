@@ -1,6 +1,6 @@
 // The page loads to the home screen with its loading bar shown first (the download
-// slowed so that it outlasts the bar's half-second delay), and a finger's tap on
-// Play reaches the girl chooser. Prints the time from the page load to the home
+// slowed so that it outlasts the bar's half-second delay), holds the screen awake,
+// and a finger's tap on Play reaches the girl chooser. Prints the time from the page load to the home
 // screen on the loopback at full speed.
 import test from "node:test";
 import assert from "node:assert/strict";
@@ -21,6 +21,9 @@ test("home screen, loading bar first, Play by touch", async () => {
     await page.waitForSelector("#loading.shown", { timeout: 5000 });
     await home;
     assert.equal(await page.$("#loading"), null, "the page's bar is gone once the game draws");
+    // The game asks that the screen never sleep: the page holds the browser's wake lock.
+    await page.waitForFunction(() => Module.wdWakeLock && Module.wdWakeLock.held && !Module.wdWakeLock.held.released,
+                               { timeout: 10000 });
     // The button answers once the home screen's arrival animation is over: a player
     // taps again when nothing happens.
     const chooser = page.waitForScene("GirlChoose", 60);

@@ -122,6 +122,10 @@ Texture::Texture(int width, int height, std::shared_ptr<PendingPixels> pending)
       id_(NextTextureId()) {}
 
 void Texture::TakePending() const {
+  if (uploadedAway_) {
+    uploadedAway_ = false;
+    keptOnCpu_ = true;
+  }
   const std::shared_ptr<PendingPixels> pending = std::move(pending_);
   pending_.reset();
   TexturePtr made = pending->Take();
@@ -148,7 +152,18 @@ bool Texture::ReleasePixels() {
   std::vector<Rgba8>().swap(pixels_);
   pending_ = std::move(again);
   ++releases_;
+  uploadedAway_ = keptOnCpu_ = false;
   // The opacity stays known: the source makes the same picture again.
+  return true;
+}
+
+bool Texture::ReleasePixelsAfterUpload() {
+  if (!releasable() || pending_ || keptOnCpu_) return false;
+  std::shared_ptr<PendingPixels> again = source_->Again();
+  if (!again) return false;
+  std::vector<Rgba8>().swap(pixels_);
+  pending_ = std::move(again);
+  uploadedAway_ = true;
   return true;
 }
 
@@ -168,7 +183,7 @@ void Texture::Written() {
 }
 
 void Texture::FindOpacity() const {
-  Resolve();
+  if (opacity_ == Opacity::Unknown) Resolve();  // a decoded picture brings its opacity along
   if (opacity_ != Opacity::Unknown) return;
   bool all = true, white = true;
   for (auto p = pixels_.begin(); all && p != pixels_.end(); ++p) {

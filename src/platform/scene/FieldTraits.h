@@ -113,17 +113,17 @@ struct FieldTraits<Ref<T>> {
       r.Error(detail::KindMismatch(j, "node path"));
       return;
     }
-    FieldReader* reader = &r;
     const std::string path = j.get<std::string>();
-    r.ResolveNode(path, [&out, reader, path](Node* node) {
-      if constexpr (std::is_same_v<T, Node>) {
-        out = node;
-      } else {
+    if constexpr (std::is_same_v<T, Node>) {
+      r.ResolveNode(path, [&out](Node* node) { out = node; });
+    } else {
+      FieldReader* reader = &r;
+      r.ResolveNode(path, [&out, reader, path](Node* node) {
         T* component = node ? node->template GetComponent<T>() : nullptr;
         if (node && !component) reader->Error("node \"" + path + "\" has no component of the field's type");
         out = component;
-      }
-    });
+      });
+    }
   }
   static void Remap(Ref<T>& ref, const RefRemap& map) {
     if (Object* copy = map.Map(ref.id())) ref = static_cast<T*>(copy);
