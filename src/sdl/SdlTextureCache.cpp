@@ -159,8 +159,11 @@ SDL_Texture* SdlTextureCache::Finished(const TexturePtr& texture, IntRect source
   const FinishedKey key{texture->id(), source, w, h, flipX, flipY};
   auto [it, added] = finished_.try_emplace(key);
   Entry& entry = it->second;
-  const bool steady = !added && entry.version == texture->version() && entry.releases == texture->releases() &&
-                      entry.lastFrame + 1 >= frame_;
+  // A picture new to SDL (a new scene's first frame, a list opening) is finished at
+  // once: drawn by SDL's scaling first, it would be stretched twice.
+  const bool steady = added ? !HasCopy(*texture)
+                            : entry.version == texture->version() && entry.releases == texture->releases() &&
+                                  entry.lastFrame + 1 >= frame_;
   if (!steady && entry.sdl) {
     SDL_DestroyTexture(entry.sdl);
     entry.sdl = nullptr;
@@ -173,6 +176,13 @@ SDL_Texture* SdlTextureCache::Finished(const TexturePtr& texture, IntRect source
   if (!entry.sdl && !MakeFinished(entry, texture, key)) return nullptr;
   SetMod(entry, mod);
   return entry.sdl;
+}
+
+bool SdlTextureCache::Keep(const Texture& texture, IntRect source, int w, int h, bool flipX, bool flipY) {
+  const auto it = finished_.find({texture.id(), source, w, h, flipX, flipY});
+  if (it == finished_.end()) return false;
+  it->second.lastFrame = frame_;
+  return !it->second.sdl;
 }
 
 bool SdlTextureCache::MakeFinished(Entry& entry, const TexturePtr& texture, const FinishedKey& key) {
