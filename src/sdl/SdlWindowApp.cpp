@@ -37,6 +37,21 @@ struct WindowResources {
   }
 };
 
+// Whether `renderer` draws through a GL whose rasteriser is itself software (Mesa's
+// llvmpipe or softpipe, as on a machine without a graphics card): SDL's software
+// renderer draws the same frames for less there, into the window's own surface,
+// which is kept from one present to the next, so a frame is drawn only where it
+// changed (the GL one draws into a picture it then copies whole to the window).
+bool DrawsThroughSoftwareGl(SDL_Renderer* renderer) {
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(renderer, &info) != 0 || std::strncmp(info.name, "opengl", 6) != 0) return false;
+  constexpr unsigned kGlRenderer = 0x1F01;
+  using GetString = const unsigned char* (*)(unsigned);
+  const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  const auto* name = getString ? reinterpret_cast<const char*>(getString(kGlRenderer)) : nullptr;
+  return name && (std::strstr(name, "llvmpipe") || std::strstr(name, "softpipe"));
+}
+
 bool OpenWindow(WindowResources& r) {
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     Log::Error(std::string("No window: video did not start: ") + SDL_GetError());
@@ -50,6 +65,13 @@ bool OpenWindow(WindowResources& r) {
     return false;
   }
   r.renderer = SDL_CreateRenderer(r.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  if (r.renderer && DrawsThroughSoftwareGl(r.renderer)) {
+    Log::Info("The GL draws in software: the window is drawn by SDL's software renderer");
+    SDL_DestroyRenderer(r.renderer);
+    // The window's surface as the display's own picture, not a texture the GL would draw.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    r.renderer = SDL_CreateRenderer(r.window, -1, SDL_RENDERER_SOFTWARE);
+  }
   if (!r.renderer) {
     Log::Info(std::string("No accelerated renderer (") + SDL_GetError() + "); drawing in software");
     r.renderer = SDL_CreateRenderer(r.window, -1, SDL_RENDERER_SOFTWARE);
