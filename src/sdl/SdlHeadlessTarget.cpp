@@ -60,4 +60,8 @@ TexturePtr SdlHeadlessTarget::DrawPicture(const DrawList& list) {
   return renderer_->ReadPixels();
 }
 
+void SdlHeadlessTarget::FreeReleasedCopies() {
+  if (renderer_) renderer_->FreeReleasedCopies();
+}
+
 }  // namespace wd

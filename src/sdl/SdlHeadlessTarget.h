@@ -36,6 +36,7 @@ class SdlHeadlessTarget : public FrameCapture, public PictureDrawer {
   bool Save(World& world, const std::string& path) override;
   // PictureDrawer: draws `list` and reads the picture back.
   TexturePtr DrawPicture(const DrawList& list) override;
+  void FreeReleasedCopies() override;
 
  private:
   SDL_Surface* surface_ = nullptr;

@@ -3,12 +3,22 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <functional>
 
 #include "platform/core/Log.h"
 
 namespace wd {
 
-SdlTextureCache::SdlTextureCache(SDL_Renderer* renderer) : renderer_(renderer) {}
+namespace {
+
+bool IsSoftware(SDL_Renderer* renderer) {
+  SDL_RendererInfo info{};
+  return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
+}  // namespace
+
+SdlTextureCache::SdlTextureCache(SDL_Renderer* renderer) : renderer_(renderer), software_(IsSoftware(renderer)) {}
 
 SdlTextureCache::~SdlTextureCache() {
   for (auto& [id, entry] : entries_)
@@ -19,6 +29,35 @@ SdlTextureCache::~SdlTextureCache() {
 }
 
 SDL_Texture* SdlTextureCache::Get(const TexturePtr& texture, Rgba8 mod) {
+  Entry* entry = EntryFor(texture);
+  if (!entry->sdl) return nullptr;
+  SetMod(*entry, mod);
+  return entry->sdl;
+}
+
+const Rgba8* SdlTextureCache::Pixels(const TexturePtr& texture, int& stride) {
+  if (!software_) return nullptr;
+  const Entry* entry = EntryFor(texture);
+  return entry->sdl ? Pixels(*entry, stride) : nullptr;
+}
+
+const Rgba8* SdlTextureCache::Pixels(const Entry& entry, int& stride) {
+  // SDL's software renderer hands out the texture's own memory when a streaming
+  // texture is locked, and unlocking changes nothing; so the copy can be read.
+  void* pixels = nullptr;
+  int pitch = 0;
+  if (SDL_LockTexture(entry.sdl, nullptr, &pixels, &pitch) != 0) return nullptr;
+  SDL_UnlockTexture(entry.sdl);
+  stride = pitch / static_cast<int>(sizeof(Rgba8));
+  return static_cast<const Rgba8*>(pixels);
+}
+
+bool SdlTextureCache::HasCopy(const Texture& texture) const {
+  const auto it = entries_.find(texture.id());
+  return it != entries_.end() && it->second.sdl && it->second.releases == texture.releases();
+}
+
+SdlTextureCache::Entry* SdlTextureCache::EntryFor(const TexturePtr& texture) {
   Entry* entry = nullptr;
   if (last_ && lastId_ == texture->id()) {
     entry = last_;
@@ -29,13 +68,11 @@ SDL_Texture* SdlTextureCache::Get(const TexturePtr& texture, Rgba8 mod) {
   }
   lastId_ = texture->id();
   last_ = entry;
-  if (!entry->sdl) return nullptr;
-  if (texture->dirty()) {
+  if (entry->sdl && texture->dirty()) {
     Upload(*entry, *texture, texture->TakeDirty());
     entry->opaque = texture->opaque();
   }
-  SetMod(*entry, mod);
-  return entry->sdl;
+  return entry;
 }
 
 SdlTextureCache::Entry* SdlTextureCache::Create(const TexturePtr& texture) {
@@ -45,7 +82,9 @@ SdlTextureCache::Entry* SdlTextureCache::Create(const TexturePtr& texture) {
   entry.owner = texture;
   entry.releases = texture->releases();
   // RGBA32 names the format whose bytes in memory are r, g, b, a on any machine, as Rgba8 lays them out.
-  entry.sdl = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, texture->width(),
+  // Streaming in the software renderer, where such a texture's memory can be read (Pixels).
+  entry.sdl = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32,
+                                software_ ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC, texture->width(),
                                 texture->height());
   if (!entry.sdl) {
     // The entry stays, empty, so that the failure is logged once per texture.
@@ -58,6 +97,9 @@ SdlTextureCache::Entry* SdlTextureCache::Create(const TexturePtr& texture) {
   entry.opaque = texture->opaque();
   texture->TakeDirty();
   Upload(entry, *texture, {0, 0, texture->width(), texture->height()});
+  // Nothing here reads a picture's pixels again (finished copies and faded blends read
+  // the copy), so a picture that can be decoded again needs no second copy meanwhile.
+  texture->ReleasePixelsAfterUpload();
   return &entry;
 }
 
@@ -110,14 +152,18 @@ std::size_t SdlTextureCache::FinishedKeyHash::operator()(const FinishedKey& k) c
 
 SDL_Texture* SdlTextureCache::Finished(const TexturePtr& texture, IntRect source, int w, int h, bool flipX,
                                        bool flipY, Rgba8 mod) {
+  if (!software_) return nullptr;  // a graphics card scales as it draws
   if (w <= 0 || h <= 0 || static_cast<long long>(w) * h > kMaxFinishedPixels || source.x < 0 || source.y < 0 ||
       source.x + source.w > texture->width() || source.y + source.h > texture->height())
     return nullptr;
   const FinishedKey key{texture->id(), source, w, h, flipX, flipY};
   auto [it, added] = finished_.try_emplace(key);
   Entry& entry = it->second;
-  const bool steady = !added && entry.version == texture->version() && entry.releases == texture->releases() &&
-                      entry.lastFrame + 1 >= frame_;
+  // A picture new to SDL (a new scene's first frame, a list opening) is finished at
+  // once: drawn by SDL's scaling first, it would be stretched twice.
+  const bool steady = added ? !HasCopy(*texture)
+                            : entry.version == texture->version() && entry.releases == texture->releases() &&
+                                  entry.lastFrame + 1 >= frame_;
   if (!steady && entry.sdl) {
     SDL_DestroyTexture(entry.sdl);
     entry.sdl = nullptr;
@@ -127,16 +173,27 @@ SDL_Texture* SdlTextureCache::Finished(const TexturePtr& texture, IntRect source
   entry.version = texture->version();
   entry.lastFrame = frame_;
   if (!steady) return nullptr;
-  if (!entry.sdl && !MakeFinished(entry, *texture, key)) return nullptr;
+  if (!entry.sdl && !MakeFinished(entry, texture, key)) return nullptr;
   SetMod(entry, mod);
   return entry.sdl;
 }
 
-bool SdlTextureCache::MakeFinished(Entry& entry, const Texture& texture, const FinishedKey& key) {
-  // SDL's own linear stretch, the one its software renderer uses for scaled copies.
-  const Rgba8* first = texture.pixels().data() + static_cast<std::size_t>(key.source.y) * texture.width() + key.source.x;
+bool SdlTextureCache::Keep(const Texture& texture, IntRect source, int w, int h, bool flipX, bool flipY) {
+  const auto it = finished_.find({texture.id(), source, w, h, flipX, flipY});
+  if (it == finished_.end()) return false;
+  it->second.lastFrame = frame_;
+  return !it->second.sdl;
+}
+
+bool SdlTextureCache::MakeFinished(Entry& entry, const TexturePtr& texture, const FinishedKey& key) {
+  // SDL's own linear stretch, the one its software renderer uses for scaled copies,
+  // from the renderer's copy of the picture.
+  int stride = 0;
+  const Rgba8* pixels = Pixels(texture, stride);
+  if (!pixels) return false;
+  const Rgba8* first = pixels + static_cast<std::size_t>(key.source.y) * stride + key.source.x;
   SDL_Surface* part = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Rgba8*>(first), key.source.w, key.source.h, 32,
-                                                         texture.width() * static_cast<int>(sizeof(Rgba8)),
+                                                         stride * static_cast<int>(sizeof(Rgba8)),
                                                          SDL_PIXELFORMAT_RGBA32);
   SDL_Surface* sized = SDL_CreateRGBSurfaceWithFormat(0, key.w, key.h, 32, SDL_PIXELFORMAT_RGBA32);
   bool made = part && sized &&
@@ -166,7 +223,7 @@ bool SdlTextureCache::MakeFinished(Entry& entry, const Texture& texture, const F
   SDL_SetTextureScaleMode(entry.sdl, SDL_ScaleModeLinear);  // turned copies are still filtered
   entry.mod = {255, 255, 255, 255};
   entry.blended = true;
-  entry.opaque = texture.opaque();
+  entry.opaque = texture->opaque();
   return true;
 }
 
@@ -180,7 +237,14 @@ bool SdlTextureCache::Current(const Entry& entry) {
   return owner && owner->releases() == entry.releases;
 }
 
+void SdlTextureCache::FreeReleased() { FreeWhere([](const Entry&) { return false; }); }
+
 void SdlTextureCache::Sweep() {
+  FreeWhere([this](const Entry& entry) { return entry.lastFrame + kKeepFrames <= frame_; });
+  ++frame_;
+}
+
+void SdlTextureCache::FreeWhere(const std::function<bool(const Entry&)>& finishedUnused) {
   last_ = nullptr;
   std::erase_if(entries_, [](const auto& item) {
     const Entry& entry = item.second;
@@ -188,13 +252,12 @@ void SdlTextureCache::Sweep() {
     if (entry.sdl) SDL_DestroyTexture(entry.sdl);
     return true;
   });
-  std::erase_if(finished_, [this](const auto& item) {
+  std::erase_if(finished_, [&finishedUnused](const auto& item) {
     const Entry& entry = item.second;
-    if (Current(entry) && entry.lastFrame + kKeepFrames > frame_) return false;
+    if (Current(entry) && !finishedUnused(entry)) return false;
     if (entry.sdl) SDL_DestroyTexture(entry.sdl);
     return true;
   });
-  ++frame_;
 }
 
 }  // namespace wd

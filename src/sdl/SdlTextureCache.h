@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <unordered_map>
 
@@ -15,14 +16,21 @@ namespace wd {
 // uploaded whole the first time it is drawn and afterwards only by the rectangle
 // that changed (Texture::TakeDirty). Sweep frees the copies of textures that no
 // longer exist or that released their pixels since the copy was made
-// (Texture::ReleasePixels: the pictures a new scene does not use).
+// (Texture::ReleasePixels: the pictures a new scene does not use). Once a picture
+// that can be decoded again is uploaded, its own pixels are freed
+// (Texture::ReleasePixelsAfterUpload): the copy is all that drawing needs.
 //
-// It also keeps finished copies of parts of textures at the size (and mirroring)
-// they are drawn at, for quads drawn unrotated at a steady size other than their
-// source's: SDL's software renderer then blends them with a plain copy instead of
-// stretching into a temporary picture every time. Such a copy is made when a quad
-// is drawn the same way in two frames running, dropped when its texture's pixels
-// change, and freed when its texture is gone or it was not drawn for kKeepFrames.
+// In SDL's software renderer it also keeps finished copies of parts of textures at
+// the size (and mirroring) they are drawn at, for quads drawn unrotated at a steady
+// size other than their source's: SDL then blends them with a plain copy instead of
+// stretching into a temporary picture every time (a graphics card scales as it draws,
+// so other renderers make none). Such a copy is made when a quad
+// is drawn the same way in two frames running, or at once when its picture is new to
+// SDL (a new scene's first frame, a list of items opening: otherwise SDL's scaling
+// and then the copy would stretch it twice, in the first two frames), dropped when
+// its texture's pixels change, and freed when its texture is gone or it was neither
+// drawn nor kept (Keep) for kKeepFrames. A quad whose size changes every frame (an
+// animation) thus gets one copy at first, and SDL's scaling after.
 class SdlTextureCache {
  public:
   explicit SdlTextureCache(SDL_Renderer* renderer);
@@ -39,9 +47,23 @@ class SdlTextureCache {
   // or too big to keep).
   SDL_Texture* Finished(const TexturePtr& texture, IntRect source, int w, int h, bool flipX, bool flipY,
                         Rgba8 mod);
+  // The pixels of the up-to-date copy of `texture` (made now if need be), `stride`
+  // pixels a row, for reading while drawing this frame; null unless the renderer is
+  // SDL's software one, the only one whose copies can be read.
+  const Rgba8* Pixels(const TexturePtr& texture, int& stride);
+  // Whether a copy of the texture's current pixels is held (it is then not decoded ahead).
+  bool HasCopy(const Texture& texture) const;
   // A 1 x 1 white texture for solid quads that SDL cannot fill directly (rotated ones).
   SDL_Texture* White(Rgba8 mod);
-  // Ends a frame: frees the copies whose texture is gone and the finished copies not drawn lately.
+  // The quad Finished would be asked for is shown as in the frame before, though
+  // it may not be drawn (the frame is drawn only where it changed): its finished
+  // copy stays, as steady as if it were asked for. True when the copy is not made
+  // yet: drawn now, the quad is drawn from a new copy, which may differ a little
+  // from SDL's scaling that drew it before.
+  bool Keep(const Texture& texture, IntRect source, int w, int h, bool flipX, bool flipY);
+  // Frees the copies whose texture is gone or released its pixels since.
+  void FreeReleased();
+  // Ends a frame: frees what FreeReleased frees and the finished copies not drawn lately.
   void Sweep();
 
   static constexpr int kKeepFrames = 60;
@@ -74,14 +96,20 @@ class SdlTextureCache {
   struct FinishedKeyHash {
     std::size_t operator()(const FinishedKey& k) const;
   };
-  bool MakeFinished(Entry& entry, const Texture& texture, const FinishedKey& key);
+  bool MakeFinished(Entry& entry, const TexturePtr& texture, const FinishedKey& key);
+  // The entry of the texture's copy, made or brought up to date (its sdl null when SDL failed).
+  Entry* EntryFor(const TexturePtr& texture);
+  static const Rgba8* Pixels(const Entry& entry, int& stride);
   Entry* Create(const TexturePtr& texture);
   void Upload(Entry& entry, const Texture& texture, IntRect area);
   static void SetMod(Entry& entry, Rgba8 mod);
   // The entry's texture still exists and has not released the pixels the copy was made from.
   static bool Current(const Entry& entry);
+  // Frees the copies that are not current, and the finished copies for which `finishedUnused` holds.
+  void FreeWhere(const std::function<bool(const Entry&)>& finishedUnused);
 
   SDL_Renderer* renderer_;
+  bool software_;  // SDL's software renderer: copies readable, finished copies made
   std::unordered_map<std::uint64_t, Entry> entries_;
   std::unordered_map<FinishedKey, Entry, FinishedKeyHash> finished_;
   std::uint64_t frame_ = 1;

@@ -142,7 +142,7 @@ namespace {
 TexturePtr CachedTexture(const std::string& path, bool queued, std::string& error) {
   Cache& c = TheCache();
   if (auto it = c.textures.find(path); it != c.textures.end()) {
-    if (queued) it->second->RequestPixels();
+    if (queued && !it->second->pixelsWithRenderer()) it->second->RequestPixels();
     return it->second;
   }
   if (!Assets::IsAssetPath(path)) {

@@ -10,6 +10,8 @@
 #include "engine/storage/DataFolderLocation.h"
 #include "engine/storage/DataFolderRoot.h"
 #include "engine/core/FrameServices.h"
+#include "engine/core/SystemMemory.h"
+#include "engine/render/PictureDrawer.h"
 #include "engine/net/ParentalGate.h"
 #include "engine/storage/PrefStore.h"
 #include "engine/storage/StorageSync.h"
@@ -44,6 +46,7 @@ std::string ScenePath(const std::string& name, std::string* error) {
 }  // namespace
 
 Engine::Engine(EngineOptions options) : options_(std::move(options)) {
+  SystemMemory::MapLargeBlocks();
   RegisterEngineComponents();
   AppState::Reset();
   AppState::SetHeadless(options_.headless);
@@ -139,6 +142,8 @@ void Engine::PrepareScene(const std::string& name) {
 void Engine::ReleaseForScene(const std::string& name) {
   if (name != preparedScene_) PrepareScene(name);
   AssetCache::ReleaseAllBut(preparedPictures_);
+  if (PictureDrawer* drawer = PictureDrawer::Get()) drawer->FreeReleasedCopies();
+  SystemMemory::ReturnFreed();
 }
 
 }  // namespace wd

@@ -13,6 +13,9 @@ class PictureDrawer {
   virtual ~PictureDrawer() = default;
   // Null (logged) when the picture cannot be drawn.
   virtual TexturePtr DrawPicture(const DrawList& list) = 0;
+  // Frees the drawer's copies of pictures that released their pixels (at a scene
+  // switch), which would otherwise stay until it next draws.
+  virtual void FreeReleasedCopies() {}
 
   // The drawer in use; null when none was set.
   static PictureDrawer* Get();

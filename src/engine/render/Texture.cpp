@@ -50,16 +50,6 @@ IntRect ClippedTo(IntRect area, int width, int height) {
           static_cast<int>(y1 - y0)};
 }
 
-IntRect Union(IntRect a, IntRect b) {
-  if (a.Empty()) return b;
-  if (b.Empty()) return a;
-  int x0 = std::min(a.x, b.x);
-  int y0 = std::min(a.y, b.y);
-  int x1 = std::max(a.x + a.w, b.x + b.w);
-  int y1 = std::max(a.y + a.h, b.y + b.h);
-  return {x0, y0, x1 - x0, y1 - y0};
-}
-
 // Where the centre of destination pixel `dst` falls in source pixel coordinates,
 // held inside the outermost source pixel centres so that edges repeat.
 float SourceCoordinate(int dst, int dstSize, int srcSize) {
@@ -122,6 +112,10 @@ Texture::Texture(int width, int height, std::shared_ptr<PendingPixels> pending)
       id_(NextTextureId()) {}
 
 void Texture::TakePending() const {
+  if (uploadedAway_) {
+    uploadedAway_ = false;
+    keptOnCpu_ = true;
+  }
   const std::shared_ptr<PendingPixels> pending = std::move(pending_);
   pending_.reset();
   TexturePtr made = pending->Take();
@@ -148,7 +142,18 @@ bool Texture::ReleasePixels() {
   std::vector<Rgba8>().swap(pixels_);
   pending_ = std::move(again);
   ++releases_;
+  uploadedAway_ = keptOnCpu_ = false;
   // The opacity stays known: the source makes the same picture again.
+  return true;
+}
+
+bool Texture::ReleasePixelsAfterUpload() {
+  if (!releasable() || pending_ || keptOnCpu_) return false;
+  std::shared_ptr<PendingPixels> again = source_->Again();
+  if (!again) return false;
+  std::vector<Rgba8>().swap(pixels_);
+  pending_ = std::move(again);
+  uploadedAway_ = true;
   return true;
 }
 
@@ -168,7 +173,7 @@ void Texture::Written() {
 }
 
 void Texture::FindOpacity() const {
-  Resolve();
+  if (opacity_ == Opacity::Unknown) Resolve();  // a decoded picture brings its opacity along
   if (opacity_ != Opacity::Unknown) return;
   bool all = true, white = true;
   for (auto p = pixels_.begin(); all && p != pixels_.end(); ++p) {

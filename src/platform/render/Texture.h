@@ -66,6 +66,15 @@ class Texture {
   bool ReleasePixels();
   // Whether ReleasePixels may free this texture's pixels.
   bool releasable() const { return source_ != nullptr && version_ == 0; }
+  // Frees the pixels of a releasable picture once the renderer holds its own copy of
+  // them: copies made from the pixels stay current (releases() is unchanged), and the
+  // picture is not decoded ahead again by a scene's prefetch. Should anything
+  // read the pixels later, they decode once more and are kept from then on, so a
+  // picture read on the CPU is never decoded over and over. False, with nothing
+  // freed, when the picture is not releasable, still pending or kept so.
+  bool ReleasePixelsAfterUpload();
+  // Whether the pixels were freed that way and not needed since: decoding them ahead is no use.
+  bool pixelsWithRenderer() const { return uploadedAway_; }
   // Counts the times the pixels were freed, so that copies made from them (the
   // renderer's) can be freed with them.
   std::uint64_t releases() const { return releases_; }
@@ -112,6 +121,10 @@ class Texture {
   // pending pixels, holding no picture); null for textures that cannot be remade.
   std::shared_ptr<const PendingPixels> source_;
   std::uint64_t releases_ = 0;
+  // The pixels were freed by ReleasePixelsAfterUpload; then, once they were needed
+  // again, they are kept until the next ReleasePixels.
+  mutable bool uploadedAway_ = false;
+  mutable bool keptOnCpu_ = false;
   mutable Opacity opacity_ = Opacity::Unknown;
   std::uint64_t version_ = 0;
   std::string name_;

@@ -88,6 +88,28 @@ TEST_F(SceneSwitchReleaseTest, APictureWrittenInPlaceIsNeverFreed) {
   EXPECT_EQ(texture->GetPixel(1, 1), (Rgba8{9, 9, 9, 9}));
 }
 
+// A picture whose pixels went to the renderer keeps the renderer's copy current; read
+// on the CPU after all, it decodes once more and keeps its pixels until the next switch.
+TEST_F(SceneSwitchReleaseTest, APictureFreedAfterItsUploadDecodesOnceMoreWhenReadAndThenKeepsItsPixels) {
+  AssetCache::SetRoot(assets_.Path().string());
+  const TexturePtr texture = Assets::LoadTexture("art/a.png");
+  ASSERT_TRUE(SamePixels(*texture, 1));
+  const std::uint64_t releases = texture->releases();
+  ASSERT_TRUE(texture->ReleasePixelsAfterUpload());
+  EXPECT_EQ(texture->heldBytes(), 0u);
+  EXPECT_EQ(texture->releases(), releases) << "the renderer's copy would be made again";
+  EXPECT_TRUE(texture->pixelsWithRenderer());
+  EXPECT_TRUE(SamePixels(*texture, 1));
+  EXPECT_FALSE(texture->pixelsWithRenderer());
+  EXPECT_FALSE(texture->ReleasePixelsAfterUpload()) << "a picture read on the CPU would decode over and over";
+  EXPECT_GT(texture->heldBytes(), 0u);
+  ASSERT_TRUE(texture->ReleasePixels());
+  EXPECT_TRUE(SamePixels(*texture, 1));
+  EXPECT_TRUE(texture->ReleasePixelsAfterUpload()) << "a scene switch starts the picture afresh";
+  texture->SetPixel(0, 0, Rgba8{1, 2, 3, 4});
+  EXPECT_FALSE(texture->ReleasePixelsAfterUpload()) << "a written picture is the only copy of what was painted";
+}
+
 // The catalogue folder is not followed: a scene naming a catalogue prefetches its own
 // pictures only, and a catalogue item is decoded when it is first needed.
 TEST_F(SceneSwitchReleaseTest, ThePrefetchNamesTheScenesPicturesButNotItsCataloguesItems) {
