@@ -178,6 +178,13 @@ SDL_Texture* SdlTextureCache::Finished(const TexturePtr& texture, IntRect source
   return entry.sdl;
 }
 
+bool SdlTextureCache::Keep(const Texture& texture, IntRect source, int w, int h, bool flipX, bool flipY) {
+  const auto it = finished_.find({texture.id(), source, w, h, flipX, flipY});
+  if (it == finished_.end()) return false;
+  it->second.lastFrame = frame_;
+  return !it->second.sdl;
+}
+
 bool SdlTextureCache::MakeFinished(Entry& entry, const TexturePtr& texture, const FinishedKey& key) {
   // SDL's own linear stretch, the one its software renderer uses for scaled copies,
   // from the renderer's copy of the picture.

@@ -28,9 +28,9 @@ namespace wd {
 // is drawn the same way in two frames running, or at once when its picture is new to
 // SDL (a new scene's first frame, a list of items opening: otherwise SDL's scaling
 // and then the copy would stretch it twice, in the first two frames), dropped when
-// its texture's pixels change, and freed when its texture is gone or it was not drawn
-// for kKeepFrames. A quad whose size changes every frame (an animation) thus gets one
-// copy at first, and SDL's scaling after.
+// its texture's pixels change, and freed when its texture is gone or it was neither
+// drawn nor kept (Keep) for kKeepFrames. A quad whose size changes every frame (an
+// animation) thus gets one copy at first, and SDL's scaling after.
 class SdlTextureCache {
  public:
   explicit SdlTextureCache(SDL_Renderer* renderer);
@@ -55,6 +55,12 @@ class SdlTextureCache {
   bool HasCopy(const Texture& texture) const;
   // A 1 x 1 white texture for solid quads that SDL cannot fill directly (rotated ones).
   SDL_Texture* White(Rgba8 mod);
+  // The quad Finished would be asked for is shown as in the frame before, though
+  // it may not be drawn (the frame is drawn only where it changed): its finished
+  // copy stays, as steady as if it were asked for. True when the copy is not made
+  // yet: drawn now, the quad is drawn from a new copy, which may differ a little
+  // from SDL's scaling that drew it before.
+  bool Keep(const Texture& texture, IntRect source, int w, int h, bool flipX, bool flipY);
   // Frees the copies whose texture is gone or released its pixels since.
   void FreeReleased();
   // Ends a frame: frees what FreeReleased frees and the finished copies not drawn lately.
