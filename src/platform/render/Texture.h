@@ -87,6 +87,9 @@ class Texture {
   bool ReleasePixelsAfterUpload();
   // Whether the pixels were freed that way and not needed since: decoding them ahead is no use.
   bool pixelsWithRenderer() const { return uploadedAway_; }
+  // The renderer freed its copy (not drawn lately): pixels freed after their upload
+  // are to be decoded, ahead or when needed, as a picture's that was never drawn.
+  void RendererCopyFreed() { uploadedAway_ = false; }
   // Counts the times the pixels were freed, so that copies made from them (the
   // renderer's) can be freed with them.
   std::uint64_t releases() const { return releases_; }
