@@ -11,7 +11,6 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <ctime>
 #include <map>
 #include <string>
 
@@ -26,12 +25,6 @@ namespace wd {
 namespace {
 
 constexpr double kBudgetMs = 1000.0 / 60;
-
-double ThreadCpuMs() {
-  timespec t{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-  return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
-}
 
 // Consecutive frames over the budget in one scene, printed when the run ends.
 struct SlowRun {
@@ -72,9 +65,9 @@ void BM_DemoEveryFrameDrawn(benchmark::State& state) {
     };
     for (bool more = true; more; ++frames) {
       const auto start = std::chrono::steady_clock::now();
-      const double cpuStart = ThreadCpuMs();
+      const double cpuStart = bench::ThreadCpuMs();
       more = runner.StepFrame(draw);
-      const double cpuMs = ThreadCpuMs() - cpuStart;
+      const double cpuMs = bench::ThreadCpuMs() - cpuStart;
       const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
       longest = std::max(longest, ms);
       double& sceneLongest = longestOfScene[scene];

@@ -102,8 +102,10 @@ void BM_SaveThirteenFilesLibpngDefaults(benchmark::State& state) {
 }
 BENCHMARK(BM_SaveThirteenFilesLibpngDefaults)->Unit(benchmark::kMillisecond);
 
-// A headless run of the salon with a painted face, ready to leave; each frame is
-// drawn into the headless target, as the game draws it.
+// A run of the salon with a painted face, ready to leave; each frame is drawn into
+// the headless target, as the game draws it. The engine runs as in the window, not
+// headless: a background job (the save) is joined once it has finished, where a
+// headless run would wait for it at the next frame.
 struct Salon {
   std::unique_ptr<Engine> engine;
   SdlHeadlessTarget target;
@@ -112,15 +114,19 @@ struct Salon {
     Log::SetEcho(false);  // the salon's own lines would drown the figures
     RegisterEngineComponents();
     RegisterGameComponents();
-    engine = std::make_unique<Engine>(EngineOptions{WD_ASSET_DIR, FreshFolder(name).string(), true, 1, "MakeUpSalon"});
+    engine = std::make_unique<Engine>(EngineOptions{WD_ASSET_DIR, FreshFolder(name).string(), false, 1, "MakeUpSalon"});
     engine->Start();
     Frames(3);
   }
+  // The frame's time; its main-thread CPU time (ms) goes to cpuMs.
   double Frame() {
     const auto start = Clock::now();
+    const double cpuStart = bench::ThreadCpuMs();
     bench::DrawFrame(*engine, target);
+    cpuMs = bench::ThreadCpuMs() - cpuStart;
     return std::chrono::duration<double>(Clock::now() - start).count();
   }
+  double cpuMs = 0;
   void Frames(int n) {
     for (int i = 0; i < n; ++i) Frame();
   }
@@ -132,10 +138,12 @@ struct Salon {
 // transition plays); its time is the longest frame's work. The tap is counted in the
 // frame it happens in; the load frame, which builds the bride's scene, and the bride's
 // first frame (her scene's Start and first drawing) are also reported on their own, as
-// they do not depend on the save.
+// they do not depend on the save. The machine is shared: the longest frame and the
+// first are also given in the main thread's own CPU time ("_cpu_ms"), which other
+// programs do not stretch.
 template <class Tap>
 void LongestFrameOfTheLeave(benchmark::State& state, const char* name, Tap tap) {
-  double longest = 0, longestTap = 0, longestLoad = 0, longestFirst = 0;
+  double longest = 0, longestTap = 0, longestLoad = 0, longestFirst = 0, longestCpu = 0, longestFirstCpu = 0;
   const auto paced = [](Salon& salon, double extra = 0) {
     const double work = extra + salon.Frame();
     if (work < kFrameBudget) std::this_thread::sleep_for(std::chrono::duration<double>(kFrameBudget - work));
@@ -150,26 +158,38 @@ void LongestFrameOfTheLeave(benchmark::State& state, const char* name, Tap tap) 
   for (auto _ : state) {
     Salon salon(name);
     const auto start = Clock::now();
+    const double tapCpuStart = bench::ThreadCpuMs();
     tap(salon);
+    const double tapCpu = bench::ThreadCpuMs() - tapCpuStart;
     const double tapFrame = paced(salon, std::chrono::duration<double>(Clock::now() - start).count());
-    double worst = tapFrame, loadFrame = 0;
+    double worst = tapFrame, loadFrame = 0, worstCpu = tapCpu + salon.cpuMs;
     for (int i = 0; i < 120 && Scene::name() != "BrideDressUp"; ++i) {
       loadFrame = paced(salon);
       worst = std::max(worst, loadFrame);
+      worstCpu = std::max(worstCpu, salon.cpuMs);
     }
     const double firstFrame = paced(salon);
+    const double firstCpu = salon.cpuMs;
     worst = std::max(worst, firstFrame);
-    for (int i = 0; i < 2; ++i) worst = std::max(worst, paced(salon));
+    worstCpu = std::max(worstCpu, firstCpu);
+    for (int i = 0; i < 2; ++i) {
+      worst = std::max(worst, paced(salon));
+      worstCpu = std::max(worstCpu, salon.cpuMs);
+    }
     state.SetIterationTime(worst);
     longest = std::max(longest, worst);
     longestTap = std::max(longestTap, tapFrame);
     longestLoad = std::max(longestLoad, loadFrame);
     longestFirst = std::max(longestFirst, firstFrame);
+    longestCpu = std::max(longestCpu, worstCpu);
+    longestFirstCpu = std::max(longestFirstCpu, firstCpu);
   }
   state.counters["longest_ms"] = longest * 1000;
   state.counters["tap_frame_ms"] = longestTap * 1000;
   state.counters["load_frame_ms"] = longestLoad * 1000;
   state.counters["first_frame_ms"] = longestFirst * 1000;
+  state.counters["longest_cpu_ms"] = longestCpu;
+  state.counters["first_frame_cpu_ms"] = longestFirstCpu;
 }
 
 void BM_LeaveLongestFrameSaveOnWorker(benchmark::State& state) {

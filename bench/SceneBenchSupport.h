@@ -1,8 +1,10 @@
 #pragma once
 // What the benchmarks of real scenes share: a data folder of their own for each
 // start, the engine options of a headless start, the registration of every
-// component, one drawn frame, and the "min" statistic of a repetition set.
+// component, one drawn frame, the "min" statistic of a repetition set, and the main
+// thread's own CPU time.
 #include <SDL.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -17,6 +19,14 @@
 #include "sdl/SdlRenderer.h"
 
 namespace wd::bench {
+
+// This thread's CPU time in milliseconds: a frame timed by it is not stretched by
+// other programs on a shared machine.
+inline double ThreadCpuMs() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
 
 inline double Fastest(const std::vector<double>& times) { return *std::min_element(times.begin(), times.end()); }
 

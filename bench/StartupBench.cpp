@@ -1,7 +1,8 @@
 // The start in a window: from nothing to the first presented frame, ours (the
 // display check, the engine's start with its first scene, the window, the first
-// frame) beside a bare SDL program with the same window and renderer that clears
-// and presents once. Needs a display (run under Xvfb: see tools/measure-window);
+// frame) beside a bare SDL program that opens the same window and renderer
+// (SdlWindow, which takes SDL's software renderer where the GL is software) and
+// clears and presents once. Needs a display (run under Xvfb: see tools/measure-window);
 // skipped without one.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
@@ -10,6 +11,7 @@
 #include <memory>
 
 #include "SceneBenchSupport.h"
+#include "sdl/SdlWindow.h"
 #include "sdl/SdlWindowApp.h"
 
 namespace wd {
@@ -53,18 +55,17 @@ void BM_FirstFrameInWindow_BareSdl(benchmark::State& state) {
   if (!HaveDisplay(state)) return;
   for (auto _ : state) {
     const Clock::time_point start = Clock::now();
-    SDL_InitSubSystem(SDL_INIT_VIDEO);
-    SDL_Window* window = SDL_CreateWindow("Bare", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                          SdlWindowApp::kWindowWidth, SdlWindowApp::kWindowHeight,
-                                          SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-    SDL_RenderClear(renderer);
-    SDL_RenderPresent(renderer);
-    state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
-    SDL_DestroyRenderer(renderer);
-    SDL_DestroyWindow(window);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    {
+      SdlWindow window;  // the game's window and renderer, chosen as the game chooses them
+      if (!window.Open()) {
+        state.SkipWithError("no window");
+        return;
+      }
+      SDL_SetRenderDrawColor(window.renderer(), 0, 0, 0, 255);
+      SDL_RenderClear(window.renderer());
+      SDL_RenderPresent(window.renderer());
+      state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
+    }
   }
 }
 BENCHMARK(BM_FirstFrameInWindow_BareSdl)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);

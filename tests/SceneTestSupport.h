@@ -87,11 +87,18 @@ class FakeAdNetwork {
  public:
   static constexpr const char* kRewardedUnit = "test-rewarded";
 
+  // The ad manager's rewarded unit is the simulated one, as a settings document
+  // naming it would make it.
+  static void NameRewardedUnit(AdsManager& ads) {
+    GetProfile profile;
+    profile.firstNetwork.rewarded = kRewardedUnit;
+    ads.ReadUnitIds(&AdUnitIds::rewarded, profile);
+  }
   // Loads a rewarded advert into the ad manager and delivers the answer at once.
   void MakeRewardedReady() {
     AdsManager* ads = AdsManager::instance;
     ASSERT_TRUE(ads);
-    ads->_RewardedAdUnitId = {kRewardedUnit};
+    NameRewardedUnit(*ads);
     ads->LoadRewardedAd();
     AdSimulation::Get().Tick(AdSimulation::Get().now() + 1);
   }

@@ -36,7 +36,7 @@ class ScriptAdCommands {
     });
     runner.AddCommand("ad network", [this](ScriptRunner& r, const ScriptCommand& c) -> ScriptTask<Step> {
       if (!AdsManager::instance) co_return r.Error(c, "no ad manager");
-      AdsManager::instance->_RewardedAdUnitId = {FakeAdNetwork::kRewardedUnit};
+      FakeAdNetwork::NameRewardedUnit(*AdsManager::instance);
       // The settings run ends by starting the first network, which loads every
       // format: wait for that (once per run), so that no later reload replaces the advert.
       if (started_.get() != AdsManager::instance) {
@@ -48,7 +48,7 @@ class ScriptAdCommands {
         started_ = AdsManager::instance;
         co_await r.RunFrames(kAnswerFrames);
       }
-      if (!AdsManager::instance->rewardedAd) {
+      if (!AdsManager::instance->FirstNetworkReady(AdFormat::Rewarded)) {
         AdsManager::instance->LoadRewardedAd();
         co_await r.RunFrames(kAnswerFrames);
       }

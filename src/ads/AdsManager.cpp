@@ -125,7 +125,8 @@ void AdsManager::CreateSources() {
   const Ref<AdsManager> self = this;
   sources_.clear();
   // The networks in order of preference; a network is its adapter and one line here.
-  firstNetwork_ = AddSource(std::make_unique<FirstNetworkAds>(*this, [self](AdFormat format) {
+  FirstNetworkSlots& slots = *this;
+  firstNetwork_ = AddSource(std::make_unique<FirstNetworkAds>(slots, [self](AdFormat format) {
     if (self) self->LoadInstead(*self->firstNetwork_, format);
   }));
   secondNetwork_ = AddSource(std::make_unique<SecondNetworkAds>(interstial, rewarded, [self](AdFormat format) {
@@ -208,10 +209,27 @@ const AdsManager::FormatIds AdsManager::kFormatIds[] = {
      &AdsManager::_RewardedAdUnitId, &AdsManager::_TestRewardedAdId},
 };
 
+// The row of a document key; null for `native`, which the game shows nowhere.
+const AdsManager::FormatIds* AdsManager::FormatIdsOf(std::string AdUnitIds::*format) {
+  for (const FormatIds& ids : kFormatIds)
+    if (ids.key == format) return &ids;
+  return nullptr;
+}
+
+void AdsManager::ReadUnitIds(std::string AdUnitIds::*format, const GetProfile& profile) {
+  if (const FormatIds* ids = FormatIdsOf(format)) ReadFormatIds(*ids, profile);
+}
+
+const std::vector<std::string>& AdsManager::unitIds(std::string AdUnitIds::*format) const {
+  static const std::vector<std::string> kNone;
+  const FormatIds* ids = FormatIdsOf(format);
+  return ids ? this->*ids->list : kNone;
+}
+
 // Keeps the format's three ids of the profile and builds its list: with test adverts
 // the first test id alone, else the ids in order with empty ones left out, and the
 // first test id when none is set.
-void AdsManager::ReadUnitIds(const FormatIds& format, const GetProfile& profile) {
+void AdsManager::ReadFormatIds(const FormatIds& format, const GetProfile& profile) {
   const AdUnitIds* records[] = {&profile.firstNetwork, &profile.adxOne, &profile.adxTwo};
   std::vector<std::string>& list = this->*format.list;
   const std::vector<std::string>& test = this->*format.test;
@@ -235,7 +253,7 @@ bool AdsManager::ApplySettingsDocument(const std::string& body) {
   }
   myDeserializedClass = std::move(*document);
   const GetProfile& profile = myDeserializedClass.getProfile.front();
-  for (const FormatIds& format : kFormatIds) ReadUnitIds(format, profile);
+  for (const FormatIds& format : kFormatIds) ReadFormatIds(format, profile);
   SecondNetworkAppID = profile.adxThree.appOpen;
   PushAppID = profile.otherInputFields[kPushAppIdField].value;
   if (TestAds_FirstNetwork) Log::Info("Test ADs Are On....");
@@ -287,6 +305,19 @@ void AdsManager::OnInitializationFailed(SecondAdInitError error, const std::stri
 }
 
 // ---- full-screen formats ----
+
+FirstNetworkSlots::Slot AdsManager::SlotOf(AdFormat format) {
+  switch (format) {
+    case AdFormat::Interstitial: return {interstitialAd, _InterstitialIndex, _IntersitialAdUnitId, nullptr};
+    case AdFormat::Rewarded: return {rewardedAd, _RewardedIndex, _RewardedAdUnitId, nullptr};
+    case AdFormat::AppOpen: break;
+  }
+  return {_appOpenAd, _AppOpenIndex, _AppOpenAdUnitId, &_expireTime};
+}
+
+bool AdsManager::FirstNetworkReady(AdFormat format) const {
+  return firstNetwork_ && firstNetwork_->Ready(format);
+}
 
 void AdsManager::LoadInterstitialAd() { firstNetwork_->Load(AdFormat::Interstitial); }
 void AdsManager::LoadRewardedAd() { firstNetwork_->Load(AdFormat::Rewarded); }

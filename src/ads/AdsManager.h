@@ -9,6 +9,7 @@
 
 #include "ads/AdSettingsDocument.h"
 #include "ads/AdSource.h"
+#include "ads/FirstNetworkSlots.h"
 #include "platform/ads/FirstAdNetwork.h"
 #include "platform/ads/SecondAdNetwork.h"
 #include "platform/core/Clock.h"
@@ -41,7 +42,7 @@ inline auto EnumNames(AdPosition) {
 // sources, tried in order of preference (`sources_`): each show hands its outcome
 // back here, and the manager alone keeps the flags and runs the callbacks.
 // Everything runs on the main thread, network callbacks included.
-class AdsManager : public Component, public SecondAdInitListener {
+class AdsManager : public Component, public SecondAdInitListener, private FirstNetworkSlots {
  public:
   using Action = std::function<void()>;
   static constexpr double kOverlaySeconds = 2;
@@ -63,12 +64,6 @@ class AdsManager : public Component, public SecondAdInitListener {
   bool rew_loaded = false;            // the same for a rewarded ad; a shown one is not ready until reloaded
   Ref<Node> adLoaderPanel;            // full-screen overlay announcing an interstitial
 
-  // The first network's loaded interstitial and rewarded adverts and the unit ids of
-  // each format in order of preference (filled by the settings document); the tests
-  // and the script runner stand in for the network and the settings through them.
-  FullScreenAdPtr interstitialAd;
-  FullScreenAdPtr rewardedAd;
-  std::vector<std::string> _BannerAdUnitId, _AppOpenAdUnitId, _IntersitialAdUnitId, _RewardedAdUnitId;
   // The first network's published test unit ids; only entry 0 is used.
   std::vector<std::string> _TestBannerAdId, _TestAppOpenAdId, _TestInterstialAdId, _TestRewardedAdId;
   bool TestAds_FirstNetwork = false;
@@ -82,6 +77,15 @@ class AdsManager : public Component, public SecondAdInitListener {
   static void ResetStatics();
   // The settings document's rewarded count; nothing acts on it.
   int timerAdCount() const { return _timerAdCount; }
+  // Reads one format's unit ids (`&AdUnitIds::banner`, `appOpen`, `interstitial` or
+  // `rewarded`) from a profile of the settings document into the format's list, as
+  // the downloaded document does for every format; the tests and the script runner
+  // name the simulated network's units through it.
+  void ReadUnitIds(std::string AdUnitIds::*format, const GetProfile& profile);
+  // The format's unit ids in order of preference (none for `native`).
+  const std::vector<std::string>& unitIds(std::string AdUnitIds::*format) const;
+  // Whether the first network holds an advert of `format` ready to show.
+  bool FirstNetworkReady(AdFormat format) const;
 
   // The ad count step of every ad occasion: when ads are enabled, counts the
   // occasion and calls PlayInterstialOnAdCount().
@@ -144,9 +148,8 @@ class AdsManager : public Component, public SecondAdInitListener {
   void OnDestroy() override;
 
  private:
-  // The first network's adapter keeps its adverts, rotations and expiry here.
-  friend class FirstNetworkAds;
-
+  // Where the first network's adapter keeps its adverts, rotations and expiry.
+  Slot SlotOf(AdFormat format) override;
   void CreateSources();
   template <class Source>
   Source* AddSource(std::unique_ptr<Source> source) {
@@ -167,7 +170,8 @@ class AdsManager : public Component, public SecondAdInitListener {
   void SetOverlayShown(bool shown);
   struct FormatIds;
   static const FormatIds kFormatIds[];
-  void ReadUnitIds(const FormatIds& format, const GetProfile& profile);
+  static const FormatIds* FormatIdsOf(std::string AdUnitIds::*format);
+  void ReadFormatIds(const FormatIds& format, const GetProfile& profile);
   bool ApplySettingsDocument(const std::string& body);
   void StartNetworks();
 
@@ -179,6 +183,9 @@ class AdsManager : public Component, public SecondAdInitListener {
 
   std::unique_ptr<BannerView> _bannerView;
   FullScreenAdPtr _appOpenAd;
+  FullScreenAdPtr interstitialAd;
+  FullScreenAdPtr rewardedAd;
+  std::vector<std::string> _BannerAdUnitId, _AppOpenAdUnitId, _IntersitialAdUnitId, _RewardedAdUnitId;
   int _BannerIndex = 0, _AppOpenIndex = 0, _InterstitialIndex = 0, _RewardedIndex = 0;
   bool bannerVisible = false;
   std::string _androidGameId;

@@ -29,39 +29,35 @@ struct FirstNetworkAds::Rule {
   const char* loaded;
   const char* showing;  // logged when a show starts; null: nothing
   bool failedOpenResetsIndex;
-  FullScreenAdPtr AdsManager::*slot;
-  int AdsManager::*rotation;
-  std::vector<std::string> AdsManager::*unitIds;
 };
 
 const FirstNetworkAds::Rule& FirstNetworkAds::RuleOf(AdFormat format) {
   static const Rule kRules[] = {
       {AdFormat::Interstitial, "Interstitial ad", "Loading the interstitial ad.",
        "interstitial ad failed to load an ad with error : ", "Interstitial Index: ",
-       "Interstitial ad loaded with response : ", "Showing interstitial ad.", true, &AdsManager::interstitialAd,
-       &AdsManager::_InterstitialIndex, &AdsManager::_IntersitialAdUnitId},
+       "Interstitial ad loaded with response : ", "Showing interstitial ad.", true},
       {AdFormat::Rewarded, "Rewarded ad", "Loading the rewarded ad.", "Rewarded ad failed to load an ad with error : ",
-       "Rewarded Index: ", "Rewarded ad loaded with response : ", nullptr, true, &AdsManager::rewardedAd,
-       &AdsManager::_RewardedIndex, &AdsManager::_RewardedAdUnitId},
+       "Rewarded Index: ", "Rewarded ad loaded with response : ", nullptr, true},
       {AdFormat::AppOpen, "App open ad", "Loading the app open ad.", "app open ad failed to load an ad with error : ",
-       "AppOpen Index: ", "App open ad loaded with response : ", "Showing app open ad.", false,
-       &AdsManager::_appOpenAd, &AdsManager::_AppOpenIndex, &AdsManager::_AppOpenAdUnitId},
+       "AppOpen Index: ", "App open ad loaded with response : ", "Showing app open ad.", false},
   };
   return kRules[static_cast<std::size_t>(format)];
 }
 
-FirstNetworkAds::FirstNetworkAds(AdsManager& ads, Exhausted exhausted) : ads_(ads), exhausted_(std::move(exhausted)) {}
+FirstNetworkAds::FirstNetworkAds(FirstNetworkSlots& slots, Exhausted exhausted)
+    : slots_(slots), exhausted_(std::move(exhausted)) {}
 
 void FirstNetworkAds::Load(AdFormat format) {
   const Rule& rule = RuleOf(format);
-  if (FullScreenAdPtr& slot = ads_.*rule.slot) {
-    slot->Destroy();
-    slot.reset();
+  const FirstNetworkSlots::Slot slot = slots_.SlotOf(format);
+  if (slot.ad) {
+    slot.ad->Destroy();
+    slot.ad.reset();
   }
   Log::Info(rule.loading);
-  const std::vector<std::string>& ids = ads_.*rule.unitIds;
+  const std::vector<std::string>& ids = slot.unitIds;
   if (ids.empty()) return;
-  int& index = ads_.*rule.rotation;
+  int& index = slot.rotation;
   if (index < 0 || index >= static_cast<int>(ids.size())) index = 0;
   FirstAdNetwork::Load(format, ids[index], AdRequest{},
                        WhileAlive(self_, [&rule](FirstNetworkAds& self, FullScreenAdPtr ad, const AdError* error) {
@@ -70,11 +66,12 @@ void FirstNetworkAds::Load(AdFormat format) {
 }
 
 void FirstNetworkAds::OnLoaded(const Rule& rule, FullScreenAdPtr ad, const AdError* error) {
+  const FirstNetworkSlots::Slot slot = slots_.SlotOf(rule.format);
   if (error) {
     Log::Error(rule.failure + error->message);
-    int& index = ads_.*rule.rotation;
+    int& index = slot.rotation;
     ++index;
-    if (index < static_cast<int>((ads_.*rule.unitIds).size())) {
+    if (index < static_cast<int>(slot.unitIds.size())) {
       Log::Info(rule.indexMessage + std::to_string(index));
       Load(rule.format);
       return;
@@ -90,8 +87,8 @@ void FirstNetworkAds::OnLoaded(const Rule& rule, FullScreenAdPtr ad, const AdErr
   }
   Log::Info(rule.loaded + ad->ResponseInfo());
   AttachHandlers(rule, *ad);
-  ads_.*rule.slot = std::move(ad);
-  if (rule.format == AdFormat::AppOpen) ads_._expireTime = Clock::Now() + AdsManager::TIMEOUT;
+  slot.ad = std::move(ad);
+  if (slot.expiry) *slot.expiry = Clock::Now() + AdsManager::TIMEOUT;
 }
 
 void FirstNetworkAds::AttachHandlers(const Rule& rule, FullScreenAd& ad) {
@@ -101,7 +98,7 @@ void FirstNetworkAds::AttachHandlers(const Rule& rule, FullScreenAd& ad) {
   ad.OnAdClicked = [subject] { Log::Info(subject + " was clicked."); };
   ad.OnAdFullScreenContentOpened = [subject] { Log::Info(subject + " full screen content opened."); };
   const auto closed = WhileAlive(self_, [&rule](FirstNetworkAds& ads) {
-    ads.ads_.*rule.rotation = 0;
+    ads.slots_.SlotOf(rule.format).rotation = 0;
     ads.Finish(rule.format, AdShowOutcome::Closed);
     ads.Load(rule.format);
   });
@@ -110,7 +107,7 @@ void FirstNetworkAds::AttachHandlers(const Rule& rule, FullScreenAd& ad) {
     closed();
   };
   const auto failed = WhileAlive(self_, [&rule](FirstNetworkAds& ads) {
-    if (rule.failedOpenResetsIndex) ads.ads_.*rule.rotation = 0;
+    if (rule.failedOpenResetsIndex) ads.slots_.SlotOf(rule.format).rotation = 0;
     ads.Finish(rule.format, AdShowOutcome::Unavailable);
   });
   ad.OnAdFullScreenContentFailed = [subject, failed](const AdError& error) {
@@ -124,14 +121,14 @@ void FirstNetworkAds::Finish(AdFormat format, AdShowOutcome outcome) {
 }
 
 bool FirstNetworkAds::Ready(AdFormat format) const {
-  const FullScreenAdPtr& ad = ads_.*RuleOf(format).slot;
-  if (!ad || !ad->CanShowAd()) return false;
-  return format != AdFormat::AppOpen || Clock::Now() < ads_._expireTime;
+  const FirstNetworkSlots::Slot slot = slots_.SlotOf(format);
+  if (!slot.ad || !slot.ad->CanShowAd()) return false;
+  return !slot.expiry || Clock::Now() < *slot.expiry;
 }
 
 void FirstNetworkAds::Show(AdFormat format, AdShowDone done) {
   const Rule& rule = RuleOf(format);
-  FullScreenAdPtr ad = ads_.*rule.slot;
+  FullScreenAdPtr ad = slots_.SlotOf(format).ad;
   if (!ad) {
     if (done) done(AdShowOutcome::Unavailable);
     return;

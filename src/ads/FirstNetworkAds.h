@@ -4,19 +4,18 @@
 #include <memory>
 
 #include "ads/AdSource.h"
+#include "ads/FirstNetworkSlots.h"
 
 namespace wd {
 
-class AdsManager;
-
 // The first network's interstitial, rewarded and app-open adverts: each loads the
-// unit id at its rotation index of the manager's list, moves on through the list
-// when a load fails, and keeps the advert, its index and its list in the manager's
-// fields. When a format's list is exhausted, `exhausted` hands it on.
+// unit id at its rotation index of its slot's list, moves on through the list when
+// a load fails, and keeps the advert and its index in the slot (the ad manager's).
+// When a format's list is exhausted, `exhausted` hands it on.
 class FirstNetworkAds : public AdSource {
  public:
   using Exhausted = std::function<void(AdFormat)>;
-  FirstNetworkAds(AdsManager& ads, Exhausted exhausted);
+  FirstNetworkAds(FirstNetworkSlots& slots, Exhausted exhausted);
 
   const char* name() const override { return "first network"; }
   bool Offers(AdFormat) const override { return true; }
@@ -34,7 +33,7 @@ class FirstNetworkAds : public AdSource {
   void Finish(AdFormat format, AdShowOutcome outcome);
   AdShowDone& Pending(AdFormat format) { return pending_[static_cast<std::size_t>(format)]; }
 
-  AdsManager& ads_;
+  FirstNetworkSlots& slots_;
   Exhausted exhausted_;
   std::array<AdShowDone, 3> pending_;
   // Network callbacks hold a weak copy: an answer after the adapter is gone is dropped.

@@ -35,13 +35,17 @@ void SdlFrameStep::HandleEvents() {
 
 void SdlFrameStep::Watch(const SDL_Event& event) {
   changed_ = true;
+  if (event.type == SDL_RENDER_TARGETS_RESET || event.type == SDL_RENDER_DEVICE_RESET) {
+    renderer_.Forget();  // the kept frame's picture lost its pixels
+    return;
+  }
   if (event.type != SDL_WINDOWEVENT) return;
   switch (event.window.event) {
     case SDL_WINDOWEVENT_EXPOSED:
     case SDL_WINDOWEVENT_SIZE_CHANGED:
     case SDL_WINDOWEVENT_RESTORED:
     case SDL_WINDOWEVENT_SHOWN:
-      shown_.Forget();  // what the window shows is gone or has another size
+      renderer_.Forget();  // what the window shows is gone or has another size
       break;
     default:
       break;
@@ -55,11 +59,9 @@ bool SdlFrameStep::Visible() const {
 void SdlFrameStep::Draw() {
   list_.Clear();
   engine_.world().Draw(list_);
-  if (shown_.Same(list_)) return;
-  renderer_.Render(list_);
+  if (!renderer_.Update(list_)) return;
   SDL_RenderPresent(renderer_.sdl());
   ++presents_;
-  shown_.Remember(list_);
   changed_ = true;
 }
 

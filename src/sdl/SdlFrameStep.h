@@ -1,6 +1,5 @@
 #pragma once
 #include "engine/render/DrawList.h"
-#include "engine/render/DrawnFrame.h"
 
 struct SDL_Window;
 union SDL_Event;
@@ -13,8 +12,9 @@ class SdlRenderer;
 
 // One frame of the app on screen, the same for the desktop loop and the browser's
 // animation frames: events, the engine's frame, the draw list, and the drawing,
-// which is rendered and presented only when the list or a texture in it changed
-// since the frame last shown (or the window was uncovered or resized). Afterwards
+// which is rendered (where it changed: SdlRenderer::Update) and presented only when
+// the list or a texture in it changed since the frame last shown (or the window was
+// uncovered or resized). Afterwards
 // it tells when the next frame is needed, so that the loop may sleep until then.
 class SdlFrameStep {
  public:
@@ -40,7 +40,6 @@ class SdlFrameStep {
   SdlInput& input_;
   SDL_Window* window_;
   DrawList list_;
-  DrawnFrame shown_;
   bool changed_ = true;  // this frame drew, took input, or the world asked for the next
   long presents_ = 0;
 };

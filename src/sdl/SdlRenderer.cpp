@@ -25,12 +25,6 @@ bool IsRotated(float degrees) { return std::fabs(std::remainder(degrees, 360.0f)
 
 SDL_Rect ToSdl(IntRect r) { return {r.x, r.y, r.w, r.h}; }
 
-IntRect Intersect(IntRect a, IntRect b) {
-  const int x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
-  const int x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
-  return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
-}
-
 SDL_RendererFlip FlipOf(const DrawCommand& c) {
   return static_cast<SDL_RendererFlip>((c.flipX ? SDL_FLIP_HORIZONTAL : 0) | (c.flipY ? SDL_FLIP_VERTICAL : 0));
 }
@@ -45,6 +39,18 @@ SDL_FRect PixelRectF(const DrawCommand& c, const Letterbox& box) {
   const Vec2 center = box.ToPixels(c.center);
   const float w = c.size.x * box.scale(), h = c.size.y * box.scale();
   return {center.x - w * 0.5f, center.y - h * 0.5f, w, h};
+}
+
+// The output pixels `rect` covers once turned about its centre by `degrees`, with a
+// pixel to spare on each side for the filtering at its edges.
+IntRect TurnedBounds(const SDL_FRect& rect, float degrees) {
+  const float radians = degrees * kDegreesToRadians;
+  const float cs = std::fabs(std::cos(radians)), sn = std::fabs(std::sin(radians));
+  const float halfW = (rect.w * cs + rect.h * sn) * 0.5f, halfH = (rect.w * sn + rect.h * cs) * 0.5f;
+  const float cx = rect.x + rect.w * 0.5f, cy = rect.y + rect.h * 0.5f;
+  const int x0 = static_cast<int>(std::floor(cx - halfW)) - 1, y0 = static_cast<int>(std::floor(cy - halfH)) - 1;
+  const int x1 = static_cast<int>(std::ceil(cx + halfW)) + 1, y1 = static_cast<int>(std::ceil(cy + halfH)) + 1;
+  return {x0, y0, x1 - x0, y1 - y0};
 }
 
 // Where a text block of `w` x `h` pixels goes inside its rectangle, as an offset of
@@ -66,6 +72,8 @@ Vec2 TextOffset(const DrawCommand& c, float rectW, float rectH, int w, int h) {
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Surface* memory)
     : renderer_(renderer), memory_(memory), textures_(renderer), texts_(renderer) {
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_RendererInfo info{};
+  keepsOutput_ = memory_ || (SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE));
 }
 
 Letterbox SdlRenderer::letterbox() const {
@@ -74,20 +82,140 @@ Letterbox SdlRenderer::letterbox() const {
   return Letterbox(w, h);
 }
 
+SdlRenderer::~SdlRenderer() {
+  if (kept_) SDL_DestroyTexture(kept_);
+}
+
 void SdlRenderer::Render(const DrawList& list) {
   const Letterbox box = letterbox();
   textures_.FreeReleased();
   HurryPictures(list);
-  Clear(box);
-  for (const DrawCommand& command : list.commands()) {
+  DrawArea(list, {0, 0, box.outputWidth(), box.outputHeight()}, box, nullptr);
+  textures_.Sweep(list);
+  texts_.EndFrame();
+  shown_.Forget();  // drawn straight to the output: the kept picture is behind it now
+}
+
+bool SdlRenderer::Update(DrawList& list) {
+  const DrawChanges changes = shown_.Changes(list);
+  if (changes.none()) return false;
+  const Letterbox box = letterbox();
+  textures_.FreeReleased();
+  HurryPictures(list);
+  newBounds_.clear();
+  for (const DrawCommand& command : list.commands()) newBounds_.push_back(Bounds(command, box));
+  DamageRegion damage;
+  if (TargetKeptFrame(box) && !changes.all) {
+    for (std::size_t i : changes.gone) damage.Add(bounds_[i]);
+    for (std::size_t i : changes.added) damage.Add(newBounds_[i]);
+    KeepFinishedCopies(list, changes.added, box, damage);
+  }
+  const IntRect whole{0, 0, box.outputWidth(), box.outputHeight()};
+  // Drawing most of the canvas in parts costs more than drawing it once.
+  if (damage.rects().empty() || damage.area() * 2 > box.canvasArea().Area()) {
+    DrawArea(list, whole, box, nullptr);
+    updatedPixels_ = whole.Area();
+  } else {
+    for (const IntRect& area : damage.rects()) DrawArea(list, area, box, &newBounds_);
+    updatedPixels_ = damage.area();
+  }
+  ShowKeptFrame();
+  textures_.Sweep(list);
+  texts_.EndFrame();
+  std::swap(bounds_, newBounds_);
+  shown_.Remember(list);
+  return true;
+}
+
+bool SdlRenderer::TargetKeptFrame(const Letterbox& box) {
+  const bool sameSize = box.outputWidth() == keptWidth_ && box.outputHeight() == keptHeight_;
+  keptWidth_ = box.outputWidth();
+  keptHeight_ = box.outputHeight();
+  if (keepsOutput_) return sameSize;
+  if (!kept_ || !sameSize) {
+    if (kept_) SDL_DestroyTexture(kept_);
+    kept_ = nullptr;
+    if (keptFailed_) return false;
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(renderer_, &info);
+    const Uint32 format =
+        info.num_texture_formats > 0 ? info.texture_formats[0] : static_cast<Uint32>(SDL_PIXELFORMAT_ARGB8888);
+    kept_ = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, keptWidth_, keptHeight_);
+    if (!kept_ || SDL_SetRenderTarget(renderer_, kept_) != 0) {
+      Log::Info(std::string("Frames are drawn whole: no picture to keep them in (") + SDL_GetError() + ")");
+      if (kept_) SDL_DestroyTexture(kept_);
+      kept_ = nullptr;
+      keptFailed_ = true;
+      return false;
+    }
+    SDL_SetTextureBlendMode(kept_, SDL_BLENDMODE_NONE);
+    SDL_SetTextureScaleMode(kept_, SDL_ScaleModeNearest);
+    return false;
+  }
+  return SDL_SetRenderTarget(renderer_, kept_) == 0;
+}
+
+void SdlRenderer::ShowKeptFrame() {
+  if (!kept_) return;
+  SDL_SetRenderTarget(renderer_, nullptr);
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  SDL_RenderCopy(renderer_, kept_, nullptr, nullptr);
+}
+
+void SdlRenderer::DrawArea(const DrawList& list, IntRect area, const Letterbox& box,
+                           const std::vector<IntRect>* bounds) {
+  Clear(box, area);
+  const auto& commands = list.commands();
+  for (std::size_t i = 0; i < commands.size(); ++i) {
+    if (bounds && Intersect((*bounds)[i], area).Empty()) continue;
+    const DrawCommand& command = commands[i];
     if (!ApplyClip(command, box)) continue;
     if (command.kind == DrawCommand::Kind::Quad) DrawQuad(command, box);
     else DrawText(command, box);
   }
   FlushTurned();
   SDL_RenderSetClipRect(renderer_, nullptr);
-  textures_.Sweep();
-  texts_.EndFrame();
+}
+
+void SdlRenderer::KeepFinishedCopies(const DrawList& list, const std::vector<std::size_t>& added,
+                                     const Letterbox& box, DamageRegion& damage) {
+  const auto& commands = list.commands();
+  std::size_t next = 0;  // `added` is in ascending order
+  for (std::size_t i = 0; i < commands.size(); ++i) {
+    if (next < added.size() && added[next] == i) {
+      ++next;
+      continue;
+    }
+    const DrawCommand& c = commands[i];
+    if (c.kind != DrawCommand::Kind::Quad || !c.texture || c.source.Empty()) continue;
+    if (!IsRotated(c.rotation)) {
+      const IntRect dest = box.ToPixelRect(CanvasRect(c));
+      if ((dest.w != c.source.w || dest.h != c.source.h || c.flipX || c.flipY) &&
+          textures_.Keep(*c.texture, c.source, dest.w, dest.h, c.flipX, c.flipY))
+        damage.Add(newBounds_[i]);
+    } else if (c.texture->opaque()) {  // drawn by DrawTurned, not as triangles
+      const SDL_FRect turned = PixelRectF(c, box);
+      const int w = static_cast<int>(turned.w), h = static_cast<int>(turned.h);
+      if ((w != c.source.w || h != c.source.h) && textures_.Keep(*c.texture, c.source, w, h, false, false))
+        damage.Add(newBounds_[i]);
+    }
+  }
+}
+
+IntRect SdlRenderer::Bounds(const DrawCommand& c, const Letterbox& box) {
+  const IntRect canvas = box.canvasArea();
+  const IntRect clip = c.clipped ? Intersect(canvas, box.ToPixelRect(c.clip)) : canvas;
+  if (clip.Empty()) return {};
+  if (c.kind == DrawCommand::Kind::Text) {
+    const PlacedText placed = PlaceText(c, box);
+    if (!placed.text) return {};
+    const SDL_FRect dest{placed.x, placed.y, static_cast<float>(placed.text->width),
+                         static_cast<float>(placed.text->height)};
+    return Intersect(clip, TurnedBounds(dest, c.rotation));
+  }
+  if (ToRgba8(c.color).a == 0 || c.size.x <= 0 || c.size.y <= 0) return {};
+  if (!IsRotated(c.rotation)) return Intersect(clip, box.ToPixelRect(CanvasRect(c)));
+  return Intersect(clip, TurnedBounds(PixelRectF(c, box), c.rotation));
 }
 
 void SdlRenderer::HurryPictures(const DrawList& list) const {
@@ -97,25 +225,32 @@ void SdlRenderer::HurryPictures(const DrawList& list) const {
     if (it->texture && it->texture->pending() && !textures_.HasCopy(*it->texture)) it->texture->RequestPixels();
 }
 
-void SdlRenderer::Clear(const Letterbox& box) {
+void SdlRenderer::Clear(const Letterbox& box, IntRect area) {
   SDL_RenderSetClipRect(renderer_, nullptr);
   const IntRect canvas = box.canvasArea();
-  const bool bars = canvas.x > 0 || canvas.y > 0 || canvas.w < box.outputWidth() || canvas.h < box.outputHeight();
-  SetDrawColor(bars ? kBarColor : kCanvasColor);
-  SDL_RenderClear(renderer_);
-  if (bars) {
+  if (area == IntRect{0, 0, box.outputWidth(), box.outputHeight()}) {
+    const bool bars = canvas.x > 0 || canvas.y > 0 || canvas.w < box.outputWidth() || canvas.h < box.outputHeight();
+    SetDrawColor(bars ? kBarColor : kCanvasColor);
+    SDL_RenderClear(renderer_);
+    if (bars) {
+      SetDrawColor(kCanvasColor);
+      const SDL_Rect fill = ToSdl(canvas);
+      SDL_RenderFillRect(renderer_, &fill);
+    }
+    area_ = canvas;
+  } else {
+    area_ = Intersect(area, canvas);
     SetDrawColor(kCanvasColor);
-    const SDL_Rect area = ToSdl(canvas);
-    SDL_RenderFillRect(renderer_, &area);
+    const SDL_Rect fill = ToSdl(area_);
+    SDL_RenderFillRect(renderer_, &fill);
   }
-  clip_ = canvas;
+  clip_ = area_;
   const SDL_Rect clip = ToSdl(clip_);
   SDL_RenderSetClipRect(renderer_, &clip);
 }
 
 bool SdlRenderer::ApplyClip(const DrawCommand& command, const Letterbox& box) {
-  const IntRect canvas = box.canvasArea();
-  const IntRect wanted = command.clipped ? Intersect(canvas, box.ToPixelRect(command.clip)) : canvas;
+  const IntRect wanted = command.clipped ? Intersect(area_, box.ToPixelRect(command.clip)) : area_;
   if (wanted.Empty()) return false;
   if (wanted != clip_) {
     FlushTurned();
@@ -275,37 +410,45 @@ bool SdlRenderer::BlendFill(IntRect dest, Rgba8 color) {
   return true;
 }
 
-void SdlRenderer::DrawText(const DrawCommand& c, const Letterbox& box) {
-  FlushTurned();
-  const Rgba8 color = ToRgba8(c.color);
-  if (color.a == 0 || c.text.empty()) return;
+SdlRenderer::PlacedText SdlRenderer::PlaceText(const DrawCommand& c, const Letterbox& box) {
+  if (ToRgba8(c.color).a == 0 || c.text.empty()) return {};
   const std::string fontPath = c.font ? Assets::FullPath(c.font->path()) : texts_.DefaultFontPath();
   const int pixelSize =
       std::clamp(static_cast<int>(std::lround(static_cast<float>(c.fontSize) * box.scale())), 1, kMaxTextPixels);
   const float rectW = c.size.x * box.scale(), rectH = c.size.y * box.scale();
   const int wrapWidth = c.wrap ? std::max(1, static_cast<int>(std::lround(rectW))) : 0;
   const SdlTextCache::Rendered* text = texts_.Get(fontPath, pixelSize, c.text, wrapWidth, c.align);
-  if (!text) return;
-  SDL_SetTextureColorMod(text->texture, color.r, color.g, color.b);
-  SDL_SetTextureAlphaMod(text->texture, color.a);
-
+  if (!text) return {};
   const Vec2 center = box.ToPixels(c.center);
   const Vec2 offset = TextOffset(c, rectW, rectH, text->width, text->height);
-  if (!IsRotated(c.rotation)) {
-    const SDL_Rect dest{static_cast<int>(std::lround(center.x + offset.x - text->width * 0.5f)),
-                        static_cast<int>(std::lround(center.y + offset.y - text->height * 0.5f)), text->width,
-                        text->height};
-    if (c.flipX || c.flipY) SDL_RenderCopyEx(renderer_, text->texture, nullptr, &dest, 0, nullptr, FlipOf(c));
-    else SDL_RenderCopy(renderer_, text->texture, nullptr, &dest);
-    return;
-  }
+  if (!IsRotated(c.rotation))
+    return {text, std::round(center.x + offset.x - text->width * 0.5f),
+            std::round(center.y + offset.y - text->height * 0.5f)};
   // Counter-clockwise on the canvas is clockwise-negative on the y-down output.
   const float radians = c.rotation * kDegreesToRadians;
   const float cs = std::cos(radians), sn = std::sin(radians);
   const Vec2 turned{offset.x * cs + offset.y * sn, -offset.x * sn + offset.y * cs};
-  const SDL_FRect dest{center.x + turned.x - text->width * 0.5f, center.y + turned.y - text->height * 0.5f,
-                       static_cast<float>(text->width), static_cast<float>(text->height)};
-  SDL_RenderCopyExF(renderer_, text->texture, nullptr, &dest, -c.rotation, nullptr, FlipOf(c));
+  return {text, center.x + turned.x - text->width * 0.5f, center.y + turned.y - text->height * 0.5f};
+}
+
+void SdlRenderer::DrawText(const DrawCommand& c, const Letterbox& box) {
+  FlushTurned();
+  const PlacedText placed = PlaceText(c, box);
+  if (!placed.text) return;
+  SDL_Texture* texture = placed.text->texture;
+  const Rgba8 color = ToRgba8(c.color);
+  SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
+  SDL_SetTextureAlphaMod(texture, color.a);
+  if (!IsRotated(c.rotation)) {
+    const SDL_Rect dest{static_cast<int>(placed.x), static_cast<int>(placed.y), placed.text->width,
+                        placed.text->height};
+    if (c.flipX || c.flipY) SDL_RenderCopyEx(renderer_, texture, nullptr, &dest, 0, nullptr, FlipOf(c));
+    else SDL_RenderCopy(renderer_, texture, nullptr, &dest);
+    return;
+  }
+  const SDL_FRect dest{placed.x, placed.y, static_cast<float>(placed.text->width),
+                       static_cast<float>(placed.text->height)};
+  SDL_RenderCopyExF(renderer_, texture, nullptr, &dest, -c.rotation, nullptr, FlipOf(c));
 }
 
 TexturePtr SdlRenderer::ReadPixels() const {

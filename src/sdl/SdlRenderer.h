@@ -3,7 +3,9 @@
 #include <filesystem>
 #include <vector>
 
+#include "engine/render/DamageRegion.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/DrawnFrame.h"
 #include "platform/core/Math.h"
 #include "platform/render/Texture.h"
 #include "sdl/Letterbox.h"
@@ -28,6 +30,14 @@ namespace wd {
 // by one SDL_RenderGeometry; other rotated quads take SDL's transforming copy. A
 // quad of a plain white picture (Texture::plainWhite) is drawn as a rectangle of
 // its colour, as a quad without a picture is.
+//
+// Update draws a frame only where it differs from the one it drew before: the
+// output pixels of the commands that changed (DrawnFrame) are gathered into a few
+// rectangles (DamageRegion), and each is cleared and drawn again from the commands
+// that reach into it, clipped to it. A software renderer's output (its memory, or a
+// window's surface) is kept from one present to the next and is drawn into as it
+// is; an accelerated window's is not, so that renderer draws into a picture of its
+// own and copies it to the output each frame.
 class SdlRenderer {
  public:
   static constexpr Rgba8 kBarColor{0xF4, 0xE9, 0xF1, 0xFF};
@@ -39,12 +49,23 @@ class SdlRenderer {
   // directly (FadedBlend), many times faster than SDL's generic modulating copy and
   // blended fill, and to the same bits.
   explicit SdlRenderer(SDL_Renderer* renderer, SDL_Surface* memory = nullptr);
+  ~SdlRenderer();
   SdlRenderer(const SdlRenderer&) = delete;
   SdlRenderer& operator=(const SdlRenderer&) = delete;
 
   // Clears the output and draws `list` (presenting is the caller's). Copies of
   // pictures that released their pixels are freed first, before new ones are made.
   void Render(const DrawList& list);
+  // Draws `list` where it looks different from the frame the last Update drew, and
+  // keeps its commands (the list is left empty); false, drawing nothing, when it
+  // looks the same. The whole frame is drawn when there is no frame before (the
+  // first, or after Render or Forget) or the changes cover most of the canvas.
+  // Presenting is the caller's.
+  bool Update(DrawList& list);
+  // The next Update draws the whole frame (the output was lost or resized).
+  void Forget() { shown_.Forget(); }
+  // The output pixels the last Update that drew drew again.
+  long long updatedPixels() const { return updatedPixels_; }
   // Frees the copies of pictures that are gone or released their pixels (a scene switch).
   void FreeReleasedCopies() { textures_.FreeReleased(); }
   // The canvas placement for the renderer's current output size.
@@ -63,10 +84,34 @@ class SdlRenderer {
   std::size_t cachedTexts() const { return texts_.textCount(); }
 
  private:
+  struct PlacedText {
+    const SdlTextCache::Rendered* text = nullptr;  // null: nothing shows
+    float x = 0, y = 0;  // its top-left output pixel, before it turns about its centre by the command's rotation
+  };
+
   // Pictures still being decoded, and not held here already, are wanted now: they go to
   // the front of the decoders' queue.
   void HurryPictures(const DrawList& list) const;
-  void Clear(const Letterbox& box);
+  // Draws the commands of `list` into `area` of the output (the whole output, or a
+  // part inside the canvas), leaving out those whose `bounds` miss it (when given).
+  void DrawArea(const DrawList& list, IntRect area, const Letterbox& box, const std::vector<IntRect>* bounds);
+  // Where Update draws: the output itself for a software renderer, else a picture
+  // kept at the output's size. False when what it holds is no earlier frame: the
+  // output changed size, or the picture was made anew (or cannot be: the output is
+  // drawn instead).
+  bool TargetKeptFrame(const Letterbox& box);
+  // After Update has drawn into the kept picture: copies it to the output.
+  void ShowKeptFrame();
+  // The commands of `list` not `added` are drawn as in the frame before, whether
+  // this frame draws them or not: their finished copies stay steady. Those whose
+  // copy is to be made now are drawn again whole (their pixels change a little).
+  void KeepFinishedCopies(const DrawList& list, const std::vector<std::size_t>& added, const Letterbox& box,
+                          DamageRegion& damage);
+  // The output pixels `command` can touch, inside its clip; empty when it draws
+  // nothing. Keeps its rendered text (if any) for later frames.
+  IntRect Bounds(const DrawCommand& command, const Letterbox& box);
+  PlacedText PlaceText(const DrawCommand& command, const Letterbox& box);
+  void Clear(const Letterbox& box, IntRect area);
   // Sets the clip of `command` (always inside the canvas); false when nothing of it can show.
   bool ApplyClip(const DrawCommand& command, const Letterbox& box);
   void DrawQuad(const DrawCommand& command, const Letterbox& box);
@@ -90,6 +135,15 @@ class SdlRenderer {
 
   SDL_Renderer* renderer_;
   SDL_Surface* memory_;
+  DrawnFrame shown_;               // what the last Update drew
+  std::vector<IntRect> bounds_;    // the output pixels of each of its commands
+  std::vector<IntRect> newBounds_;
+  bool keepsOutput_ = false;       // a software renderer: its output is kept between presents
+  SDL_Texture* kept_ = nullptr;    // else the frame, kept between presents
+  bool keptFailed_ = false;        // the kept picture cannot be made (logged once)
+  int keptWidth_ = 0, keptHeight_ = 0;  // the output's size at the last Update
+  long long updatedPixels_ = 0;
+  IntRect area_;                   // the part of the canvas being drawn
   SdlTextureCache textures_;
   SdlTextCache texts_;
   IntRect clip_;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <unordered_set>
 
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
@@ -161,8 +162,11 @@ SDL_Texture* SdlTextureCache::Finished(const TexturePtr& texture, IntRect source
   const FinishedKey key{texture->id(), source, w, h, flipX, flipY};
   auto [it, added] = finished_.try_emplace(key);
   Entry& entry = it->second;
-  const bool steady = !added && entry.version == texture->version() && entry.releases == texture->releases() &&
-                      entry.lastFrame + 1 >= frame_;
+  // A picture new to SDL (a new scene's first frame, a list opening) is finished at
+  // once: drawn by SDL's scaling first, it would be stretched twice.
+  const bool steady = added ? !HasCopy(*texture)
+                            : entry.version == texture->version() && entry.releases == texture->releases() &&
+                                  entry.lastFrame + 1 >= frame_;
   if (!steady && entry.sdl) {
     SDL_DestroyTexture(entry.sdl);
     entry.sdl = nullptr;
@@ -176,6 +180,13 @@ SDL_Texture* SdlTextureCache::Finished(const TexturePtr& texture, IntRect source
   if (!entry.sdl && !MakeFinished(entry, texture, key)) return nullptr;
   SetMod(entry, mod);
   return entry.sdl;
+}
+
+bool SdlTextureCache::Keep(const Texture& texture, IntRect source, int w, int h, bool flipX, bool flipY) {
+  const auto it = finished_.find({texture.id(), source, w, h, flipX, flipY});
+  if (it == finished_.end()) return false;
+  it->second.lastFrame = frame_;
+  return !it->second.sdl;
 }
 
 bool SdlTextureCache::MakeFinished(Entry& entry, const TexturePtr& texture, const FinishedKey& key) {
@@ -230,30 +241,47 @@ std::uint64_t SdlTextureCache::Clock() const {
   return std::max<std::uint64_t>(frame_, static_cast<std::uint64_t>(std::max(Time::frameCount(), 0L)));
 }
 
-void SdlTextureCache::FreeReleased() { FreeWhere([](const Entry&) { return false; }); }
+void SdlTextureCache::FreeReleased() {
+  const auto never = [](const Entry&) { return false; };
+  FreeWhere(never, never);
+}
 
-void SdlTextureCache::Sweep() {
+void SdlTextureCache::Sweep(const DrawList& shown) {
   const std::uint64_t now = Clock();
-  FreeWhere([now](const Entry& entry) { return entry.lastUsed + kKeepFrames <= now; });
+  std::unordered_set<std::uint64_t> ids;
+  for (const DrawCommand& command : shown.commands())
+    if (command.texture) ids.insert(command.texture->id());
+  for (std::uint64_t id : ids)
+    if (auto it = entries_.find(id); it != entries_.end()) it->second.lastUsed = now;
+  // A finished copy goes when it was not drawn or kept for kKeepFrames drawn frames, or
+  // when its picture has not been shown for as many of the world's frames.
+  const std::uint64_t frame = frame_;
+  FreeWhere([now](const Entry& entry) { return entry.lastUsed + kKeepFrames <= now; },
+            [now, frame, &ids](const Entry& entry) {
+              if (entry.lastFrame + kKeepFrames <= frame) return true;
+              const TexturePtr owner = entry.owner.lock();
+              return entry.lastUsed + kKeepFrames <= now && !(owner && ids.contains(owner->id()));
+            });
   ++frame_;
 }
 
-void SdlTextureCache::FreeWhere(const std::function<bool(const Entry&)>& unused) {
+void SdlTextureCache::FreeWhere(const std::function<bool(const Entry&)>& wholeUnused,
+                                const std::function<bool(const Entry&)>& finishedUnused) {
   last_ = nullptr;
-  const auto freed = [&unused](const Entry& entry) {
+  const auto freed = [](const Entry& entry, const std::function<bool(const Entry&)>& unused) {
     const TexturePtr owner = entry.owner.lock();
     const bool current = owner && owner->releases() == entry.releases;
     if (current && !unused(entry)) return false;
     if (entry.sdl) SDL_DestroyTexture(entry.sdl);
     return true;
   };
-  std::erase_if(entries_, [&freed](const auto& item) {
-    if (!freed(item.second)) return false;
+  std::erase_if(entries_, [&](const auto& item) {
+    if (!freed(item.second, wholeUnused)) return false;
     // A picture that gave its pixels to this copy is to be decoded again when next drawn.
     if (const TexturePtr owner = item.second.owner.lock()) owner->RendererCopyFreed();
     return true;
   });
-  std::erase_if(finished_, [&freed](const auto& item) { return freed(item.second); });
+  std::erase_if(finished_, [&](const auto& item) { return freed(item.second, finishedUnused); });
 }
 
 }  // namespace wd

@@ -4,6 +4,7 @@
 #include <memory>
 #include <unordered_map>
 
+#include "engine/render/DrawList.h"
 #include "platform/core/Math.h"
 #include "platform/render/Texture.h"
 
@@ -25,10 +26,14 @@ namespace wd {
 // size other than their source's: SDL then blends them with a plain copy instead of
 // stretching into a temporary picture every time (a graphics card scales as it draws,
 // so other renderers make none). Such a copy is made when a quad
-// is drawn the same way in two frames running, dropped when its texture's pixels
-// change, and freed when its texture is gone or it was not drawn for kKeepFrames.
-// Whole copies not drawn for kKeepFrames are freed too: a picture that gave its
-// pixels away then decodes again when it is next drawn.
+// is drawn the same way in two frames running, or at once when its picture is new to
+// SDL (a new scene's first frame, a list of items opening: otherwise SDL's scaling
+// and then the copy would stretch it twice, in the first two frames), dropped when
+// its texture's pixels change, and freed when its texture is gone or it was neither
+// drawn nor kept (Keep) for kKeepFrames. A quad whose size changes every frame (an
+// animation) thus gets one copy at first, and SDL's scaling after. Whole copies not
+// drawn for kKeepFrames are freed too: a picture that gave its pixels away then
+// decodes again when it is next drawn.
 class SdlTextureCache {
  public:
   explicit SdlTextureCache(SDL_Renderer* renderer);
@@ -53,10 +58,18 @@ class SdlTextureCache {
   bool HasCopy(const Texture& texture) const;
   // A 1 x 1 white texture for solid quads that SDL cannot fill directly (rotated ones).
   SDL_Texture* White(Rgba8 mod);
+  // The quad Finished would be asked for is shown as in the frame before, though
+  // it may not be drawn (the frame is drawn only where it changed): its finished
+  // copy stays, as steady as if it were asked for. True when the copy is not made
+  // yet: drawn now, the quad is drawn from a new copy, which may differ a little
+  // from SDL's scaling that drew it before.
+  bool Keep(const Texture& texture, IntRect source, int w, int h, bool flipX, bool flipY);
   // Frees the copies whose texture is gone or released its pixels since.
   void FreeReleased();
-  // Ends a frame: frees what FreeReleased frees and the copies not drawn for kKeepFrames.
-  void Sweep();
+  // Ends a frame: frees what FreeReleased frees and the copies not drawn for
+  // kKeepFrames. The pictures of `shown` count as drawn: a frame drawn only where it
+  // changed still shows the rest.
+  void Sweep(const DrawList& shown);
 
   static constexpr int kKeepFrames = 60;
   // Finished copies larger than this are not kept (SDL scales those each time).
@@ -96,8 +109,9 @@ class SdlTextureCache {
   Entry* Create(const TexturePtr& texture);
   void Upload(Entry& entry, const Texture& texture, IntRect area);
   static void SetMod(Entry& entry, Rgba8 mod);
-  // Frees the copies that are not current and those for which `unused` holds.
-  void FreeWhere(const std::function<bool(const Entry&)>& unused);
+  // Frees the copies that are not current and those for which their kind's `unused` holds.
+  void FreeWhere(const std::function<bool(const Entry&)>& wholeUnused,
+                 const std::function<bool(const Entry&)>& finishedUnused);
   // Frames for ageing copies: renders, or the world's frames where more of those passed.
   std::uint64_t Clock() const;
 

@@ -12,54 +12,18 @@
 #include "engine/core/Engine.h"
 #include "engine/script/ScriptRunner.h"
 #include "platform/core/App.h"
-#include "platform/core/Log.h"
 #include "sdl/FramePacer.h"
 #include "sdl/SdlAudio.h"
 #include "sdl/SdlHeadlessTarget.h"
 #include "sdl/SdlFrameStep.h"
 #include "sdl/SdlInput.h"
 #include "sdl/SdlRenderer.h"
+#include "sdl/SdlWindow.h"
 
 namespace wd {
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-// The window, its renderer and SDL's video, released in reverse order.
-struct WindowResources {
-  SDL_Window* window = nullptr;
-  SDL_Renderer* renderer = nullptr;
-  bool video = false;
-  ~WindowResources() {
-    if (renderer) SDL_DestroyRenderer(renderer);
-    if (window) SDL_DestroyWindow(window);
-    if (video) SDL_QuitSubSystem(SDL_INIT_VIDEO);
-  }
-};
-
-bool OpenWindow(WindowResources& r) {
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-    Log::Error(std::string("No window: video did not start: ") + SDL_GetError());
-    return false;
-  }
-  r.video = true;
-  r.window = SDL_CreateWindow("Wedding Day", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, SdlWindowApp::kWindowWidth,
-                              SdlWindowApp::kWindowHeight, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-  if (!r.window) {
-    Log::Error(std::string("No window: ") + SDL_GetError());
-    return false;
-  }
-  r.renderer = SDL_CreateRenderer(r.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-  if (!r.renderer) {
-    Log::Info(std::string("No accelerated renderer (") + SDL_GetError() + "); drawing in software");
-    r.renderer = SDL_CreateRenderer(r.window, -1, SDL_RENDERER_SOFTWARE);
-  }
-  if (!r.renderer) {
-    Log::Error(std::string("No renderer for the window: ") + SDL_GetError());
-    return false;
-  }
-  return true;
-}
 
 // The screen may sleep unless the app asked for never (a negative time-out).
 void ApplySleepTimeout(int& applied) {
@@ -77,6 +41,20 @@ struct CurrentAudio {
   ~CurrentAudio() { AudioBackend::SetCurrent(nullptr); }
 };
 
+// Opens the window with its renderer, the scenes' picture target and the sound, and
+// returns what `body` returns with them; 1 (logged) when no window can be made.
+template <class Body>
+int InWindow(Body&& body) {
+  SdlWindow window;
+  if (!window.Open()) return 1;
+  SdlRenderer renderer(window.renderer());
+  SdlHeadlessTarget pictures;
+  const PictureDrawer::Scope drawsPictures(pictures);
+  SdlAudio audio;
+  CurrentAudio currentAudio(&audio);
+  return body(window, renderer, audio);
+}
+
 }  // namespace
 
 bool SdlWindowApp::DisplayAvailable() {
@@ -92,61 +70,46 @@ bool SdlWindowApp::DisplayAvailable() {
 
 int SdlWindowApp::Run(std::unique_ptr<Engine> running) {
   Engine& engine = *running;
-  WindowResources resources;
-  if (!OpenWindow(resources)) return 1;
-  SdlRenderer renderer(resources.renderer);
-  SdlHeadlessTarget pictures;
-  const PictureDrawer::Scope drawsPictures(pictures);
-  SdlAudio audio;
-  CurrentAudio currentAudio(&audio);
-  SdlInput input(engine.world());
-  SdlFrameStep step(engine, renderer, input, resources.window);
-  FramePacer pacer;
-  int sleepApplied = -1;
-
-  Clock::time_point previous = Clock::now();
-  for (long frame = 0; !engine.quitRequested() && frame != frameLimit_; ++frame) {
-    const Clock::time_point now = Clock::now();
-    const double elapsed = std::chrono::duration<double>(now - previous).count();
-    previous = now;
-    step.Run(std::min(elapsed, kMaxFrameTime));
-    if (step.presents() == 1 && firstPresent_ == Clock::time_point{}) firstPresent_ = Clock::now();
-    audio.Poll();
-    ApplySleepTimeout(sleepApplied);
-    if (engine.quitRequested()) break;
-    pacer.Wait(step.SecondsUntilWake(), 1.0 / std::max(App::targetFrameRate(), 1));
-  }
-  return 0;
+  return InWindow([&](SdlWindow& window, SdlRenderer& renderer, SdlAudio& audio) {
+    SdlInput input(engine.world());
+    SdlFrameStep step(engine, renderer, input, window.window());
+    FramePacer pacer;
+    int sleepApplied = -1;
+    Clock::time_point previous = Clock::now();
+    for (long frame = 0; !engine.quitRequested() && frame != frameLimit_; ++frame) {
+      const Clock::time_point now = Clock::now();
+      const double elapsed = std::chrono::duration<double>(now - previous).count();
+      previous = now;
+      step.Run(std::min(elapsed, kMaxFrameTime));
+      if (step.presents() == 1 && firstPresent_ == Clock::time_point{}) firstPresent_ = Clock::now();
+      audio.Poll();
+      ApplySleepTimeout(sleepApplied);
+      if (engine.quitRequested()) break;
+      pacer.Wait(step.SecondsUntilWake(), 1.0 / std::max(App::targetFrameRate(), 1));
+    }
+    return 0;
+  });
 }
 
-}  // namespace wd
-
-namespace wd {
-
 int SdlWindowApp::Play(std::unique_ptr<ScriptRunner> runner) {
-  WindowResources resources;
-  if (!OpenWindow(resources)) return 1;
-  SdlRenderer renderer(resources.renderer);
-  SdlHeadlessTarget pictures;
-  const PictureDrawer::Scope drawsPictures(pictures);
-  SdlAudio audio;
-  CurrentAudio currentAudio(&audio);
-  DrawList list;
-  const auto draw = [&](World& world) {
-    list.Clear();
-    world.Draw(list);
-    renderer.Render(list);
-    SDL_RenderPresent(resources.renderer);
-  };
-  FramePacer pacer;
-  for (;;) {
-    SDL_Event event;
-    while (SDL_PollEvent(&event))
-      if (event.type == SDL_QUIT) return ScriptRunner::kFailed;
-    if (!runner->StepFrame(draw)) break;
-    pacer.Wait(0, ScriptRunner::kFrameTime);
-  }
-  return runner->result();
+  return InWindow([&](SdlWindow&, SdlRenderer& renderer, SdlAudio&) {
+    DrawList list;
+    const auto draw = [&](World& world) {
+      list.Clear();
+      world.Draw(list);
+      renderer.Render(list);
+      SDL_RenderPresent(renderer.sdl());
+    };
+    FramePacer pacer;
+    for (;;) {
+      SDL_Event event;
+      while (SDL_PollEvent(&event))
+        if (event.type == SDL_QUIT) return ScriptRunner::kFailed;
+      if (!runner->StepFrame(draw)) break;
+      pacer.Wait(0, ScriptRunner::kFrameTime);
+    }
+    return runner->result();
+  });
 }
 
 }  // namespace wd

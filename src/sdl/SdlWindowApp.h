@@ -14,8 +14,6 @@ class ScriptRunner;
 // animation frames run the loop; see docs/web.md for what differs there.
 class SdlWindowApp {
  public:
-  static constexpr int kWindowWidth = 450;
-  static constexpr int kWindowHeight = 800;
   static constexpr double kMaxFrameTime = 0.1;  // a longer gap (a stall, a drag of the window) counts as this
 
   // Runs `engine`, which must already be started (its first scene loaded).

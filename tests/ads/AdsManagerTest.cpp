@@ -17,11 +17,15 @@ class AdsManagerTest : public AdsFixture {
   void RequestReward() {
     ads->ShowRewardedAd([this] { calls.push_back(ads->_isRewarded ? "rewarded" : "not rewarded"); });
   }
-  void Load(std::vector<std::string>& list, const std::string& id, void (AdsManager::*load)()) {
-    list = {id};
+  // The format's unit is `id`, as a settings document naming it makes it, and is loaded.
+  void Load(std::string AdUnitIds::*format, const std::string& id, void (AdsManager::*load)()) {
+    GetProfile profile;
+    profile.firstNetwork.*format = id;
+    ads->ReadUnitIds(format, profile);
     (ads->*load)();
     Seconds(0.6);
   }
+  bool RewardedReady() const { return ads->FirstNetworkReady(AdFormat::Rewarded); }
 
   AdsManager* ads = nullptr;
   std::vector<std::string> calls;
@@ -66,15 +70,15 @@ TEST_F(AdsManagerTest, WithoutAReadyAdTheRewardedCallbackRunsAtOnceUnrewardedAnd
 }
 
 TEST_F(AdsManagerTest, ARewardedAdRewardsOnlyWhenWatchedToTheEnd) {
-  Load(ads->_RewardedAdUnitId, "unit-r", &AdsManager::LoadRewardedAd);
-  ASSERT_TRUE(ads->rewardedAd);
+  Load(&AdUnitIds::rewarded, "unit-r", &AdsManager::LoadRewardedAd);
+  ASSERT_TRUE(RewardedReady());
   RequestReward();
   EXPECT_TRUE(AdSimulation::Get().Showing());
   AdSimulation::Get().Close();  // left before the reward
   EXPECT_TRUE(calls.empty());
   EXPECT_TRUE(log.Has("Rewarded ad full screen content closed."));
   Seconds(0.6);
-  ASSERT_TRUE(ads->rewardedAd) << "a new one is loaded after the close";
+  ASSERT_TRUE(RewardedReady()) << "a new one is loaded after the close";
   RequestReward();
   Seconds(4.9);
   EXPECT_TRUE(calls.empty());
@@ -89,7 +93,7 @@ TEST_F(AdsManagerTest, TheInterstitialCallbackRunsWhenItClosesOrAtOnceWithoutOne
   int closed = 0;
   ads->ShowInterstialAd([&closed] { ++closed; });
   EXPECT_EQ(closed, 1);
-  Load(ads->_IntersitialAdUnitId, "unit-i", &AdsManager::LoadInterstitialAd);
+  Load(&AdUnitIds::interstitial, "unit-i", &AdsManager::LoadInterstitialAd);
   ads->ShowInterstialAd([&closed] { ++closed; });
   EXPECT_TRUE(log.Has("Showing interstitial ad."));
   EXPECT_EQ(closed, 1);
@@ -101,11 +105,10 @@ TEST_F(AdsManagerTest, TheInterstitialCallbackRunsWhenItClosesOrAtOnceWithoutOne
 // An advert still on screen when the ad manager goes (a restart) reports its close
 // to nobody: the network's events reach no freed adapter.
 TEST_F(AdsManagerTest, AnAdvertClosedAfterTheManagerWentReachesNothing) {
-  Load(ads->_IntersitialAdUnitId, "unit-i", &AdsManager::LoadInterstitialAd);
+  Load(&AdUnitIds::interstitial, "unit-i", &AdsManager::LoadInterstitialAd);
   int closed = 0;
   ads->ShowInterstialAd([&closed] { ++closed; });
   ASSERT_TRUE(AdSimulation::Get().Showing());
-  FullScreenAdPtr shown = ads->interstitialAd;  // the network keeps its advert while it is up
   ads->node().Destroy();
   Step(world);
   AdSimulation::Get().Close();
@@ -115,15 +118,15 @@ TEST_F(AdsManagerTest, AnAdvertClosedAfterTheManagerWentReachesNothing) {
 
 TEST_F(AdsManagerTest, AnAnswerWithNeitherAdNorErrorIsIgnored) {
   AdSimulation::Get().SetUnitOutcome("unit-empty", AdOutcome::Empty);
-  Load(ads->_IntersitialAdUnitId, "unit-empty", &AdsManager::LoadInterstitialAd);
+  Load(&AdUnitIds::interstitial, "unit-empty", &AdsManager::LoadInterstitialAd);
   EXPECT_TRUE(log.HasError("Unexpected error: Interstitial load event fired with null ad and null error."));
-  Load(ads->_RewardedAdUnitId, "unit-empty", &AdsManager::LoadRewardedAd);
-  EXPECT_FALSE(ads->rewardedAd);
+  Load(&AdUnitIds::rewarded, "unit-empty", &AdsManager::LoadRewardedAd);
+  EXPECT_FALSE(RewardedReady());
   EXPECT_FALSE(log.Has("Rewarded Index: ")) << "the empty answer moves no rotation";
 }
 
 TEST_F(AdsManagerTest, TheBannerAndItsOperations) {
-  Load(ads->_BannerAdUnitId, "unit-b", &AdsManager::LoadBanner);
+  Load(&AdUnitIds::banner, "unit-b", &AdsManager::LoadBanner);
   EXPECT_TRUE(AdSimulation::Get().AnyBannerShown());
   ads->HideBanner();
   EXPECT_FALSE(AdSimulation::Get().AnyBannerShown());

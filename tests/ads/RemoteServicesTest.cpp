@@ -58,8 +58,9 @@ using Ids = std::vector<std::string>;
 
 TEST_F(RemoteServicesTest, TheDocumentFillsTheUnitIdListsInOrderOfPreference) {
   AdsManager& ads = Settings("weddingday-android");
-  EXPECT_EQ(ads._BannerAdUnitId, (Ids{"demo-banner", "demo-one-banner", "demo-two-banner"}));
-  EXPECT_EQ(ads._IntersitialAdUnitId, (Ids{"demo-interstitial", "demo-one-interstitial", "demo-two-interstitial"}));
+  EXPECT_EQ(ads.unitIds(&AdUnitIds::banner), (Ids{"demo-banner", "demo-one-banner", "demo-two-banner"}));
+  EXPECT_EQ(ads.unitIds(&AdUnitIds::interstitial),
+            (Ids{"demo-interstitial", "demo-one-interstitial", "demo-two-interstitial"}));
   EXPECT_EQ(ads._adsCount, 4);
   EXPECT_EQ(ads.timerAdCount(), 2);
   EXPECT_TRUE(log.HasLine("Second ad network (simulated): initialising game second-game-42")) << "not in test mode";
@@ -72,13 +73,13 @@ TEST_F(RemoteServicesTest, TheDocumentFillsTheUnitIdListsInOrderOfPreference) {
   EXPECT_LE(body->size(), 163u);
 
   AdsManager& partial = Settings("partial");
-  EXPECT_EQ(partial._BannerAdUnitId, (Ids{"banner-a", "banner-c"})) << "an empty id is left out";
-  EXPECT_EQ(partial._IntersitialAdUnitId, (Ids{"test-interstitial-0"})) << "none set: the test id";
+  EXPECT_EQ(partial.unitIds(&AdUnitIds::banner), (Ids{"banner-a", "banner-c"})) << "an empty id is left out";
+  EXPECT_EQ(partial.unitIds(&AdUnitIds::interstitial), (Ids{"test-interstitial-0"})) << "none set: the test id";
 }
 
 TEST_F(RemoteServicesTest, FallbacksOfTheDocument) {
   AdsManager& empty = Settings("emptyids");
-  EXPECT_EQ(empty._RewardedAdUnitId, (Ids{"test-rewarded-0"}));
+  EXPECT_EQ(empty.unitIds(&AdUnitIds::rewarded), (Ids{"test-rewarded-0"}));
   EXPECT_EQ(empty._adsCount, 5);
   EXPECT_EQ(empty.timerAdCount(), 2);
   EXPECT_EQ(log.Count("Null"), 2);
@@ -90,8 +91,8 @@ TEST_F(RemoteServicesTest, FallbacksOfTheDocument) {
 
   AdsManager& test = Settings("weddingday-android", /*testAds=*/true);
   EXPECT_TRUE(log.Has("Test ADs Are On...."));
-  EXPECT_EQ(test._BannerAdUnitId, (Ids{"test-banner-0"}));
-  EXPECT_EQ(test._AppOpenAdUnitId, (Ids{"test-appopen-0"}));
+  EXPECT_EQ(test.unitIds(&AdUnitIds::banner), (Ids{"test-banner-0"}));
+  EXPECT_EQ(test.unitIds(&AdUnitIds::appOpen), (Ids{"test-appopen-0"}));
   EXPECT_TRUE(log.Has("device id = ")) << "test builds print the device id";
 }
 
@@ -114,7 +115,7 @@ TEST_F(RemoteServicesTest, AnUnusableAnswerCountsAsNoConnection) {
     log.Clear();
     AdsManager& ads = Settings(c.id);
     EXPECT_TRUE(log.HasError(c.error));
-    EXPECT_TRUE(ads._BannerAdUnitId.empty());
+    EXPECT_TRUE(ads.unitIds(&AdUnitIds::banner).empty());
     EXPECT_EQ(ads._adsCount, 0) << "the threshold keeps its value";
     EXPECT_TRUE(log.Has("Loading All Ads....")) << "the networks start all the same";
   }
@@ -142,7 +143,7 @@ TEST_F(RemoteServicesTest, WithoutAConnectionTheNetworksStartWithWhatAnEarlierRu
   EXPECT_TRUE(log.HasError("Ad settings: no answer from the settings service"));
   EXPECT_TRUE(log.Has("Push service (desktop): initialised with app id push-app-7"));
   EXPECT_TRUE(log.Has("Loading All Ads...."));
-  EXPECT_EQ(ads._BannerAdUnitId.size(), 3u);
+  EXPECT_EQ(ads.unitIds(&AdUnitIds::banner).size(), 3u);
 }
 
 // The more-games catalogue: its apps' entries, and answers that leave it empty.

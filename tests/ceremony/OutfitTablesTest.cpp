@@ -35,13 +35,30 @@ std::string Parts(const Table& table, Figure& figure) {
   return parts;
 }
 
+// The rows with a choice key of which no part shows a picture: after a choice, none.
+template <class Figure, class Table>
+std::string RowsShowingNothing(const Table& table, Figure& figure) {
+  std::string rows;
+  for (const auto& row : table.rows()) {
+    if (!row.lists.front().stored()) continue;
+    bool shown = false;
+    for (const auto& list : row.lists)
+      for (auto part : list.parts)
+        if (const Image* image = (figure.*part).get(); image && image->node().activeSelf() && image->sprite)
+          shown = true;
+    if (!shown) rows += std::string(row.name) + " ";
+  }
+  return rows;
+}
+
 class OutfitTablesTest : public SceneScriptTest {
  protected:
   // `choose FIGURE N`: in the figure's dressing scene, every list with a choice
   // key wears its item N by the list's change operation (as a tap on the item does)
   // and stores N under its key.
   // `remember FIGURE` / `expect FIGURE as remembered`: what every part of the
-  // figure's table shows, kept for the ceremony.
+  // figure's table shows, kept for the ceremony; remembering fails when a chosen row
+  // shows nothing.
   void AddCommands(ScriptRunner& runner) override {
     AddFigure(runner, "bride", "BrideDressUpGameManager", BrideOutfit::Rows(), &BrideFigure::InScene);
     AddFigure(runner, "groom", "GroomDressUpGameManager", GroomOutfit::Rows(), &GroomFigure::InScene);
@@ -71,6 +88,8 @@ class OutfitTablesTest : public SceneScriptTest {
     runner.AddCommand("remember " + name, [this, name, &table, inScene](ScriptRunner& r, const ScriptCommand& c) {
       Figure* figure = inScene();
       if (!figure) return r.Error(c, "no " + name + " in the scene");
+      if (const std::string empty = RowsShowingNothing(table, *figure); !empty.empty())
+        return r.Fail(c, "every chosen row shown", "nothing shown by " + empty);
       remembered_[name] = Parts(table, *figure);
       return ScriptRunner::Step::Next;
     });

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -48,23 +49,41 @@ std::vector<std::string> SceneNames() {
   return names;
 }
 
+// A real scene started headless on an empty data folder, its first frame run, beside
+// a headless target to draw it.
+class HeadlessScene {
+ public:
+  explicit HeadlessScene(const std::string& name) {
+    RegisterEngineComponents();
+    RegisterGameComponents();
+    EngineOptions options;
+    options.assetDir = WD_ASSET_DIR;
+    options.dataDir = data_.Path().string();
+    options.headless = true;
+    options.firstScene = name;
+    engine_ = std::make_unique<Engine>(options);
+    if (!engine_->Start()) return;
+    engine_->Frame(1.0 / 60);
+    target_ = std::make_unique<SdlHeadlessTarget>();
+  }
+  bool ready() const { return target_ && target_->ready(); }
+  Engine& engine() { return *engine_; }
+  SdlHeadlessTarget& target() { return *target_; }
+
+ private:
+  test::CapturedLog log_;
+  test::TempFolder data_;
+  std::unique_ptr<Engine> engine_;
+  std::unique_ptr<SdlHeadlessTarget> target_;
+};
+
 class SceneScreenshotTest : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(SceneScreenshotTest, FinishedCopiesDrawTheSceneAsSdlScalesIt) {
-  RegisterEngineComponents();
-  RegisterGameComponents();
-  test::CapturedLog log;
-  test::TempFolder data;
-  EngineOptions options;
-  options.assetDir = WD_ASSET_DIR;
-  options.dataDir = data.Path().string();
-  options.headless = true;
-  options.firstScene = GetParam();
-  Engine engine(options);
-  ASSERT_TRUE(engine.Start());
-  engine.Frame(1.0 / 60);
-  SdlHeadlessTarget target;
-  ASSERT_TRUE(target.ready());
+  HeadlessScene scene(GetParam());
+  ASSERT_TRUE(scene.ready());
+  Engine& engine = scene.engine();
+  SdlHeadlessTarget& target = scene.target();
   // No time passes between the pictures, so that only the drawing differs.
   target.Draw(engine.world());
   const TexturePtr scaledBySdl = target.renderer()->ReadPixels();
@@ -83,20 +102,10 @@ TEST_P(SceneScreenshotTest, FinishedCopiesDrawTheSceneAsSdlScalesIt) {
 // items nothing of her shows (her folded hands once peeped out there). The strip
 // from the tray's bottom edge to the canvas's must look the same without her.
 TEST(MakeUpSalonPicture, NothingOfTheBrideShowsBelowTheTray) {
-  RegisterEngineComponents();
-  RegisterGameComponents();
-  test::CapturedLog log;
-  test::TempFolder data;
-  EngineOptions options;
-  options.assetDir = WD_ASSET_DIR;
-  options.dataDir = data.Path().string();
-  options.headless = true;
-  options.firstScene = "MakeUpSalon";
-  Engine engine(options);
-  ASSERT_TRUE(engine.Start());
-  engine.Frame(1.0 / 60);
-  SdlHeadlessTarget target;
-  ASSERT_TRUE(target.ready());
+  HeadlessScene scene("MakeUpSalon");
+  ASSERT_TRUE(scene.ready());
+  Engine& engine = scene.engine();
+  SdlHeadlessTarget& target = scene.target();
   Node* tray = Scene::FindPath("Canvas/Tray");
   Node* girl = Scene::FindPath("Canvas/GirlHolder");
   ASSERT_TRUE(tray && girl);

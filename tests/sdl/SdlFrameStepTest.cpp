@@ -1,6 +1,8 @@
 // The window's frame step over a real static scene ("CakeMaker") drawn into the
 // headless target: it presents once and then sleeps; each cause of change in the
 // table makes it draw again and ask for the next frame while the change goes on.
+// A scene that changes a little each frame is drawn only where it changed, to the
+// same pixels as when drawn whole.
 #include "sdl/SdlFrameStep.h"
 
 #include <gtest/gtest.h>
@@ -16,12 +18,14 @@
 #include "engine/core/Engine.h"
 #include "engine/scene/SceneBuilder.h"
 #include "engine/ui/PointerRouter.h"
+#include "platform/core/Canvas.h"
 #include "platform/core/Node.h"
 #include "platform/core/Scene.h"
 #include "platform/render/RawImage.h"
 #include "platform/render/Text.h"
 #include "sdl/SdlHeadlessTarget.h"
 #include "sdl/SdlInput.h"
+#include "sdl/SdlRenderer.h"
 
 namespace wd {
 namespace {
@@ -142,6 +146,37 @@ TEST_P(SdlFrameStepCauseTest, DrawsAgain) {
   EXPECT_GE(step_->presents() - before, cause.presentsAfter);
   if (cause.goesOn) EXPECT_EQ(step_->SecondsUntilWake(), 0);
   else EXPECT_GT(step_->SecondsUntilWake(), 0);
+}
+
+int DifferentPixels(const Texture& a, const Texture& b) {
+  int count = 0;
+  for (std::size_t i = 0; i < a.pixels().size(); ++i) count += a.pixels()[i] != b.pixels()[i];
+  return count;
+}
+
+// Sparkles drifting, the Play button pulsing, sparkles born and dying: each frame
+// drawn where it changed looks exactly like the frame drawn whole.
+TEST_F(SdlFrameStepTest, FramesDrawnWhereTheyChangedMatchFramesDrawnWhole) {
+  Scene::Load("HomeScene");
+  SdlHeadlessTarget whole;
+  ASSERT_TRUE(whole.ready());
+  SdlRenderer& changes = *target_.renderer();
+  const long long canvasPixels = static_cast<long long>(Canvas::kWidth) * Canvas::kHeight;
+  int partial = 0;
+  DrawList list, copy;
+  for (int frame = 0; frame < 200; ++frame) {
+    engine_.Frame(kFrame);
+    list.Clear();
+    engine_.world().Draw(list);
+    copy = list;
+    if (changes.Update(list) && changes.updatedPixels() < canvasPixels / 4) ++partial;
+    whole.renderer()->Render(copy);
+    engine_.EndFrame();
+    const TexturePtr drawn = changes.ReadPixels(), expected = whole.renderer()->ReadPixels();
+    ASSERT_TRUE(drawn && expected);
+    ASSERT_EQ(DifferentPixels(*drawn, *expected), 0) << "frame " << frame;
+  }
+  EXPECT_GT(partial, 150) << "most frames change only a little";
 }
 
 INSTANTIATE_TEST_SUITE_P(Causes, SdlFrameStepCauseTest, ::testing::ValuesIn(kCauses),

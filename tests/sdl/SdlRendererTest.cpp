@@ -6,7 +6,9 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <functional>
 #include <memory>
+#include <string>
 
 #include "engine/StorageTestSupport.h"
 #include "engine/assets/AssetCache.h"
@@ -182,6 +184,12 @@ TEST_F(SdlRendererTest, FinishedCopiesLookLikeSdlsOwnScalingAndMirroring) {
   for (int y = 0; y < 8; ++y)
     for (int x = 0; x < 16; ++x)
       gradient->SetPixel(x, y, {static_cast<std::uint8_t>(x * 16), static_cast<std::uint8_t>(y * 32), 90, 255});
+  // Each picture drawn whole first: pictures SDL already holds are scaled by SDL the
+  // first time they are drawn at another size.
+  for (const TexturePtr& t : {gradient, heart, soft})
+    Quad(t, {360, 640}, {static_cast<float>(t->width()), static_cast<float>(t->height())});
+  Render();
+  list_.Clear();
   Quad(gradient, {360, 640}, {720, 1280});                               // opaque, stretched over all
   Quad(heart, {200, 300}, {301, 157});                                   // grown, uneven
   Quad(heart, {500, 300}, {41, 37}).flipX = true;                        // shrunk and mirrored
@@ -197,6 +205,38 @@ TEST_F(SdlRendererTest, FinishedCopiesLookLikeSdlsOwnScalingAndMirroring) {
   Render();
   EXPECT_EQ(renderer().finishedCopies(), 5u);
   EXPECT_LE(LargestDifference(*scaledBySdl, *picture_), 3) << "within the filter's rounding";
+}
+
+// A picture first drawn at another size than its own (a new scene's first frame) is
+// finished at once, looking as SDL's scaling does; one whose size then changes every
+// frame keeps that first copy and is scaled by SDL.
+TEST_F(SdlRendererTest, APictureFirstDrawnScaledIsFinishedAtOnce) {
+  AssetCache::SetRoot(WD_ASSET_DIR);
+  const TexturePtr heart = Assets::LoadTexture("art/fx/heart.png");
+  ASSERT_TRUE(heart);
+  Quad(heart, {200, 300}, {301, 157});
+  Render();
+  EXPECT_EQ(renderer().finishedCopies(), 1u);
+  const TexturePtr finished = picture_;
+
+  SdlHeadlessTarget other;
+  DrawList whole, scaled;
+  whole.AddQuad(heart, {0, 0, heart->width(), heart->height()}, {200, 300},
+                {static_cast<float>(heart->width()), static_cast<float>(heart->height())}, 0, Color::White());
+  scaled.AddQuad(heart, {0, 0, heart->width(), heart->height()}, {200, 300}, {301, 157}, 0, Color::White());
+  other.renderer()->Render(whole);
+  other.renderer()->Render(scaled);
+  EXPECT_EQ(other.renderer()->finishedCopies(), 0u) << "a picture SDL holds whole is scaled by SDL first";
+  const TexturePtr bySdl = other.renderer()->ReadPixels();
+  ASSERT_TRUE(bySdl);
+  EXPECT_LE(LargestDifference(*bySdl, *finished), 3) << "within the filter's rounding";
+
+  for (int frame = 1; frame <= 5; ++frame) {
+    list_.Clear();
+    Quad(heart, {200, 300}, {301.0f + frame, 157.0f + frame});
+    Render();
+  }
+  EXPECT_EQ(renderer().finishedCopies(), 1u);
 }
 
 // A picture from a file gives up its own pixels once drawn: plain, scaled, mirrored,
@@ -356,6 +396,112 @@ TEST_F(SdlRendererTextTest, MissingFontIsLoggedOnceAndDrawsNothing) {
   ASSERT_EQ(errors.Errors().size(), 1u);
   EXPECT_NE(errors.Errors()[0].find("Missing.ttf"), std::string::npos);
 }
+
+}  // namespace
+}  // namespace wd
+
+namespace wd {
+namespace {
+
+// A frame that changes a little from the one before is drawn by Update only where
+// it changed, to the pixels Render draws for the whole frame: each row changes one
+// thing in a frame that has every way of drawing (stretched, mirrored, turned,
+// faded, clipped, text).
+struct FrameChange {
+  const char* name;
+  std::function<void(struct ChangingFrame&)> change;
+};
+
+struct ChangingFrame {
+  Vec2 heart{200, 300};
+  float sparkleTurn = 30;
+  std::string text = "Wedding";
+  float fade = 0.5f;
+  Vec2 clipped{330, 1000};
+  bool extra = false;
+  bool dropHeart = false;
+  Rgba8 texel{40, 160, 90, 255};
+};
+
+class SdlRendererChangeTest : public ::testing::TestWithParam<FrameChange> {
+ protected:
+  void SetUp() override {
+    AssetCache::SetRoot(WD_ASSET_DIR);
+    heart_ = Assets::LoadTexture("art/fx/heart.png");
+    soft_ = Assets::LoadTexture("art/fx/circle_soft.png");
+    ASSERT_TRUE(heart_ && soft_ && changes_.ready() && whole_.ready());
+    for (int y = 0; y < 8; ++y)
+      for (int x = 0; x < 16; ++x)
+        gradient_->SetPixel(x, y, {static_cast<std::uint8_t>(x * 16), static_cast<std::uint8_t>(y * 32), 90, 255});
+  }
+  void TearDown() override { AssetCache::SetRoot(""); }
+
+  void Build(const ChangingFrame& f, const TexturePtr& pixel, DrawList& list) {
+    const auto whole = [](const TexturePtr& t) { return IntRect{0, 0, t->width(), t->height()}; };
+    list.Clear();
+    list.AddQuad(gradient_, whole(gradient_), {360, 640}, {720, 1280}, 0, Color::White());
+    if (!f.dropHeart) list.AddQuad(heart_, whole(heart_), f.heart, {151, 141}, 0, Color::White());
+    list.AddQuad(heart_, whole(heart_), {500, 300}, {41, 37}, 0, Color::White()).flipX = true;
+    list.AddQuad(soft_, whole(soft_), {560, 700}, {60, 60}, f.sparkleTurn, {1, 0.9f, 0.7f, 0.8f});
+    list.AddQuad(soft_, whole(soft_), {400, 760}, {static_cast<float>(soft_->width()), static_cast<float>(soft_->height())},
+                 0, {1, 1, 1, f.fade});
+    list.AddQuad(pixel, whole(pixel), {100, 100}, {40, 40}, 0, Color::White());
+    list.AddText(nullptr, 48, f.text, {360, 500}, {500, 80}, 0, {0.6f, 0.2f, 0.4f, 1});
+    list.SetClip(true, {300, 900, 60, 200});
+    list.AddQuad(heart_, whole(heart_), f.clipped, {90, 84}, 0, Color::White());
+    list.SetClip(false, {});
+    if (f.extra) list.AddQuad(nullptr, {}, {620, 1150}, {30, 30}, 0, {0.2f, 0.4f, 1, 1});
+  }
+  // Draws `f` both ways: Update on one renderer, Render on the other. (Each has a
+  // painted picture of its own: the renderer that uploads a change takes it.)
+  void Draw(const ChangingFrame& f) {
+    DrawList list;
+    for (const TexturePtr& pixel : {pixels_[0], pixels_[1]}) pixel->SetPixel(0, 0, f.texel);
+    Build(f, pixels_[0], list);
+    whole_.renderer()->Render(list);
+    Build(f, pixels_[1], list);
+    changes_.renderer()->Update(list);
+  }
+
+  TexturePtr heart_, soft_;
+  TexturePtr gradient_ = std::make_shared<Texture>(16, 8);
+  TexturePtr pixels_[2] = {std::make_shared<Texture>(1, 1), std::make_shared<Texture>(1, 1)};
+  SdlHeadlessTarget changes_, whole_;
+};
+
+int DifferentPixels(const Texture& a, const Texture& b) {
+  int count = 0;
+  for (std::size_t i = 0; i < a.pixels().size(); ++i) count += a.pixels()[i] != b.pixels()[i];
+  return count;
+}
+
+TEST_P(SdlRendererChangeTest, DrawsOnlyWhereItChangedToTheWholeFramesPixels) {
+  ChangingFrame frame;
+  Draw(frame);
+  frame.extra = true;  // the second frame gives the steady quads their finished copies
+  Draw(frame);
+  GetParam().change(frame);
+  Draw(frame);
+  const TexturePtr drawn = changes_.renderer()->ReadPixels(), expected = whole_.renderer()->ReadPixels();
+  ASSERT_TRUE(drawn && expected);
+  EXPECT_EQ(DifferentPixels(*drawn, *expected), 0);
+  EXPECT_GT(changes_.renderer()->updatedPixels(), 0);
+  EXPECT_LT(changes_.renderer()->updatedPixels(), Canvas::kWidth * Canvas::kHeight / 8);
+}
+
+const FrameChange kFrameChanges[] = {
+    {"Moved", [](ChangingFrame& f) { f.heart = {230, 320}; }},
+    {"Gone", [](ChangingFrame& f) { f.dropHeart = true; }},
+    {"Added", [](ChangingFrame& f) { f.extra = false; }},
+    {"Turned", [](ChangingFrame& f) { f.sparkleTurn = 47; }},
+    {"TextChanged", [](ChangingFrame& f) { f.text = "Day"; }},
+    {"TexelChanged", [](ChangingFrame& f) { f.texel = {250, 10, 10, 255}; }},
+    {"Faded", [](ChangingFrame& f) { f.fade = 0.2f; }},
+    {"ClippedMoved", [](ChangingFrame& f) { f.clipped = {360, 1010}; }},
+};
+
+INSTANTIATE_TEST_SUITE_P(Changes, SdlRendererChangeTest, ::testing::ValuesIn(kFrameChanges),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace wd

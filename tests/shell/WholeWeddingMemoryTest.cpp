@@ -1,12 +1,13 @@
 // Memory over whole weddings: twenty weddings through every scene that exists,
-// played in one process as a player would, the resident set sampled at each
-// return home. The sanitizer job runs it with leak checking.
+// played in one process as a player would, the memory the process holds sampled at
+// each return home. The sanitizer job runs it with leak checking.
 #include <gtest/gtest.h>
+#include <malloc.h>
 
-#include <fstream>
 #include <iostream>
 
 #include "SceneScriptCommands.h"
+#include "engine/assets/BackgroundDecoder.h"
 
 namespace wd::test {
 namespace {
@@ -63,45 +64,59 @@ wait 3
 click @ButtonHome
 wait_scene HomeScene
 wait 3
-sample rss
+sample memory
 )";
 
 constexpr int kWeddings = 20;
 
-// The resident set of this process in kilobytes.
-long ResidentKb() {
-  std::ifstream statm("/proc/self/statm");
-  long pages = 0, resident = 0;
-  statm >> pages >> resident;
-  return resident * (::sysconf(_SC_PAGESIZE) / 1024);
+// The bytes this process has allocated and not freed, in kilobytes, over every
+// allocator arena: what the program holds, without the freed memory the arenas keep.
+long HeldKb() {
+  const struct mallinfo2 info = ::mallinfo2();
+  return static_cast<long>((info.uordblks + info.hblkhd) / 1024);
+}
+
+// The pictures the scenes asked for decoded, whatever the load of the machine: the
+// decoding queue is run here, then the workers are joined (the pool restarted at its
+// size), so that a picture a worker is on is finished too.
+void FinishBackgroundDecoding() {
+  BackgroundDecoder::FinishQueued();
+  BackgroundDecoder::SetWorkerCount(BackgroundDecoder::WorkerCount());
+}
+
+std::string Megabytes(const std::vector<long>& kilobytes) {
+  std::string figures;
+  for (long kb : kilobytes) figures += " " + std::to_string(kb / 1024) + "." + std::to_string(kb % 1024 / 103);
+  return figures;
 }
 
 class WholeWeddingMemoryTest : public SceneScriptTest {
  protected:
   void AddCommands(ScriptRunner& runner) override {
-    runner.AddCommand("sample rss", [this](ScriptRunner&, const ScriptCommand&) {
-      samples.push_back(ResidentKb());
+    runner.AddCommand("sample memory", [this](ScriptRunner&, const ScriptCommand&) {
+      FinishBackgroundDecoding();
+      held.push_back(HeldKb());
       return ScriptRunner::Step::Next;
     });
   }
-  std::vector<long> samples;
+  std::vector<long> held;
 };
 
-TEST_F(WholeWeddingMemoryTest, TwentyWeddingsInOneProcessKeepTheResidentSetFlat) {
+TEST_F(WholeWeddingMemoryTest, TwentyWeddingsInOneProcessKeepTheHeldMemoryFlat) {
   std::string script = "load HomeScene\nframes 1\n";
   for (int i = 0; i < kWeddings; ++i) script += kOneWedding;
   ASSERT_EQ(Run(script, "weddings.wds"), "");
-  ASSERT_EQ(samples.size(), static_cast<std::size_t>(kWeddings));
-  std::string figures;
-  for (long kb : samples) figures += " " + std::to_string(kb / 1024) + "." + std::to_string(kb % 1024 / 103);
-  std::cout << "resident set at each return home (MB):" << figures << "\n";
+  ASSERT_EQ(held.size(), static_cast<std::size_t>(kWeddings));
+  std::cout << "held at each return home (MB):" << Megabytes(held) << "\n";
 #if !defined(__SANITIZE_ADDRESS__)
-  // The first weddings fill the caches (pictures, prefabs, catalogues; on a
-  // busy machine the decoding workers finish them later); from then on a
-  // wedding leaves nothing behind, so the second half of the run stays flat.
-  // The allowance is for allocator noise, far below one wedding's pictures.
-  const long warm = samples[kWeddings / 2];
-  EXPECT_LT(samples.back() - warm, 8 * 1024) << figures;
+  // The first weddings fill the caches (pictures, prefabs, catalogues); from then on
+  // a wedding leaves nothing behind, so the second half of the run stays flat. The
+  // allowance (about 50 KB a wedding) is for the log and the web's buffers, far below
+  // one picture. The resident set is no measure of this: it also counts what the
+  // worker threads' allocator arenas keep of the memory freed, more or less of it as
+  // the threads happened to run on a loaded machine.
+  const long warm = held[kWeddings / 2];
+  EXPECT_LT(held.back() - warm, 512) << Megabytes(held);
 #endif
 }
 

@@ -63,16 +63,6 @@ IntRect ClippedTo(IntRect area, int width, int height) {
           static_cast<int>(y1 - y0)};
 }
 
-IntRect Union(IntRect a, IntRect b) {
-  if (a.Empty()) return b;
-  if (b.Empty()) return a;
-  int x0 = std::min(a.x, b.x);
-  int y0 = std::min(a.y, b.y);
-  int x1 = std::max(a.x + a.w, b.x + b.w);
-  int y1 = std::max(a.y + a.h, b.y + b.h);
-  return {x0, y0, x1 - x0, y1 - y0};
-}
-
 // Where the centre of destination pixel `dst` falls in source pixel coordinates,
 // held inside the outermost source pixel centres so that edges repeat.
 float SourceCoordinate(int dst, int dstSize, int srcSize) {
