@@ -93,4 +93,8 @@ const CakeOutfit& CakeOutfit::Rows() {
   return table;
 }
 
+CataloguePictures CakeCataloguePictures() {
+  return {"data/CakeMakerData.json", {}, {}, {}, CataloguePictures::ListsOf(CakeOutfit::Rows())};
+}
+
 }  // namespace wd

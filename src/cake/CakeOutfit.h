@@ -1,6 +1,7 @@
 #pragma once
 #include "cake/CakeFigure.h"
 #include "cake/CakeMakerData.h"
+#include "common/CataloguePictures.h"
 #include "common/OutfitTable.h"
 
 namespace wd {
@@ -15,5 +16,7 @@ namespace wd {
 using CakeOutfit = OutfitTable<CakeFigure, CakeMakerData, CakeMakerData>;
 template <>
 const CakeOutfit& CakeOutfit::Rows();
+// What the cake wears from its catalogue before the scene builds it.
+CataloguePictures CakeCataloguePictures();
 
 }  // namespace wd

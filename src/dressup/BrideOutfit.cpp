@@ -1,5 +1,7 @@
 #include "dressup/BrideOutfit.h"
 
+#include "shell/PrefKeys.h"
+
 namespace wd {
 namespace {
 
@@ -57,6 +59,11 @@ const BrideOutfit& BrideOutfit::Rows() {
     return t;
   }();
   return table;
+}
+
+CataloguePictures BrideCataloguePictures() {
+  return {"data/BrideDressUpData.json", "characters", "selectedGirlIndex", PrefKeys::kSelectedGirl,
+          CataloguePictures::ListsOf(BrideOutfit::Rows())};
 }
 
 }  // namespace wd

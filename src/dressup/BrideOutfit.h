@@ -1,5 +1,6 @@
 #pragma once
 #include "common/BrideFigure.h"
+#include "common/CataloguePictures.h"
 #include "common/OutfitTable.h"
 #include "dressup/BrideDressUpData.h"
 
@@ -11,5 +12,7 @@ namespace wd {
 using BrideOutfit = OutfitTable<BrideFigure, BrideDressUpData, BrideGirl>;
 template <>
 const BrideOutfit& BrideOutfit::Rows();
+// What the bride wears from her catalogue before the scene dresses her.
+CataloguePictures BrideCataloguePictures();
 
 }  // namespace wd

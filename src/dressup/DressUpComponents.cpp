@@ -4,6 +4,7 @@
 #include "dressup/BrideOutfit.h"
 #include "dressup/GroomDressUpGameManager.h"
 #include "dressup/GroomOutfit.h"
+#include "platform/core/Scene.h"
 #include "platform/scene/TypeInfo.h"
 #include "shell/WeddingResets.h"
 
@@ -14,6 +15,8 @@ void RegisterDressUpComponents() {
   ComponentRegistry::Register<GroomDressUpGameManager, Wardrobe>("GroomDressUpGameManager");
   WeddingResets::Forgets(WeddingResets::Wearer::kBride, BrideOutfit::Rows().ChoiceKeys());
   WeddingResets::Forgets(WeddingResets::Wearer::kGroom, GroomOutfit::Rows().ChoiceKeys());
+  Scene::AddPictures("BrideDressUp", "bride", [] { return BrideCataloguePictures().Chosen(); });
+  Scene::AddPictures("GroomDressUp", "groom", [] { return GroomCataloguePictures().Chosen(); });
 }
 
 }  // namespace wd

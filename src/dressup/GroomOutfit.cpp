@@ -1,5 +1,7 @@
 #include "dressup/GroomOutfit.h"
 
+#include "shell/PrefKeys.h"
+
 namespace wd {
 namespace {
 
@@ -49,6 +51,11 @@ const GroomOutfit& GroomOutfit::Rows() {
     return t;
   }();
   return table;
+}
+
+CataloguePictures GroomCataloguePictures() {
+  return {"data/GroomDressUpData.json", "characters", "selectedGroomIndex", PrefKeys::kSelectedGroom,
+          CataloguePictures::ListsOf(GroomOutfit::Rows())};
 }
 
 }  // namespace wd

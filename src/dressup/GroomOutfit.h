@@ -1,4 +1,5 @@
 #pragma once
+#include "common/CataloguePictures.h"
 #include "common/GroomFigure.h"
 #include "common/OutfitTable.h"
 #include "dressup/GroomDressUpData.h"
@@ -12,5 +13,7 @@ namespace wd {
 using GroomOutfit = OutfitTable<GroomFigure, GroomDressUpData, Groom>;
 template <>
 const GroomOutfit& GroomOutfit::Rows();
+// What the groom wears from his catalogue before the scene dresses him.
+CataloguePictures GroomCataloguePictures();
 
 }  // namespace wd

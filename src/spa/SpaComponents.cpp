@@ -1,6 +1,9 @@
 #include "spa/SpaComponents.h"
 
+#include "common/CataloguePictures.h"
+#include "platform/core/Scene.h"
 #include "platform/scene/TypeInfo.h"
+#include "shell/PrefKeys.h"
 #include "spa/CucumberController.h"
 #include "spa/DragBlocker.h"
 #include "spa/NoseBandageController.h"
@@ -21,6 +24,9 @@ void RegisterSpaComponents() {
   ComponentRegistry::Register<CucumberController>("CucumberController");
   ComponentRegistry::Register<NoseBandageController>("NoseBandageController");
   ComponentRegistry::Register<DragBlocker>("DragBlocker");
+  Scene::AddPictures("SpaSalon", "girl", [] {
+    return CataloguePictures{"data/SpaSalonData.json", "girls", "selectedGirlIndex", PrefKeys::kSelectedGirl, {}}.Chosen();
+  });
 }
 
 }  // namespace wd

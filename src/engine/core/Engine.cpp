@@ -22,6 +22,7 @@
 #include "platform/core/Log.h"
 #include "platform/net/Network.h"
 #include "platform/core/Random.h"
+#include "platform/core/Scene.h"
 #include "platform/core/Settings.h"
 #include "platform/net/Web.h"
 #include "platform/net/WebCamTexture.h"
@@ -137,6 +138,10 @@ void Engine::PrepareScene(const std::string& name) {
   const std::string path = ScenePath(name, nullptr);
   preparedScene_ = name;
   preparedPictures_ = path.empty() ? std::vector<std::string>{} : AssetPrefetch::FromFile(path);
+  for (std::string& picture : Scene::NamedPictures(name)) {
+    AssetCache::PrefetchTexture(picture);
+    preparedPictures_.push_back(std::move(picture));
+  }
 }
 
 void Engine::ReleaseForScene(const std::string& name) {

@@ -1,6 +1,7 @@
 #include "platform/core/Scene.h"
 
 #include <deque>
+#include <map>
 
 #include "engine/core/World.h"
 #include "platform/core/Log.h"
@@ -19,6 +20,12 @@ Node* ActiveChild(const Node& node, std::string_view name) {
   for (const auto& c : node.children())
     if (c->activeSelf() && c->name() == name) return c.get();
   return nullptr;
+}
+
+// By scene name, then by what they name.
+std::map<std::string, std::map<std::string, Scene::PictureNamer>>& PictureNamers() {
+  static std::map<std::string, std::map<std::string, Scene::PictureNamer>> namers;
+  return namers;
 }
 
 Node* FollowActive(Node& start, std::string_view path) {
@@ -51,6 +58,19 @@ SceneLoadPtr Scene::LoadInBackground(const std::string& sceneName, std::string* 
 
 void Scene::Prepare(const std::string& sceneName) {
   if (World* world = World::Current()) world->PrepareScene(sceneName);
+}
+
+void Scene::AddPictures(const std::string& sceneName, const std::string& what, PictureNamer pictures) {
+  PictureNamers()[sceneName][what] = std::move(pictures);
+}
+
+std::vector<std::string> Scene::NamedPictures(const std::string& sceneName) {
+  std::vector<std::string> pictures;
+  const auto namers = PictureNamers().find(sceneName);
+  if (namers == PictureNamers().end()) return pictures;
+  for (const auto& [what, namer] : namers->second)
+    for (std::string& picture : namer()) pictures.push_back(std::move(picture));
+  return pictures;
 }
 
 std::uint64_t Scene::AddLoadedListener(LoadedListener listener) {

@@ -35,6 +35,15 @@ class Scene {
   // on worker threads, so that its first frame does not wait for them. Changes nothing
   // else and says nothing: an unknown scene is reported by the load, as ever.
   static void Prepare(const std::string& sceneName);
+  // Pictures a scene shows that its files do not name (the chosen items of a
+  // catalogue): `pictures` names them by asset path each time the scene is prepared,
+  // so that they decode ahead with the rest and are kept at the switch. Registered
+  // once per program, as components are; registering `what` again for the scene
+  // replaces it.
+  using PictureNamer = std::function<std::vector<std::string>()>;
+  static void AddPictures(const std::string& sceneName, const std::string& what, PictureNamer pictures);
+  // What the namers registered for the scene name now.
+  static std::vector<std::string> NamedPictures(const std::string& sceneName);
 
   using LoadedListener = std::function<void(const std::string& sceneName)>;
   // Runs after a scene has been built and its components have had Awake, before Start.
