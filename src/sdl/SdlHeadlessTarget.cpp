@@ -9,20 +9,25 @@
 
 namespace wd {
 
-SdlHeadlessTarget::SdlHeadlessTarget() {
+SdlHeadlessTarget::SdlHeadlessTarget() = default;
+
+bool SdlHeadlessTarget::Made() {
+  if (tried_) return renderer_ != nullptr;
+  tried_ = true;
   // The software renderer needs no SDL subsystem: it draws into plain memory. The
   // picture has the textures' own format, for SDL's fastest blending copies.
   surface_ = SDL_CreateRGBSurfaceWithFormat(0, Canvas::kWidth, Canvas::kHeight, 32, SDL_PIXELFORMAT_RGBA32);
   if (!surface_) {
     Log::Error(std::string("The off-screen picture cannot be made: ") + SDL_GetError());
-    return;
+    return false;
   }
   sdlRenderer_ = SDL_CreateSoftwareRenderer(surface_);
   if (!sdlRenderer_) {
     Log::Error(std::string("The off-screen renderer cannot be made: ") + SDL_GetError());
-    return;
+    return false;
   }
   renderer_ = std::make_unique<SdlRenderer>(sdlRenderer_, surface_);
+  return true;
 }
 
 SdlHeadlessTarget::~SdlHeadlessTarget() {
@@ -32,14 +37,14 @@ SdlHeadlessTarget::~SdlHeadlessTarget() {
 }
 
 void SdlHeadlessTarget::Draw(const World& world) {
-  if (!renderer_) return;
+  if (!Made()) return;
   list_.Clear();
   world.Draw(list_);
   renderer_->Render(list_);
 }
 
 bool SdlHeadlessTarget::Save(World& world, const std::string& path) {
-  if (!renderer_) {
+  if (!Made()) {
     Log::Error("Screenshot '" + path + "' cannot be taken: no off-screen renderer");
     return false;
   }
@@ -52,7 +57,7 @@ bool SdlHeadlessTarget::Save(World& world, const std::string& path) {
 }
 
 TexturePtr SdlHeadlessTarget::DrawPicture(const DrawList& list) {
-  if (!renderer_) {
+  if (!Made()) {
     Log::Error("No picture can be drawn: no off-screen renderer");
     return nullptr;
   }

@@ -25,10 +25,11 @@ class SdlHeadlessTarget : public FrameCapture, public PictureDrawer {
   SdlHeadlessTarget(const SdlHeadlessTarget&) = delete;
   SdlHeadlessTarget& operator=(const SdlHeadlessTarget&) = delete;
 
-  // False when SDL could not make the surface or renderer (logged); drawing then does nothing.
-  bool ready() const { return renderer_ != nullptr; }
+  // False when SDL could not make the surface or renderer (logged); drawing then does
+  // nothing. Both are made when first needed (a window's start need not wait for them).
+  bool ready() { return Made(); }
   // Null when not ready.
-  SdlRenderer* renderer() { return renderer_.get(); }
+  SdlRenderer* renderer() { return Made() ? renderer_.get() : nullptr; }
 
   // Draws the world as it stands into the picture.
   void Draw(const World& world);
@@ -39,6 +40,9 @@ class SdlHeadlessTarget : public FrameCapture, public PictureDrawer {
   void FreeReleasedCopies() override;
 
  private:
+  bool Made();
+
+  bool tried_ = false;
   SDL_Surface* surface_ = nullptr;
   SDL_Renderer* sdlRenderer_ = nullptr;
   std::unique_ptr<SdlRenderer> renderer_;
