@@ -234,6 +234,27 @@ TEST_F(SdlRendererTest, PicturesFromFilesFreeTheirPixelsOnceDrawnAndDrawTheSame)
   AssetCache::SetRoot(WD_ASSET_DIR);
 }
 
+// A copy not drawn for a while is freed, and a picture that had given its pixels to it
+// decodes again when it is next drawn.
+TEST_F(SdlRendererTest, CopiesNotDrawnLatelyAreFreedAndTheirPicturesDecodeAgain) {
+  AssetCache::SetRoot(WD_ASSET_DIR);
+  const TexturePtr heart = Assets::LoadTexture("art/fx/heart.png");
+  ASSERT_TRUE(heart);
+  const Vec2 own{static_cast<float>(heart->width()), static_cast<float>(heart->height())};
+  Quad(heart, {200, 300}, own);
+  Render();
+  const TexturePtr first = picture_;
+  ASSERT_TRUE(heart->pixelsWithRenderer());
+  list_.Clear();
+  for (int frame = 0; frame < SdlTextureCache::kKeepFrames; ++frame) Render();
+  EXPECT_EQ(renderer().cachedTextures(), 0u);
+  EXPECT_FALSE(heart->pixelsWithRenderer()) << "the picture would never be decoded ahead again";
+  Quad(heart, {200, 300}, own);
+  Render();
+  EXPECT_EQ(LargestDifference(*first, *picture_), 0);
+  EXPECT_EQ(heart->heldBytes(), 0u);
+}
+
 TEST_F(SdlRendererTest, FinishedCopiesFollowTheirTextureAndAreFreedWhenUnused) {
   auto texture = Filled(4, 4, kRed);
   Quad(texture, {100, 100}, {40, 40});
