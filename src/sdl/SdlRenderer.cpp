@@ -91,7 +91,7 @@ void SdlRenderer::Render(const DrawList& list) {
   textures_.FreeReleased();
   HurryPictures(list);
   DrawArea(list, {0, 0, box.outputWidth(), box.outputHeight()}, box, nullptr);
-  textures_.Sweep();
+  textures_.Sweep(list);
   texts_.EndFrame();
   shown_.Forget();  // drawn straight to the output: the kept picture is behind it now
 }
@@ -120,7 +120,7 @@ bool SdlRenderer::Update(DrawList& list) {
     updatedPixels_ = damage.area();
   }
   ShowKeptFrame();
-  textures_.Sweep();
+  textures_.Sweep(list);
   texts_.EndFrame();
   std::swap(bounds_, newBounds_);
   shown_.Remember(list);

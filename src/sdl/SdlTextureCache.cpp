@@ -4,8 +4,10 @@
 
 #include <algorithm>
 #include <functional>
+#include <unordered_set>
 
 #include "platform/core/Log.h"
+#include "platform/core/Time.h"
 
 namespace wd {
 
@@ -68,6 +70,7 @@ SdlTextureCache::Entry* SdlTextureCache::EntryFor(const TexturePtr& texture) {
   }
   lastId_ = texture->id();
   last_ = entry;
+  entry->lastUsed = Clock();
   if (entry->sdl && texture->dirty()) {
     Upload(*entry, *texture, texture->TakeDirty());
     entry->opaque = texture->opaque();
@@ -159,11 +162,8 @@ SDL_Texture* SdlTextureCache::Finished(const TexturePtr& texture, IntRect source
   const FinishedKey key{texture->id(), source, w, h, flipX, flipY};
   auto [it, added] = finished_.try_emplace(key);
   Entry& entry = it->second;
-  // A picture new to SDL (a new scene's first frame, a list opening) is finished at
-  // once: drawn by SDL's scaling first, it would be stretched twice.
-  const bool steady = added ? !HasCopy(*texture)
-                            : entry.version == texture->version() && entry.releases == texture->releases() &&
-                                  entry.lastFrame + 1 >= frame_;
+  const bool steady = !added && entry.version == texture->version() && entry.releases == texture->releases() &&
+                      entry.lastFrame + 1 >= frame_;
   if (!steady && entry.sdl) {
     SDL_DestroyTexture(entry.sdl);
     entry.sdl = nullptr;
@@ -172,6 +172,7 @@ SDL_Texture* SdlTextureCache::Finished(const TexturePtr& texture, IntRect source
   entry.releases = texture->releases();
   entry.version = texture->version();
   entry.lastFrame = frame_;
+  entry.lastUsed = Clock();
   if (!steady) return nullptr;
   if (!entry.sdl && !MakeFinished(entry, texture, key)) return nullptr;
   SetMod(entry, mod);
@@ -232,32 +233,52 @@ std::size_t SdlTextureCache::finishedCount() const {
       std::count_if(finished_.begin(), finished_.end(), [](const auto& item) { return item.second.sdl != nullptr; }));
 }
 
-bool SdlTextureCache::Current(const Entry& entry) {
-  const TexturePtr owner = entry.owner.lock();
-  return owner && owner->releases() == entry.releases;
+std::uint64_t SdlTextureCache::Clock() const {
+  // A headless run draws only for its screenshots: there the world's frames run ahead.
+  return std::max<std::uint64_t>(frame_, static_cast<std::uint64_t>(std::max(Time::frameCount(), 0L)));
 }
 
-void SdlTextureCache::FreeReleased() { FreeWhere([](const Entry&) { return false; }); }
+void SdlTextureCache::FreeReleased() {
+  const auto never = [](const Entry&) { return false; };
+  FreeWhere(never, never);
+}
 
-void SdlTextureCache::Sweep() {
-  FreeWhere([this](const Entry& entry) { return entry.lastFrame + kKeepFrames <= frame_; });
+void SdlTextureCache::Sweep(const DrawList& shown) {
+  const std::uint64_t now = Clock();
+  std::unordered_set<std::uint64_t> ids;
+  for (const DrawCommand& command : shown.commands())
+    if (command.texture) ids.insert(command.texture->id());
+  for (std::uint64_t id : ids)
+    if (auto it = entries_.find(id); it != entries_.end()) it->second.lastUsed = now;
+  // A finished copy goes when it was not drawn or kept for kKeepFrames drawn frames, or
+  // when its picture has not been shown for as many of the world's frames.
+  const std::uint64_t frame = frame_;
+  FreeWhere([now](const Entry& entry) { return entry.lastUsed + kKeepFrames <= now; },
+            [now, frame, &ids](const Entry& entry) {
+              if (entry.lastFrame + kKeepFrames <= frame) return true;
+              const TexturePtr owner = entry.owner.lock();
+              return entry.lastUsed + kKeepFrames <= now && !(owner && ids.contains(owner->id()));
+            });
   ++frame_;
 }
 
-void SdlTextureCache::FreeWhere(const std::function<bool(const Entry&)>& finishedUnused) {
+void SdlTextureCache::FreeWhere(const std::function<bool(const Entry&)>& wholeUnused,
+                                const std::function<bool(const Entry&)>& finishedUnused) {
   last_ = nullptr;
-  std::erase_if(entries_, [](const auto& item) {
-    const Entry& entry = item.second;
-    if (Current(entry)) return false;
+  const auto freed = [](const Entry& entry, const std::function<bool(const Entry&)>& unused) {
+    const TexturePtr owner = entry.owner.lock();
+    const bool current = owner && owner->releases() == entry.releases;
+    if (current && !unused(entry)) return false;
     if (entry.sdl) SDL_DestroyTexture(entry.sdl);
     return true;
-  });
-  std::erase_if(finished_, [&finishedUnused](const auto& item) {
-    const Entry& entry = item.second;
-    if (Current(entry) && !finishedUnused(entry)) return false;
-    if (entry.sdl) SDL_DestroyTexture(entry.sdl);
+  };
+  std::erase_if(entries_, [&](const auto& item) {
+    if (!freed(item.second, wholeUnused)) return false;
+    // A picture that gave its pixels to this copy is to be decoded again when next drawn.
+    if (const TexturePtr owner = item.second.owner.lock()) owner->RendererCopyFreed();
     return true;
   });
+  std::erase_if(finished_, [&](const auto& item) { return freed(item.second, finishedUnused); });
 }
 
 }  // namespace wd

@@ -4,6 +4,7 @@
 #include <memory>
 #include <unordered_map>
 
+#include "engine/render/DrawList.h"
 #include "platform/core/Math.h"
 #include "platform/render/Texture.h"
 
@@ -25,12 +26,10 @@ namespace wd {
 // size other than their source's: SDL then blends them with a plain copy instead of
 // stretching into a temporary picture every time (a graphics card scales as it draws,
 // so other renderers make none). Such a copy is made when a quad
-// is drawn the same way in two frames running, or at once when its picture is new to
-// SDL (a new scene's first frame, a list of items opening: otherwise SDL's scaling
-// and then the copy would stretch it twice, in the first two frames), dropped when
-// its texture's pixels change, and freed when its texture is gone or it was neither
-// drawn nor kept (Keep) for kKeepFrames. A quad whose size changes every frame (an
-// animation) thus gets one copy at first, and SDL's scaling after.
+// is drawn the same way in two frames running, dropped when its texture's pixels
+// change, and freed when its texture is gone or it was neither drawn nor kept (Keep)
+// for kKeepFrames. Whole copies not drawn for kKeepFrames are freed too: a picture
+// that gave its pixels away then decodes again when it is next drawn.
 class SdlTextureCache {
  public:
   explicit SdlTextureCache(SDL_Renderer* renderer);
@@ -63,8 +62,10 @@ class SdlTextureCache {
   bool Keep(const Texture& texture, IntRect source, int w, int h, bool flipX, bool flipY);
   // Frees the copies whose texture is gone or released its pixels since.
   void FreeReleased();
-  // Ends a frame: frees what FreeReleased frees and the finished copies not drawn lately.
-  void Sweep();
+  // Ends a frame: frees what FreeReleased frees and the copies not drawn for
+  // kKeepFrames. The pictures of `shown` count as drawn: a frame drawn only where it
+  // changed still shows the rest.
+  void Sweep(const DrawList& shown);
 
   static constexpr int kKeepFrames = 60;
   // Finished copies larger than this are not kept (SDL scales those each time).
@@ -84,7 +85,8 @@ class SdlTextureCache {
     bool opaque = false;   // the texture's pixels are all opaque
     bool blended = true;   // the SDL texture's blend mode is BLEND (else NONE)
     std::uint64_t version = 0;    // finished copies: the texture version they were made from
-    std::uint64_t lastFrame = 0;  // finished copies: the frame they were last asked for
+    std::uint64_t lastFrame = 0;  // finished copies: the render they were last asked for
+    std::uint64_t lastUsed = 0;   // the Clock() when last drawn or read
   };
   struct FinishedKey {
     std::uint64_t id;
@@ -103,10 +105,11 @@ class SdlTextureCache {
   Entry* Create(const TexturePtr& texture);
   void Upload(Entry& entry, const Texture& texture, IntRect area);
   static void SetMod(Entry& entry, Rgba8 mod);
-  // The entry's texture still exists and has not released the pixels the copy was made from.
-  static bool Current(const Entry& entry);
-  // Frees the copies that are not current, and the finished copies for which `finishedUnused` holds.
-  void FreeWhere(const std::function<bool(const Entry&)>& finishedUnused);
+  // Frees the copies that are not current and those for which their kind's `unused` holds.
+  void FreeWhere(const std::function<bool(const Entry&)>& wholeUnused,
+                 const std::function<bool(const Entry&)>& finishedUnused);
+  // Frames for ageing copies: renders, or the world's frames where more of those passed.
+  std::uint64_t Clock() const;
 
   SDL_Renderer* renderer_;
   bool software_;  // SDL's software renderer: copies readable, finished copies made

@@ -90,10 +90,6 @@ SpngContext NewDecoder(std::span<const std::uint8_t> bytes) {
 // The game's own art goes through stb_image, the fastest of the decoders measured in
 // bench/PngBench.cpp; like libpng without its checksums it trusts the files that ship
 // with the game. The size limits hold all the same, checked from the header first.
-struct StbFree {
-  void operator()(stbi_uc* pixels) const { stbi_image_free(pixels); }
-};
-
 Decoded DecodeBundled(std::span<const std::uint8_t> bytes) {
   if (bytes.size() > static_cast<std::size_t>(std::numeric_limits<int>::max())) return {nullptr, "file too large"};
   const auto* data = reinterpret_cast<const stbi_uc*>(bytes.data());
@@ -104,10 +100,9 @@ Decoded DecodeBundled(std::span<const std::uint8_t> bytes) {
     return {nullptr, "picture of " + ClaimedSize(bytes) + " pixels exceeds the limit of " +
                          std::to_string(Png::kMaxSide) + " pixels a side"};
   }
-  std::unique_ptr<stbi_uc, StbFree> decoded(stbi_load_from_memory(data, length, &width, &height, &channels, 4));
-  if (!decoded) return {nullptr, stbi_failure_reason()};
-  const auto* first = reinterpret_cast<const Rgba8*>(decoded.get());
-  std::vector<Rgba8> pixels(first, first + static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+  // stb_image allocates with std::malloc (StbImage.cpp), so the texture takes its block over whole.
+  Texture::PixelBlock pixels(reinterpret_cast<Rgba8*>(stbi_load_from_memory(data, length, &width, &height, &channels, 4)));
+  if (!pixels) return {nullptr, stbi_failure_reason()};
   return {std::make_shared<Texture>(width, height, std::move(pixels)), {}};
 }
 
@@ -127,8 +122,8 @@ Decoded DecodeBytes(std::span<const std::uint8_t> bytes, Png::Origin origin) {
     return {nullptr, "decoded picture would take " + std::to_string(size) +
                          " bytes, over the limit of " + std::to_string(kMaxDecodedBytes)};
   }
-  std::vector<Rgba8> pixels(pixelCount);
-  if (int rc = spng_decode_image(ctx.get(), pixels.data(), size, SPNG_FMT_RGBA8,
+  Texture::PixelBlock pixels = Texture::NewBlock(pixelCount);
+  if (int rc = spng_decode_image(ctx.get(), pixels.get(), size, SPNG_FMT_RGBA8,
                                  SPNG_DECODE_TRNS | SPNG_DECODE_GAMMA)) {
     return {nullptr, DecodeFailure(rc, bytes)};
   }

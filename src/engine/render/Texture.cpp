@@ -4,6 +4,9 @@
 #include <array>
 #include <atomic>
 #include <cmath>
+#include <cstdlib>
+#include <limits>
+#include <new>
 #include <string>
 
 #include "platform/core/Log.h"
@@ -26,6 +29,16 @@ int SanitizedSide(int side, const char* what) {
   Log::Error("Texture: " + std::string(what) + " " + std::to_string(side) + " is outside 0.." +
              std::to_string(kMaxSide) + ", using " + std::to_string(clamped));
   return clamped;
+}
+
+std::size_t PixelCount(int width, int height) {
+  return static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+}
+
+Texture::PixelBlock Filled(std::size_t count, Rgba8 fill) {
+  Texture::PixelBlock block = Texture::NewBlock(count);
+  std::fill(block.get(), block.get() + count, fill);
+  return block;
 }
 
 std::vector<Rgba8> SizedPixels(std::vector<Rgba8> pixels, int width, int height) {
@@ -92,17 +105,42 @@ Rgba8 ToRgba8(const Channels& c) {
 
 }  // namespace
 
+Texture::PixelBlock Texture::NewBlock(std::size_t count) {
+  if (count == 0) return nullptr;
+  if (count > std::numeric_limits<std::size_t>::max() / sizeof(Rgba8)) throw std::bad_alloc();
+  auto* pixels = static_cast<Rgba8*>(std::malloc(count * sizeof(Rgba8)));
+  if (!pixels) throw std::bad_alloc();
+  return PixelBlock(pixels);
+}
+
 Texture::Texture(int width, int height, Rgba8 fill)
-    : width_(SanitizedSide(width, "width")),
-      height_(SanitizedSide(height, "height")),
-      pixels_(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), fill),
-      id_(NextTextureId()) {}
+    : width_(SanitizedSide(width, "width")), height_(SanitizedSide(height, "height")), id_(NextTextureId()) {
+  HoldPixels(Filled(PixelCount(width_, height_), fill));
+}
 
 Texture::Texture(int width, int height, std::vector<Rgba8> pixels)
-    : width_(SanitizedSide(width, "width")),
-      height_(SanitizedSide(height, "height")),
-      pixels_(SizedPixels(std::move(pixels), width_, height_)),
-      id_(NextTextureId()) {}
+    : width_(SanitizedSide(width, "width")), height_(SanitizedSide(height, "height")), id_(NextTextureId()) {
+  const std::vector<Rgba8> sized = SizedPixels(std::move(pixels), width_, height_);
+  PixelBlock block = NewBlock(sized.size());
+  std::copy(sized.begin(), sized.end(), block.get());
+  HoldPixels(std::move(block));
+}
+
+Texture::Texture(int width, int height, PixelBlock pixels)
+    : width_(SanitizedSide(width, "width")), height_(SanitizedSide(height, "height")), id_(NextTextureId()) {
+  // Sides out of range were logged above: the block does not fit the sides kept.
+  HoldPixels(width_ == width && height_ == height ? std::move(pixels) : Filled(PixelCount(width_, height_), {}));
+}
+
+void Texture::HoldPixels(PixelBlock pixels) const {
+  pixels_ = std::move(pixels);
+  count_ = pixels_ ? PixelCount(width_, height_) : 0;
+}
+
+void Texture::FreePixels() const {
+  pixels_.reset();
+  count_ = 0;
+}
 
 Texture::Texture(int width, int height, std::shared_ptr<PendingPixels> pending)
     : width_(SanitizedSide(width, "width")),
@@ -121,7 +159,8 @@ void Texture::TakePending() const {
   TexturePtr made = pending->Take();
   if (made && made->width_ == width_ && made->height_ == height_) {
     made->Resolve();
-    pixels_ = std::move(made->pixels_);
+    HoldPixels(std::move(made->pixels_));
+    made->FreePixels();
     opacity_ = made->opacity_;
     return;
   }
@@ -130,7 +169,7 @@ void Texture::TakePending() const {
                std::to_string(made->height_) + " instead of " + std::to_string(width_) + " x " +
                std::to_string(height_) + "; it shows transparent");
   }
-  pixels_.assign(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), Rgba8{});
+  HoldPixels(Filled(PixelCount(width_, height_), {}));
   opacity_ = Opacity::Translucent;
 }
 
@@ -139,7 +178,7 @@ bool Texture::ReleasePixels() {
   // Pixels still pending may be made already, or being made: the fresh source drops them too.
   std::shared_ptr<PendingPixels> again = source_->Again();
   if (!again) return false;
-  std::vector<Rgba8>().swap(pixels_);
+  FreePixels();
   pending_ = std::move(again);
   ++releases_;
   uploadedAway_ = keptOnCpu_ = false;
@@ -151,7 +190,7 @@ bool Texture::ReleasePixelsAfterUpload() {
   if (!releasable() || pending_ || keptOnCpu_) return false;
   std::shared_ptr<PendingPixels> again = source_->Again();
   if (!again) return false;
-  std::vector<Rgba8>().swap(pixels_);
+  FreePixels();
   pending_ = std::move(again);
   uploadedAway_ = true;
   return true;
@@ -164,7 +203,7 @@ void Texture::RequestPixels() const {
 std::span<Rgba8> Texture::MutablePixels() {
   Resolve();
   Written();
-  return pixels_;
+  return {pixels_.get(), count_};
 }
 
 void Texture::Written() {
@@ -176,7 +215,7 @@ void Texture::FindOpacity() const {
   if (opacity_ == Opacity::Unknown) Resolve();  // a decoded picture brings its opacity along
   if (opacity_ != Opacity::Unknown) return;
   bool all = true, white = true;
-  for (auto p = pixels_.begin(); all && p != pixels_.end(); ++p) {
+  for (const Rgba8* p = pixels_.get(); all && p != pixels_.get() + count_; ++p) {
     all = p->a == 255;
     white = white && (p->r & p->g & p->b) == 255;
   }
@@ -209,13 +248,13 @@ void Texture::SetPixel(int x, int y, Rgba8 pixel) {
 
 void Texture::SetPixels(std::span<const Rgba8> pixels) {
   Resolve();
-  if (pixels.size() != pixels_.size()) {
+  if (pixels.size() != count_) {
     Log::Error("Texture '" + name_ + "': SetPixels got " + std::to_string(pixels.size()) +
                " pixels for a " + std::to_string(width_) + " x " + std::to_string(height_) +
                " picture; ignored");
     return;
   }
-  std::copy(pixels.begin(), pixels.end(), pixels_.begin());
+  std::copy(pixels.begin(), pixels.end(), pixels_.get());
   Written();
   MarkAllDirty();
 }
@@ -235,7 +274,9 @@ IntRect Texture::TakeDirty() {
 
 TexturePtr Texture::Clone() const {
   Resolve();
-  auto copy = std::make_shared<Texture>(width_, height_, pixels_);
+  PixelBlock pixels = NewBlock(count_);
+  std::copy(pixels_.get(), pixels_.get() + count_, pixels.get());
+  auto copy = std::make_shared<Texture>(width_, height_, std::move(pixels));
   copy->SetName(name_);
   return copy;
 }
@@ -247,7 +288,7 @@ TexturePtr Texture::ResizedBilinear(int width, int height) const {
   Resolve();
   std::vector<SampleAxis> columns = SampleAxes(resized->width_, width_);
   std::vector<SampleAxis> rows = SampleAxes(resized->height_, height_);
-  Rgba8* out = resized->pixels_.data();
+  Rgba8* out = resized->pixels_.get();
   for (const SampleAxis& row : rows) {
     for (const SampleAxis& column : columns) {
       Channels top = Mix(ToChannels(GetPixel(column.low, row.low)),
@@ -263,8 +304,11 @@ TexturePtr Texture::ResizedBilinear(int width, int height) const {
 TexturePtr Texture::Tinted(Color c) const {
   const auto channel = [](float v) { return static_cast<std::uint8_t>(Clamp01(v) * 255 + 0.5f); };
   const float alpha = Clamp01(c.a);
-  std::vector<Rgba8> tinted(pixels().begin(), pixels().end());
-  for (Rgba8& pixel : tinted) pixel = {channel(c.r), channel(c.g), channel(c.b), channel(pixel.a / 255.0f * alpha)};
+  const std::span<const Rgba8> source = pixels();
+  PixelBlock tinted = NewBlock(source.size());
+  std::transform(source.begin(), source.end(), tinted.get(), [&](Rgba8 pixel) {
+    return Rgba8{channel(c.r), channel(c.g), channel(c.b), channel(pixel.a / 255.0f * alpha)};
+  });
   auto texture = std::make_shared<Texture>(width_, height_, std::move(tinted));
   texture->SetName(name_);
   return texture;

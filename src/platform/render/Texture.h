@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <cstdlib>
 #include <memory>
 #include <span>
 #include <string>
@@ -32,8 +33,19 @@ class PendingPixels {
 // dirty rectangle, so that the renderer uploads only the part that changed.
 class Texture {
  public:
+  // Pixels in one block from std::malloc, freed by std::free, so that a decoder's own
+  // block becomes a texture's pixels without a copy.
+  struct FreeBlock {
+    void operator()(Rgba8* pixels) const { std::free(pixels); }
+  };
+  using PixelBlock = std::unique_ptr<Rgba8[], FreeBlock>;
+  // A block for `count` pixels, not yet set; throws std::bad_alloc when memory is out.
+  static PixelBlock NewBlock(std::size_t count);
+
   Texture(int width, int height, Rgba8 fill = {});
   Texture(int width, int height, std::vector<Rgba8> pixels);
+  // Takes over `pixels`, which holds width * height pixels.
+  Texture(int width, int height, PixelBlock pixels);
   // Pixels from `pending` on first need; a picture that fails or has another size is transparent.
   Texture(int width, int height, std::shared_ptr<PendingPixels> pending);
   // A copy would share the id and so the renderer's cached upload; use Clone().
@@ -51,7 +63,7 @@ class Texture {
   void SetPixel(int x, int y, Rgba8 pixel);    // outside the picture: ignored
   std::span<const Rgba8> pixels() const {
     Resolve();
-    return pixels_;
+    return {pixels_.get(), count_};
   }
   // Direct write access; the caller reports what it changed with MarkDirty.
   std::span<Rgba8> MutablePixels();
@@ -75,11 +87,14 @@ class Texture {
   bool ReleasePixelsAfterUpload();
   // Whether the pixels were freed that way and not needed since: decoding them ahead is no use.
   bool pixelsWithRenderer() const { return uploadedAway_; }
+  // The renderer freed its copy (not drawn lately): pixels freed after their upload
+  // are to be decoded, ahead or when needed, as a picture's that was never drawn.
+  void RendererCopyFreed() { uploadedAway_ = false; }
   // Counts the times the pixels were freed, so that copies made from them (the
   // renderer's) can be freed with them.
   std::uint64_t releases() const { return releases_; }
   // Bytes of pixels held in memory now (0 while pending).
-  std::size_t heldBytes() const { return pixels_.size() * sizeof(Rgba8); }
+  std::size_t heldBytes() const { return count_ * sizeof(Rgba8); }
 
   // Every pixel has full alpha. Found once by looking at the pixels; a texture whose
   // pixels were written since counts as not opaque.
@@ -110,12 +125,15 @@ class Texture {
     if (pending_) TakePending();
   }
   void TakePending() const;
+  void HoldPixels(PixelBlock pixels) const;
+  void FreePixels() const;
   void Written();
 
   int width_;
   int height_;
   // Filled from pending_ on first need, hence mutable.
-  mutable std::vector<Rgba8> pixels_;
+  mutable PixelBlock pixels_;
+  mutable std::size_t count_ = 0;  // pixels in pixels_: width_ * height_, or 0 while freed
   mutable std::shared_ptr<PendingPixels> pending_;
   // Makes the pixels again after ReleasePixels (an unstarted copy of the first
   // pending pixels, holding no picture); null for textures that cannot be remade.
