@@ -166,11 +166,8 @@ SDL_Texture* SdlTextureCache::Finished(const TexturePtr& texture, IntRect source
   const FinishedKey key{texture->id(), source, w, h, flipX, flipY};
   auto [it, added] = finished_.try_emplace(key);
   Entry& entry = it->second;
-  // A picture new to SDL (a new scene's first frame, a list opening) is finished at
-  // once: drawn by SDL's scaling first, it would be stretched twice.
-  const bool steady = added ? !HasCopy(*texture)
-                            : entry.version == texture->version() && entry.releases == texture->releases() &&
-                                  entry.lastFrame + 1 >= frame_;
+  const bool steady = !added && entry.version == texture->version() && entry.releases == texture->releases() &&
+                      entry.lastFrame + 1 >= frame_;
   if (!steady && entry.sdl) {
     SDL_DestroyTexture(entry.sdl);
     entry.sdl = nullptr;

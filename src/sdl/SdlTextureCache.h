@@ -27,14 +27,10 @@ namespace wd {
 // size other than their source's: SDL then blends them with a plain copy instead of
 // stretching into a temporary picture every time (a graphics card scales as it draws,
 // so other renderers make none). Such a copy is made when a quad
-// is drawn the same way in two frames running, or at once when its picture is new to
-// SDL (a new scene's first frame, a list of items opening: otherwise SDL's scaling
-// and then the copy would stretch it twice, in the first two frames), dropped when
-// its texture's pixels change, and freed when its texture is gone or it was neither
-// drawn nor kept (Keep) for kKeepFrames. A quad whose size changes every frame (an
-// animation) thus gets one copy at first, and SDL's scaling after. Whole copies not
-// drawn for kKeepFrames are freed too: a picture that gave its pixels away then
-// decodes again when it is next drawn.
+// is drawn the same way in two frames running, dropped when its texture's pixels
+// change, and freed when its texture is gone or it was neither drawn nor kept (Keep)
+// for kKeepFrames. Whole copies not drawn for kKeepFrames are freed too: a picture
+// that gave its pixels away then decodes again when it is next drawn.
 class SdlTextureCache {
  public:
   explicit SdlTextureCache(SDL_Renderer* renderer);
