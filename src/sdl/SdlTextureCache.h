@@ -15,7 +15,8 @@ namespace wd {
 
 // The renderer's copies of engine textures, keyed by Texture::id(). A texture is
 // uploaded whole the first time it is drawn and afterwards only by the rectangle
-// that changed (Texture::TakeDirty). Sweep frees the copies of textures that no
+// that changed (Texture::TakeDirty), or whole again where another renderer (the
+// window's and the photo's) took that rectangle first. Sweep frees the copies of textures that no
 // longer exist or that released their pixels since the copy was made
 // (Texture::ReleasePixels: the pictures a new scene does not use). Once a picture
 // that can be decoded again is uploaded, its own pixels are freed
@@ -84,7 +85,7 @@ class SdlTextureCache {
     Rgba8 mod{255, 255, 255, 255};
     bool opaque = false;   // the texture's pixels are all opaque
     bool blended = true;   // the SDL texture's blend mode is BLEND (else NONE)
-    std::uint64_t version = 0;    // finished copies: the texture version they were made from
+    std::uint64_t version = 0;    // the texture version the copy holds
     std::uint64_t lastFrame = 0;  // finished copies: the render they were last asked for
     std::uint64_t lastUsed = 0;   // the Clock() when last drawn or read
   };

@@ -152,6 +152,26 @@ TEST_F(SdlRendererTest, ChangedTexelsReachTheOutputByTheirDirtyRectangleOnly) {
   EXPECT_EQ(renderer().uploadedTexels(), 64u * 64u + 1);  // unchanged: nothing sent
 }
 
+// The window and the photo's off-screen target draw the same painted pictures: a
+// change one of them uploaded first must still reach the other.
+TEST_F(SdlRendererTest, AChangeTakenByAnotherRendererStillReachesThisOne) {
+  SdlHeadlessTarget other;
+  ASSERT_TRUE(other.ready());
+  auto texture = Filled(64, 64, kRed);
+  Quad(texture, {100, 100}, {64, 64});
+  Render();
+  other.renderer()->Render(list_);
+
+  texture->SetPixel(10, 5, kGreen);
+  other.renderer()->Render(list_);
+  Render();
+  EXPECT_EQ(At(68 + 10, 132 - 5), kGreen);
+  EXPECT_EQ(At(68 + 11, 132 - 5), kRed);
+  const TexturePtr seenByOther = other.renderer()->ReadPixels();
+  ASSERT_TRUE(seenByOther);
+  EXPECT_EQ(seenByOther->GetPixel(68 + 10, static_cast<int>(Canvas::kHeight) - 132 + 5), kGreen);
+}
+
 TEST_F(SdlRendererTest, UploadsOfTexturesThatAreGoneAreFreed) {
   auto texture = Filled(16, 16, kRed);
   Quad(texture, {100, 100}, {16, 16});
