@@ -71,8 +71,11 @@ SdlTextureCache::Entry* SdlTextureCache::EntryFor(const TexturePtr& texture) {
   lastId_ = texture->id();
   last_ = entry;
   entry->lastUsed = Clock();
-  if (entry->sdl && texture->dirty()) {
-    Upload(*entry, *texture, texture->TakeDirty());
+  if (entry->sdl && entry->version != texture->version()) {
+    const bool sawEveryChange = entry->version >= texture->cleanAt();
+    const IntRect changed = texture->TakeDirty();
+    Upload(*entry, *texture, sawEveryChange ? changed : IntRect{0, 0, texture->width(), texture->height()});
+    entry->version = texture->version();
     entry->opaque = texture->opaque();
   }
   return entry;
@@ -99,6 +102,7 @@ SdlTextureCache::Entry* SdlTextureCache::Create(const TexturePtr& texture) {
   SDL_SetTextureScaleMode(entry.sdl, SDL_ScaleModeLinear);
   entry.opaque = texture->opaque();
   texture->TakeDirty();
+  entry.version = texture->version();
   Upload(entry, *texture, {0, 0, texture->width(), texture->height()});
   // Nothing here reads a picture's pixels again (finished copies and faded blends read
   // the copy), so a picture that can be decoded again needs no second copy meanwhile.
@@ -162,11 +166,8 @@ SDL_Texture* SdlTextureCache::Finished(const TexturePtr& texture, IntRect source
   const FinishedKey key{texture->id(), source, w, h, flipX, flipY};
   auto [it, added] = finished_.try_emplace(key);
   Entry& entry = it->second;
-  // A picture new to SDL (a new scene's first frame, a list opening) is finished at
-  // once: drawn by SDL's scaling first, it would be stretched twice.
-  const bool steady = added ? !HasCopy(*texture)
-                            : entry.version == texture->version() && entry.releases == texture->releases() &&
-                                  entry.lastFrame + 1 >= frame_;
+  const bool steady = !added && entry.version == texture->version() && entry.releases == texture->releases() &&
+                      entry.lastFrame + 1 >= frame_;
   if (!steady && entry.sdl) {
     SDL_DestroyTexture(entry.sdl);
     entry.sdl = nullptr;

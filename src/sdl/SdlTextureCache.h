@@ -15,7 +15,8 @@ namespace wd {
 
 // The renderer's copies of engine textures, keyed by Texture::id(). A texture is
 // uploaded whole the first time it is drawn and afterwards only by the rectangle
-// that changed (Texture::TakeDirty). Sweep frees the copies of textures that no
+// that changed (Texture::TakeDirty), or whole again where another renderer (the
+// window's and the photo's) took that rectangle first. Sweep frees the copies of textures that no
 // longer exist or that released their pixels since the copy was made
 // (Texture::ReleasePixels: the pictures a new scene does not use). Once a picture
 // that can be decoded again is uploaded, its own pixels are freed
@@ -26,14 +27,10 @@ namespace wd {
 // size other than their source's: SDL then blends them with a plain copy instead of
 // stretching into a temporary picture every time (a graphics card scales as it draws,
 // so other renderers make none). Such a copy is made when a quad
-// is drawn the same way in two frames running, or at once when its picture is new to
-// SDL (a new scene's first frame, a list of items opening: otherwise SDL's scaling
-// and then the copy would stretch it twice, in the first two frames), dropped when
-// its texture's pixels change, and freed when its texture is gone or it was neither
-// drawn nor kept (Keep) for kKeepFrames. A quad whose size changes every frame (an
-// animation) thus gets one copy at first, and SDL's scaling after. Whole copies not
-// drawn for kKeepFrames are freed too: a picture that gave its pixels away then
-// decodes again when it is next drawn.
+// is drawn the same way in two frames running, dropped when its texture's pixels
+// change, and freed when its texture is gone or it was neither drawn nor kept (Keep)
+// for kKeepFrames. Whole copies not drawn for kKeepFrames are freed too: a picture
+// that gave its pixels away then decodes again when it is next drawn.
 class SdlTextureCache {
  public:
   explicit SdlTextureCache(SDL_Renderer* renderer);
@@ -88,7 +85,7 @@ class SdlTextureCache {
     Rgba8 mod{255, 255, 255, 255};
     bool opaque = false;   // the texture's pixels are all opaque
     bool blended = true;   // the SDL texture's blend mode is BLEND (else NONE)
-    std::uint64_t version = 0;    // finished copies: the texture version they were made from
+    std::uint64_t version = 0;    // the texture version the copy holds
     std::uint64_t lastFrame = 0;  // finished copies: the render they were last asked for
     std::uint64_t lastUsed = 0;   // the Clock() when last drawn or read
   };

@@ -152,6 +152,26 @@ TEST_F(SdlRendererTest, ChangedTexelsReachTheOutputByTheirDirtyRectangleOnly) {
   EXPECT_EQ(renderer().uploadedTexels(), 64u * 64u + 1);  // unchanged: nothing sent
 }
 
+// The window and the photo's off-screen target draw the same painted pictures: a
+// change one of them uploaded first must still reach the other.
+TEST_F(SdlRendererTest, AChangeTakenByAnotherRendererStillReachesThisOne) {
+  SdlHeadlessTarget other;
+  ASSERT_TRUE(other.ready());
+  auto texture = Filled(64, 64, kRed);
+  Quad(texture, {100, 100}, {64, 64});
+  Render();
+  other.renderer()->Render(list_);
+
+  texture->SetPixel(10, 5, kGreen);
+  other.renderer()->Render(list_);
+  Render();
+  EXPECT_EQ(At(68 + 10, 132 - 5), kGreen);
+  EXPECT_EQ(At(68 + 11, 132 - 5), kRed);
+  const TexturePtr seenByOther = other.renderer()->ReadPixels();
+  ASSERT_TRUE(seenByOther);
+  EXPECT_EQ(seenByOther->GetPixel(68 + 10, static_cast<int>(Canvas::kHeight) - 132 + 5), kGreen);
+}
+
 TEST_F(SdlRendererTest, UploadsOfTexturesThatAreGoneAreFreed) {
   auto texture = Filled(16, 16, kRed);
   Quad(texture, {100, 100}, {16, 16});
@@ -184,12 +204,6 @@ TEST_F(SdlRendererTest, FinishedCopiesLookLikeSdlsOwnScalingAndMirroring) {
   for (int y = 0; y < 8; ++y)
     for (int x = 0; x < 16; ++x)
       gradient->SetPixel(x, y, {static_cast<std::uint8_t>(x * 16), static_cast<std::uint8_t>(y * 32), 90, 255});
-  // Each picture drawn whole first: pictures SDL already holds are scaled by SDL the
-  // first time they are drawn at another size.
-  for (const TexturePtr& t : {gradient, heart, soft})
-    Quad(t, {360, 640}, {static_cast<float>(t->width()), static_cast<float>(t->height())});
-  Render();
-  list_.Clear();
   Quad(gradient, {360, 640}, {720, 1280});                               // opaque, stretched over all
   Quad(heart, {200, 300}, {301, 157});                                   // grown, uneven
   Quad(heart, {500, 300}, {41, 37}).flipX = true;                        // shrunk and mirrored
@@ -205,38 +219,6 @@ TEST_F(SdlRendererTest, FinishedCopiesLookLikeSdlsOwnScalingAndMirroring) {
   Render();
   EXPECT_EQ(renderer().finishedCopies(), 5u);
   EXPECT_LE(LargestDifference(*scaledBySdl, *picture_), 3) << "within the filter's rounding";
-}
-
-// A picture first drawn at another size than its own (a new scene's first frame) is
-// finished at once, looking as SDL's scaling does; one whose size then changes every
-// frame keeps that first copy and is scaled by SDL.
-TEST_F(SdlRendererTest, APictureFirstDrawnScaledIsFinishedAtOnce) {
-  AssetCache::SetRoot(WD_ASSET_DIR);
-  const TexturePtr heart = Assets::LoadTexture("art/fx/heart.png");
-  ASSERT_TRUE(heart);
-  Quad(heart, {200, 300}, {301, 157});
-  Render();
-  EXPECT_EQ(renderer().finishedCopies(), 1u);
-  const TexturePtr finished = picture_;
-
-  SdlHeadlessTarget other;
-  DrawList whole, scaled;
-  whole.AddQuad(heart, {0, 0, heart->width(), heart->height()}, {200, 300},
-                {static_cast<float>(heart->width()), static_cast<float>(heart->height())}, 0, Color::White());
-  scaled.AddQuad(heart, {0, 0, heart->width(), heart->height()}, {200, 300}, {301, 157}, 0, Color::White());
-  other.renderer()->Render(whole);
-  other.renderer()->Render(scaled);
-  EXPECT_EQ(other.renderer()->finishedCopies(), 0u) << "a picture SDL holds whole is scaled by SDL first";
-  const TexturePtr bySdl = other.renderer()->ReadPixels();
-  ASSERT_TRUE(bySdl);
-  EXPECT_LE(LargestDifference(*bySdl, *finished), 3) << "within the filter's rounding";
-
-  for (int frame = 1; frame <= 5; ++frame) {
-    list_.Clear();
-    Quad(heart, {200, 300}, {301.0f + frame, 157.0f + frame});
-    Render();
-  }
-  EXPECT_EQ(renderer().finishedCopies(), 1u);
 }
 
 // A picture from a file gives up its own pixels once drawn: plain, scaled, mirrored,

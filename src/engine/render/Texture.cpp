@@ -277,6 +277,7 @@ void Texture::MarkAllDirty() { MarkDirty({0, 0, width_, height_}); }
 IntRect Texture::TakeDirty() {
   IntRect taken = dirty_;
   dirty_ = {};
+  cleanAt_ = version_;
   return taken;
 }
 

@@ -109,6 +109,10 @@ class Texture {
   void MarkAllDirty();
   // Returns the area changed since the previous call and clears it (empty when nothing changed).
   IntRect TakeDirty();
+  // The version at the previous TakeDirty: a copy made at this version or later needs
+  // only the dirty area; an older one (another renderer took the changes in between)
+  // needs the whole picture.
+  std::uint64_t cleanAt() const { return cleanAt_; }
   bool dirty() const { return !dirty_.Empty(); }
 
   // Copies of this picture.
@@ -145,6 +149,7 @@ class Texture {
   mutable bool keptOnCpu_ = false;
   mutable Opacity opacity_ = Opacity::Unknown;
   std::uint64_t version_ = 0;
+  std::uint64_t cleanAt_ = 0;
   std::string name_;
   std::uint64_t id_;
   IntRect dirty_;
