@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <bit>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
@@ -214,12 +215,19 @@ void Texture::Written() {
 void Texture::FindOpacity() const {
   if (opacity_ == Opacity::Unknown) Resolve();  // a decoded picture brings its opacity along
   if (opacity_ != Opacity::Unknown) return;
-  bool all = true, white = true;
-  for (const Rgba8* p = pixels_.get(); all && p != pixels_.get() + count_; ++p) {
-    all = p->a == 255;
-    white = white && (p->r & p->g & p->b) == 255;
+  // The bytes of every pixel ANDed together, a run at a time (a loop the compiler
+  // widens), up to the first run with a pixel that is not opaque: all bits set means
+  // plain white, the alpha's bits set opaque.
+  constexpr std::uint32_t kAlpha = std::bit_cast<std::uint32_t>(Rgba8{0, 0, 0, 255});
+  constexpr std::size_t kRun = 256;
+  std::uint32_t together = ~std::uint32_t{0};
+  for (std::size_t at = 0; at < count_ && (together & kAlpha) == kAlpha; at += kRun) {
+    const std::size_t end = std::min(count_, at + kRun);
+    for (std::size_t i = at; i < end; ++i) together &= std::bit_cast<std::uint32_t>(pixels_[i]);
   }
-  opacity_ = !all ? Opacity::Translucent : white ? Opacity::PlainWhite : Opacity::Opaque;
+  opacity_ = (together & kAlpha) != kAlpha ? Opacity::Translucent
+             : together == ~std::uint32_t{0} ? Opacity::PlainWhite
+                                              : Opacity::Opaque;
 }
 
 bool Texture::opaque() const {
