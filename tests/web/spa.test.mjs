@@ -35,15 +35,19 @@ const settleFrames = 60;
 // The same drag played natively, one pointer event a frame; its screenshot as a PNG.
 function nativeScreenshot(points) {
   const dir = fs.mkdtempSync(path.join(os.tmpdir(), "wd-spa-"));
-  const moves = points.slice(1).map(([x, y]) => `pointer move ${x} ${1280 - y}`).join("\n");
-  const [x0, y0] = points[0];
-  const [xn, yn] = points[points.length - 1];
-  fs.writeFileSync(path.join(dir, "spa.wds"),
-                   `wait 1\npointer down ${x0} ${1280 - y0}\n${moves}\npointer up ${xn} ${1280 - yn}\nwait 1\nscreenshot spa\n`);
-  execFileSync(nativeGame, ["--headless", "--script", path.join(dir, "spa.wds"), "--seed", "1", "--scene", "SpaSalon",
-                            "--assets", path.join(sourceDir, "assets"), "--data-dir", path.join(dir, "data"),
-                            "--fresh-data", "--screenshots", dir], { stdio: "ignore" });
-  return fs.readFileSync(path.join(dir, "spa.png"));
+  try {
+    const moves = points.slice(1).map(([x, y]) => `pointer move ${x} ${1280 - y}`).join("\n");
+    const [x0, y0] = points[0];
+    const [xn, yn] = points[points.length - 1];
+    fs.writeFileSync(path.join(dir, "spa.wds"),
+                     `wait 1\npointer down ${x0} ${1280 - y0}\n${moves}\npointer up ${xn} ${1280 - yn}\nwait 1\nscreenshot spa\n`);
+    execFileSync(nativeGame, ["--headless", "--script", path.join(dir, "spa.wds"), "--seed", "1", "--scene", "SpaSalon",
+                              "--assets", path.join(sourceDir, "assets"), "--data-dir", path.join(dir, "data"),
+                              "--fresh-data", "--screenshots", dir], { stdio: "ignore" });
+    return fs.readFileSync(path.join(dir, "spa.png"));
+  } finally {
+    fs.rmSync(dir, { recursive: true, force: true });
+  }
 }
 
 // The share of pixels of two same-sized pictures that differ by more than `threshold`
