@@ -110,7 +110,9 @@ try {
   await new Promise((r) => setTimeout(r, 1000));
   const rub = [[85, 985]];
   for (let i = 0; i < 300; ++i) rub.push([250 + 220 * Math.abs(Math.sin(i / 8)), 600 + (i % 100)]);
-  console.log("spa while painting: " + await recordFrames(page, () => dragCanvas(page, rub, 16)));
+  const painting = await recordFrames(page, () => dragCanvas(page, rub));
+  const picked = await page.evaluate(() => window.wdProbe.lines.some(([, line]) => line === "POCEO DRAG"));
+  console.log(`spa while painting${picked ? "" : " (the sponge was NOT picked up)"}: ${painting}`);
 } finally {
   await closeAll(browser, server);
 }

@@ -44,6 +44,9 @@ export async function launchBrowser() {
 // turns it off with page.setRequestInterception(false).
 export async function openPage(browser) {
   const page = await browser.newPage();
+  // A loaded machine may take longer than puppeteer's 30 s to load the page; what a
+  // test waits for is the game's own lines, each with its own time limit.
+  page.setDefaultTimeout(120000);
   const lines = [];
   const waiters = [];
   page.on("console", (message) => {
@@ -87,14 +90,28 @@ export async function tapCanvas(page, x, y) {
   await page.touchscreen.tap(p.x, p.y);
 }
 
-// A finger pressed at `from`, moved in `steps` frames-long steps along `points`, lifted.
-export async function dragCanvas(page, points, stepMs = 16) {
+// Resolves once the page has run `count` more animation frames. The game runs in each
+// (a frame's game time is at least the 60 Hz interval, so 60 frames are at least a
+// second of the game's time however slowly the machine runs them).
+export function animationFrames(page, count) {
+  return page.evaluate((count) => new Promise((resolve) => {
+    const step = () => (--count <= 0 ? resolve() : requestAnimationFrame(step));
+    requestAnimationFrame(step);
+  }), count);
+}
+
+// A finger pressed at the first of `points`, moved to each of the others in turn, one
+// animation frame each (as a script's "pointer move" lines are one a frame), lifted.
+// Each move waits for the frame that takes it in, so a loaded machine never merges
+// moves into one frame.
+export async function dragCanvas(page, points) {
   const first = await canvasPoint(page, ...points[0]);
   await page.touchscreen.touchStart(first.x, first.y);
+  await animationFrames(page, 1);
   for (const [x, y] of points.slice(1)) {
     const p = await canvasPoint(page, x, y);
     await page.touchscreen.touchMove(p.x, p.y);
-    await new Promise((r) => setTimeout(r, stepMs));
+    await animationFrames(page, 1);
   }
   await page.touchscreen.touchEnd();
 }

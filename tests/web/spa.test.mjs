@@ -8,7 +8,8 @@ import { execFileSync } from "node:child_process";
 import fs from "node:fs";
 import os from "node:os";
 import path from "node:path";
-import { buildDirFromArgs, closeAll, dragCanvas, launchBrowser, openPage, sourceDir, startServer } from "./page.mjs";
+import { animationFrames, buildDirFromArgs, closeAll, dragCanvas, launchBrowser, openPage, sourceDir,
+         startServer } from "./page.mjs";
 
 const buildDir = buildDirFromArgs();
 const nativeGame = process.argv[3];
@@ -26,8 +27,10 @@ function dragPath() {
   return points;
 }
 const eyeRows = [430, 570];
-// Both runs start in the spa with seed 1 and wait a second before the drag.
-const settle = 1000;
+// Both runs start in the spa with seed 1 and wait a second of the game's time before
+// the drag and after it: natively "wait 1", in the page 60 animation frames (at least
+// a second of the game's time however slowly the machine runs them).
+const settleFrames = 60;
 
 // The same drag played natively, one pointer event a frame; its screenshot as a PNG.
 function nativeScreenshot(points) {
@@ -36,7 +39,7 @@ function nativeScreenshot(points) {
   const [x0, y0] = points[0];
   const [xn, yn] = points[points.length - 1];
   fs.writeFileSync(path.join(dir, "spa.wds"),
-                   `wait ${settle / 1000}\npointer down ${x0} ${1280 - y0}\n${moves}\npointer up ${xn} ${1280 - yn}\nwait 1\nscreenshot spa\n`);
+                   `wait 1\npointer down ${x0} ${1280 - y0}\n${moves}\npointer up ${xn} ${1280 - yn}\nwait 1\nscreenshot spa\n`);
   execFileSync(nativeGame, ["--headless", "--script", path.join(dir, "spa.wds"), "--seed", "1", "--scene", "SpaSalon",
                             "--assets", path.join(sourceDir, "assets"), "--data-dir", path.join(dir, "data"),
                             "--fresh-data", "--screenshots", dir], { stdio: "ignore" });
@@ -80,11 +83,13 @@ test("the sponge dragged by a finger paints the face as natively", async () => {
     const spa = page.waitForScene("SpaSalon", 90);
     await page.goto(server.url + "?scene=SpaSalon&seed=1");
     await spa;
-    await new Promise((r) => setTimeout(r, settle));
+    await page.waitForFunction(() => performance.getEntriesByName("weddingday-first-frame").length > 0,
+                               { timeout: 60000 });
+    await animationFrames(page, settleFrames);
     const canvas = await page.$("#canvas");
     const before = await canvas.screenshot();
     await dragCanvas(page, points);
-    await new Promise((r) => setTimeout(r, 1000));
+    await animationFrames(page, settleFrames);
     const after = await canvas.screenshot();
     // Both pictures stay in the build folder, to look at when the comparison fails.
     fs.writeFileSync(path.join(buildDir, "spa-page.png"), after);
