@@ -172,9 +172,7 @@ int main(int argc, char** argv) {
     Log::SetEcho(false);  // the checker prints every problem itself
     return SceneChecker::Run(engine.assetDir, std::cout);
   }
-  // In the browser the data folder loads asynchronously and main returns to the page
+  // In the page the data folder loads asynchronously and main returns to the page
   // meanwhile; everywhere else `Launch` has run when Mount returns.
-  static int exitCode = 0;
-  StorageSync::Mount(engine.dataDir, [args, engine, demo] { exitCode = Launch(args, engine, demo); });
-  return exitCode;
+  return StorageSync::Mount(engine.dataDir, [args, engine, demo] { return Launch(args, engine, demo); });
 }

@@ -57,3 +57,18 @@ test("time from the page load to the home screen", async () => {
     await closeAll(browser, server);
   }
 });
+
+test("a game that cannot start says so instead of loading for ever", async () => {
+  const server = await startServer(buildDir);
+  const browser = await launchBrowser();
+  try {
+    const page = await openPage(browser);
+    const refused = page.waitForLine(/^The first scene "NoSuchScene" cannot load/, 90);
+    await page.goto(server.url + "?scene=NoSuchScene");
+    await refused;
+    await page.waitForSelector("#loading.shown.failed", { timeout: 10000 });
+    assert.equal(await page.$eval("#loading .text", (e) => e.textContent), "Sorry, the game could not start.");
+  } finally {
+    await closeAll(browser, server);
+  }
+});

@@ -3,7 +3,7 @@
 namespace wd {
 
 // On disk a commit is durable once AtomicFile has synced it.
-void StorageSync::Mount(const std::string&, std::function<void()> ready) { ready(); }
+int StorageSync::Mount(const std::string&, std::function<int()> ready) { return ready(); }
 
 void StorageSync::Flush() {}
 

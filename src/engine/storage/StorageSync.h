@@ -14,8 +14,11 @@ namespace wd {
 // browser keeps it.
 class StorageSync {
  public:
-  // Makes `folder` the kept folder, loads what it holds, then calls `ready`.
-  static void Mount(const std::string& folder, std::function<void()> ready);
+  // Makes `folder` the kept folder, loads what it holds, then calls `ready`, which
+  // runs the program and answers its exit status. Returns that status when `ready`
+  // has run by then (the desktop, node), else 0; a page whose program then fails
+  // to start is told so (the page's `Module.onStartFailed`).
+  static int Mount(const std::string& folder, std::function<int()> ready);
   // A commit in the folder has been written: make it durable.
   static void Flush();
   // Whether a sync is running or waiting to run.

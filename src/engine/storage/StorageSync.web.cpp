@@ -11,9 +11,31 @@
 namespace wd {
 namespace {
 
-std::function<void()>& WhenMounted() {
-  static std::function<void()> ready;
+std::function<int()>& WhenMounted() {
+  static std::function<int()> ready;
   return ready;
+}
+
+// The folder's load as Mount sees it: answered while Mount still runs (node, or
+// no storage at all), or later, from the page's event loop.
+struct MountState {
+  bool inMount = false;
+  bool loadedInMount = false;
+};
+
+MountState& Mounting() {
+  static MountState state;
+  return state;
+}
+
+// The program ended before its first frame; the page shows that it could not start.
+EM_JS(void, wd_page_start_failed, (), {
+  if (Module.onStartFailed) Module.onStartFailed();
+});
+
+int Launch() {
+  auto ready = std::exchange(WhenMounted(), {});
+  return ready ? ready() : 0;
 }
 
 EM_JS(void, wd_idb_mount, (const char* folderText), {
@@ -70,14 +92,23 @@ EM_JS(int, wd_idb_busy, (), {
 // runtime's own file system.
 extern "C" EMSCRIPTEN_KEEPALIVE void wd_storage_mounted(int loaded) {
   if (loaded == 0) wd::Log::Error("DataFolder: the browser's storage did not load; this visit starts empty");
-  if (auto ready = std::exchange(wd::WhenMounted(), {})) ready();
+  wd::MountState& mounting = wd::Mounting();
+  if (mounting.inMount) {
+    mounting.loadedInMount = true;  // Mount runs the program and answers its status
+    return;
+  }
+  if (wd::Launch() != 0) wd::wd_page_start_failed();
 }
 
 namespace wd {
 
-void StorageSync::Mount(const std::string& folder, std::function<void()> ready) {
+int StorageSync::Mount(const std::string& folder, std::function<int()> ready) {
   WhenMounted() = std::move(ready);
+  MountState& mounting = Mounting();
+  mounting = {true, false};
   wd_idb_mount(folder.c_str());
+  mounting.inMount = false;
+  return mounting.loadedInMount ? Launch() : 0;
 }
 
 void StorageSync::Flush() { wd_idb_flush(); }
