@@ -60,6 +60,7 @@ void SdlFrameStep::Draw() {
   list_.Clear();
   engine_.world().Draw(list_);
   if (!renderer_.Update(list_)) return;
+  renderer_.UploadAhead();
   SDL_RenderPresent(renderer_.sdl());
   ++presents_;
   changed_ = true;

@@ -41,6 +41,7 @@ void SdlHeadlessTarget::Draw(const World& world) {
   list_.Clear();
   world.Draw(list_);
   renderer_->Render(list_);
+  renderer_->UploadAhead();
 }
 
 bool SdlHeadlessTarget::Save(World& world, const std::string& path) {

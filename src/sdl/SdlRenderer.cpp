@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/render/PicturesAhead.h"
 #include "platform/render/Font.h"
 #include "sdl/FadedBlend.h"
 #include "platform/core/Log.h"
@@ -125,6 +126,16 @@ bool SdlRenderer::Update(DrawList& list) {
   std::swap(bounds_, newBounds_);
   shown_.Remember(list);
   return true;
+}
+
+void SdlRenderer::UploadAhead() {
+  long long texels = 0;
+  for (const TexturePtr& picture : PicturesAhead::Listed()) {
+    const bool held = textures_.HasCopy(*picture);
+    if (!held && (texels >= kAheadTexelsPerFrame || !picture->pixelsReady())) continue;
+    if (!held) texels += static_cast<long long>(picture->width()) * picture->height();
+    textures_.Get(picture, {255, 255, 255, 255});
+  }
 }
 
 bool SdlRenderer::TargetKeptFrame(const Letterbox& box) {

@@ -66,6 +66,11 @@ class SdlRenderer {
   void Forget() { shown_.Forget(); }
   // The output pixels the last Update that drew drew again.
   long long updatedPixels() const { return updatedPixels_; }
+  // After drawing the world: makes the copies of the pictures listed for the next scene
+  // (PicturesAhead) whose pixels are ready, up to kAheadTexelsPerFrame texels a frame,
+  // and marks those made as drawn, so that they outlast the scene change.
+  void UploadAhead();
+  static constexpr long long kAheadTexelsPerFrame = 1280 * 720;
   // Frees the copies of pictures that are gone or released their pixels (a scene switch).
   void FreeReleasedCopies() { textures_.FreeReleased(); }
   // The canvas placement for the renderer's current output size.

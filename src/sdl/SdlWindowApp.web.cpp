@@ -189,6 +189,7 @@ void Draw(Page& page, World& world) {
   page.list.Clear();
   world.Draw(page.list);
   page.renderer->Render(page.list);
+  page.renderer->UploadAhead();
   SDL_RenderPresent(page.canvas.renderer);
 }
 

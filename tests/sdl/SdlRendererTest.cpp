@@ -12,6 +12,7 @@
 
 #include "engine/StorageTestSupport.h"
 #include "engine/assets/AssetCache.h"
+#include "engine/render/PicturesAhead.h"
 #include "LogCapture.h"
 #include "platform/assets/Assets.h"
 #include "platform/core/Canvas.h"
@@ -273,6 +274,33 @@ TEST_F(SdlRendererTest, CopiesNotDrawnLatelyAreFreedAndTheirPicturesDecodeAgain)
   Render();
   EXPECT_EQ(LargestDifference(*first, *picture_), 0);
   EXPECT_EQ(heart->heldBytes(), 0u);
+}
+
+// Pictures listed for the next scene get their copies while the current scene is drawn,
+// up to a budget of texels a frame and only once decoded (never decoded here), and keep
+// them while listed however long the change takes: the frame that first draws them
+// sends nothing.
+TEST_F(SdlRendererTest, PicturesListedAheadAreCopiedAFewAFrameBeforeTheyAreDrawn) {
+  AssetCache::Clear();
+  AssetCache::SetRoot(WD_ASSET_DIR);
+  const TexturePtr undecoded = Assets::LoadTexture("art/fx/heart.png");
+  ASSERT_TRUE(undecoded && undecoded->pending());
+  const TexturePtr ready[] = {Filled(1280, 720, kRed), Filled(1280, 720, kGreen), Filled(64, 64, kRed)};
+  PicturesAhead::Set({undecoded, ready[0], ready[1], ready[2]});
+  const auto frame = [this] {
+    Render();
+    renderer().UploadAhead();
+  };
+  frame();
+  EXPECT_EQ(renderer().uploadedTexels(), 1280u * 720u) << "more than a frame's budget was sent";
+  for (int i = 0; i <= SdlTextureCache::kKeepFrames; ++i) frame();
+  const std::uint64_t sent = renderer().uploadedTexels();
+  EXPECT_EQ(sent, 2u * 1280u * 720u + 64u * 64u);
+  EXPECT_TRUE(undecoded->pending()) << "a picture was decoded while the frame waited";
+  PicturesAhead::Clear();
+  for (const TexturePtr& picture : ready) Quad(picture, {360, 640}, {100, 100});
+  Render();
+  EXPECT_EQ(renderer().uploadedTexels(), sent);
 }
 
 TEST_F(SdlRendererTest, FinishedCopiesFollowTheirTextureAndAreFreedWhenUnused) {

@@ -22,6 +22,8 @@ class AssetCache {
   // does, with its decoding queued for the worker threads; nothing is logged (a
   // picture that cannot be read is left for its loader to report).
   static void PrefetchTexture(const std::string& path);
+  // The cached picture at `path`; null when it is not in the cache.
+  static TexturePtr Cached(const std::string& path);
   // Drops the pictures and sprites that only the cache holds, and frees the pixels
   // of every other cached picture (Texture::ReleasePixels) but those at the paths
   // `kept`. Copies made from pictures (painted ones) are not the cache's and stay.

@@ -169,6 +169,12 @@ void AssetCache::PrefetchTexture(const std::string& path) {
   CachedTexture(path, /*queued=*/true, error);
 }
 
+TexturePtr AssetCache::Cached(const std::string& path) {
+  const Cache& c = TheCache();
+  const auto it = c.textures.find(path);
+  return it == c.textures.end() ? nullptr : it->second;
+}
+
 void AssetCache::ReleaseAllBut(const std::vector<std::string>& kept) {
   Cache& c = TheCache();
   // Entries that only the cache holds go whole (a sprite first: it holds its texture).

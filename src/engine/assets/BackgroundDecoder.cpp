@@ -20,6 +20,7 @@ class Job : public PendingPixels, public WorkerPool::Job, public std::enable_sha
   }
 
   void Hurry() override { WorkerPool::Shared().MoveToFront(shared_from_this()); }
+  bool Ready() const override { return finished(); }
   std::shared_ptr<PendingPixels> Again() const override { return std::make_shared<Job>(path_); }
 
  private:

@@ -12,6 +12,7 @@
 #include "engine/core/FrameServices.h"
 #include "engine/core/SystemMemory.h"
 #include "engine/render/PictureDrawer.h"
+#include "engine/render/PicturesAhead.h"
 #include "engine/net/ParentalGate.h"
 #include "engine/storage/PrefStore.h"
 #include "engine/storage/StorageSync.h"
@@ -142,10 +143,15 @@ void Engine::PrepareScene(const std::string& name) {
     AssetCache::PrefetchTexture(picture);
     preparedPictures_.push_back(std::move(picture));
   }
+  std::vector<TexturePtr> ahead;
+  for (const std::string& picture : preparedPictures_)
+    if (TexturePtr texture = AssetCache::Cached(picture)) ahead.push_back(std::move(texture));
+  PicturesAhead::Set(ahead);
 }
 
 void Engine::ReleaseForScene(const std::string& name) {
   if (name != preparedScene_) PrepareScene(name);
+  PicturesAhead::Clear();
   AssetCache::ReleaseAllBut(preparedPictures_);
   if (PictureDrawer* drawer = PictureDrawer::Get()) drawer->FreeReleasedCopies();
   SystemMemory::ReturnFreed();

@@ -23,6 +23,8 @@ class PendingPixels {
   virtual TexturePtr Take() = 0;
   // The pixels are wanted soon: make them before other pending pictures.
   virtual void Hurry() = 0;
+  // The picture is made: Take() returns at once.
+  virtual bool Ready() const { return false; }
   // Pending pixels of the same picture made afresh (a file read again), for a texture
   // that frees its pixels while unused; null when the source cannot make them twice.
   virtual std::shared_ptr<PendingPixels> Again() const { return nullptr; }
@@ -70,6 +72,8 @@ class Texture {
   void SetPixels(std::span<const Rgba8> pixels);  // size must match, else logged and ignored
   // Whether the pixels are still to come (see PendingPixels); RequestPixels hurries them.
   bool pending() const { return pending_ != nullptr; }
+  // The pixels can be had without waiting for (or doing) a decode.
+  bool pixelsReady() const { return !pending_ || pending_->Ready(); }
   void RequestPixels() const;
   // Frees the pixels of a picture that its source can make again (a bundled file) and
   // that was never written, also pixels still pending (made ahead but not taken);
