@@ -73,8 +73,7 @@ Vec2 TextOffset(const DrawCommand& c, float rectW, float rectH, int w, int h) {
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Surface* memory)
     : renderer_(renderer), memory_(memory), textures_(renderer), texts_(renderer) {
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-  SDL_RendererInfo info{};
-  keepsOutput_ = memory_ || (SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE));
+  keepsOutput_ = memory_ || textures_.software();
 }
 
 Letterbox SdlRenderer::letterbox() const {

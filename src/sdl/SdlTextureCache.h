@@ -53,6 +53,8 @@ class SdlTextureCache {
   const Rgba8* Pixels(const TexturePtr& texture, int& stride);
   // Whether a copy of the texture's current pixels is held (it is then not decoded ahead).
   bool HasCopy(const Texture& texture) const;
+  // The renderer is SDL's software one: copies can be read and scaled copies are kept.
+  bool software() const { return software_; }
   // A 1 x 1 white texture for solid quads that SDL cannot fill directly (rotated ones).
   SDL_Texture* White(Rgba8 mod);
   // The quad Finished would be asked for is shown as in the frame before, though
