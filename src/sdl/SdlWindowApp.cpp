@@ -98,6 +98,7 @@ int SdlWindowApp::Play(std::unique_ptr<ScriptRunner> runner) {
       list.Clear();
       world.Draw(list);
       renderer.Render(list);
+      renderer.UploadAhead();
       SDL_RenderPresent(renderer.sdl());
     };
     FramePacer pacer;
