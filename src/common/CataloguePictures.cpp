@@ -7,14 +7,11 @@
 namespace wd {
 namespace {
 
-// Every picture named in `value` (the parser bounds its nesting).
+// Every picture named in `value`.
 void AddPictures(const Json& value, std::vector<std::string>& pictures) {
-  if (value.is_string()) {
-    const std::string& text = value.get_ref<const std::string&>();
+  ForEachString(value, [&pictures](const std::string& text) {
     if (text.ends_with(".png")) pictures.push_back(text);
-  } else if (value.is_structured()) {
-    for (const Json& item : value) AddPictures(item, pictures);
-  }
+  });
 }
 
 void AddItem(const Json& catalogue, std::string_view listName, int position, std::vector<std::string>& pictures) {

@@ -15,17 +15,6 @@ bool EndsWith(std::string_view text, std::string_view end) {
   return text.size() > end.size() && text.substr(text.size() - end.size()) == end;
 }
 
-// Every string in `value`, in document order (the nesting is bounded by the parser).
-template <class F>
-void ForEachString(const Json& value, F&& f) {
-  if (value.is_string()) {
-    f(value.get_ref<const std::string&>());
-    return;
-  }
-  if (value.is_structured())
-    for (const Json& item : value) ForEachString(item, f);
-}
-
 }  // namespace
 
 std::vector<std::string> AssetPrefetch::FromFile(const std::string& path) {
