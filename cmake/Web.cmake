@@ -14,8 +14,8 @@ include_directories(BEFORE ${CMAKE_SOURCE_DIR}/web/compat)
 # clang 14 finds the coroutine traits there and warns that LLVM 15 will not.
 # Coroutines that resume another one from await_suspend (symmetric transfer) need
 # WebAssembly's tail calls.
-add_compile_options(-fexceptions -mtail-call -Wno-deprecated-experimental-coroutine)
-add_link_options(-fexceptions -mtail-call)
+add_compile_options(-fwasm-exceptions -mtail-call -Wno-deprecated-experimental-coroutine)
+add_link_options(-fwasm-exceptions -mtail-call)
 
 function(wd_web_archives target)
   add_library(${target} INTERFACE)
