@@ -9,21 +9,14 @@
 // scene printed), which other programs do not stretch. Each frame over the budget by
 // wall time is printed with its CPU time: a frame far longer than its CPU time waited
 // (on a worker's decode, a file), which no load on the machine explains alone.
-#include <SDL.h>
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <map>
 #include <string>
 
 #include "SceneBenchSupport.h"
-#include "engine/core/World.h"
-#include "engine/render/PictureDrawer.h"
-#include "engine/script/ScriptRunner.h"
-#include "sdl/SdlHeadlessTarget.h"
-#include "sdl/SdlRenderer.h"
 
 namespace wd {
 namespace {
@@ -46,16 +39,9 @@ void BM_DemoEveryFrameDrawn(benchmark::State& state) {
   long frames = 0, over = 0, overCpu = 0;
   double longest = 0;
   for (auto _ : state) {
-    bench::FreshDataFolder data;
-    SdlHeadlessTarget target;
-    const PictureDrawer::Scope pictures(target);
-    ScriptOptions options;
-    options.engine = bench::OptionsFor("", data);
-    options.engine.jobsAwaited = false;
-    options.screenshotDir = data.path();
-    ScriptRunner runner(options);
-    if (!runner.BeginFile(std::string(WD_ASSET_DIR) + "/scripts/demo.wds")) {
-      state.SkipWithError(runner.message().c_str());
+    bench::DrawnScript script;
+    if (!script.BeginFile(std::string(WD_ASSET_DIR) + "/scripts/demo.wds")) {
+      state.SkipWithError(script.runner().message().c_str());
       return;
     }
     SlowRun run;
@@ -63,18 +49,8 @@ void BM_DemoEveryFrameDrawn(benchmark::State& state) {
     std::map<std::string, std::pair<double, double>> longestOfScene;
     frames = over = overCpu = 0;
     longest = 0;
-    std::string scene;
-    const auto draw = [&](World& world) {
-      scene = world.sceneName();
-      target.Draw(world);
-      SDL_RenderFlush(target.renderer()->sdl());
-    };
-    for (bool more = true; more; ++frames) {
-      const auto start = std::chrono::steady_clock::now();
-      const double cpuStart = bench::ThreadCpuMs();
-      more = runner.StepFrame(draw);
-      const double cpuMs = bench::ThreadCpuMs() - cpuStart;
-      const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    for (; const auto frame = script.Step(); ++frames) {
+      const auto& [ms, cpuMs, scene] = *frame;
       longest = std::max(longest, ms);
       auto& [sceneLongest, sceneLongestCpu] = longestOfScene[scene];
       sceneLongest = std::max(sceneLongest, ms);
