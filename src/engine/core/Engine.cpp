@@ -83,7 +83,8 @@ Engine::Engine(EngineOptions options) : options_(std::move(options)) {
   AdSimulation::Get().StartRun();
   FrameServices::Add([](double now) { AdSimulation::Get().Tick(now); });
   FrameServices::Add([](double) { ParentalGate::TakeBackKey(); });
-  FrameServices::Add([](double) { BackgroundJob::JoinFinished(App::headless()); });
+  FrameServices::Add(
+      [wait = options_.jobsAwaited](double) { BackgroundJob::JoinFinished(wait && App::headless()); });
   if (StorageSync::CommitsEveryChange())
     FrameServices::Add([this](double) {
       if (prefs_->changed()) prefs_->Commit();

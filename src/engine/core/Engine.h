@@ -18,6 +18,10 @@ struct EngineOptions {
   std::uint64_t seed = 1;
   std::string firstScene;       // empty: the build settings' first scene
   bool keepData = true;         // false: the data folder cannot be used; play on defaults, keep nothing
+  // A headless run waits for a background job at the next frame, so that it repeats
+  // exactly; false joins a job once it has finished, as the window does (for
+  // measuring frame times as a player meets them).
+  bool jobsAwaited = true;
 };
 
 // One run of the app: settings, storage, the world and the first scene. The front
