@@ -1,6 +1,7 @@
 #include "engine/core/Engine.h"
 
 #include <filesystem>
+#include <utility>
 
 #include "engine/ads/AdSimulation.h"
 #include "engine/core/AppState.h"
@@ -155,7 +156,9 @@ void Engine::ReleaseForScene(const std::string& name) {
   PicturesAhead::Clear();
   AssetCache::ReleaseAllBut(preparedPictures_);
   if (PictureDrawer* drawer = PictureDrawer::Get()) drawer->FreeReleasedCopies();
-  SystemMemory::ReturnFreed();
+  // The run's first scene replaced none and freed nothing to give back; walking the
+  // heaps would only delay the first frame.
+  if (std::exchange(sceneShown_, true)) SystemMemory::ReturnFreed();
 }
 
 }  // namespace wd

@@ -59,6 +59,8 @@ class Engine {
   // The scene prepared last and the pictures its files name.
   std::string preparedScene_;
   std::vector<std::string> preparedPictures_;
+  // A scene of this run has been switched to.
+  bool sceneShown_ = false;
 };
 
 // Registers the engine's own component types (idempotent).
