@@ -1,5 +1,7 @@
 #include "menus/AlbumPopUp.h"
 
+#include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -9,17 +11,27 @@
 #include "platform/core/Node.h"
 #include "platform/net/PictureShare.h"
 #include "platform/scene/TypeInfo.h"
+#include "platform/storage/DataFolder.h"
 #include "platform/ui/Button.h"
 #include "shell/Album.h"
 
 namespace wd {
 namespace {
 
-// Reads and decodes the picture shown large, off the main thread: a whole canvas of
-// pixels takes longer than a frame.
-BackgroundJob& PictureReading() {
+// The album's file work: listing and checking the files, reading thumbnails and the
+// picture shown large, deleting. A whole album of pictures takes longer than a frame.
+BackgroundJob& FileWork() {
   static BackgroundJob job;
   return job;
+}
+
+// Runs `work` in the background (after the file work before it) and hands its
+// result to `done` on the main thread.
+template <class Result>
+void InBackground(std::function<Result()> work, std::function<void(Result)> done) {
+  auto result = std::make_shared<Result>();
+  FileWork().Start([result, work = std::move(work)] { *result = work(); },
+                   [result, done = std::move(done)] { done(std::move(*result)); });
 }
 
 }  // namespace
@@ -35,21 +47,45 @@ void AlbumPopUp::Bind(ClassBinder<AlbumPopUp>& b) {
 
 void AlbumPopUp::Start() {
   dialog_.Find();
-  if (Node* button = openButton.get()) button->SetActive(Album::HasPictures());
+  const Ref<AlbumPopUp> self = this;
+  InBackground<std::vector<int>>([] { return Album::Pictures(); },
+                                 [self](std::vector<int> numbers) {
+                                   if (self) self->Listed(std::move(numbers));
+                                 });
+}
+
+void AlbumPopUp::Listed(std::vector<int> numbers) {
+  numbers_ = std::move(numbers);
+  if (Node* button = openButton.get()) button->SetActive(!numbers_.empty());
 }
 
 void AlbumPopUp::Open() {
-  if (!Fill()) {
-    Refresh();
-    return;
-  }
+  FinishFileWork();
+  if (numbers_.empty()) return;
   if (Node* large = view.get()) large->SetActive(false);
   shown_ = 0;
   if (SceneMenuManager* menus = SceneMenuManager::OnCanvas()) menus->ShowPopUpMenu(popUp.get());
+  const Ref<AlbumPopUp> self = this;
+  InBackground<std::vector<Entry>>(
+      [numbers = numbers_] {
+        std::vector<Entry> read;
+        for (int number : numbers)
+          if (TexturePtr thumb = Album::ReadThumb(number)) read.push_back({number, std::move(thumb)});
+        return read;
+      },
+      [self](std::vector<Entry> entries) {
+        if (self) self->ThumbsRead(std::move(entries));
+      });
 }
 
-bool AlbumPopUp::Fill() {
-  FinishReading();
+void AlbumPopUp::ThumbsRead(std::vector<Entry> entries) {
+  entries_ = std::move(entries);
+  numbers_.clear();
+  for (const Entry& entry : entries_) numbers_.push_back(entry.number);
+  if (!LayOut()) HideAlbum();
+}
+
+bool AlbumPopUp::LayOut() {
   Node* grid = content.get();
   Node* rowTemplate = row.get();
   Node* entryTemplate = entry.get();
@@ -58,14 +94,15 @@ bool AlbumPopUp::Fill() {
     return false;
   }
   while (grid->childCount() > 0) grid->child(0)->Destroy();
+  const int perRow = std::max(columns, 1);
   Node* line = nullptr;
   int placed = 0;
-  for (int number : Album::Pictures()) {
-    TexturePtr thumb = Album::ReadThumb(number);
-    if (!thumb) continue;
-    if (placed % std::max(columns, 1) == 0) {
+  for (const Entry& shownEntry : entries_) {
+    const int number = shownEntry.number;
+    const TexturePtr& thumb = shownEntry.thumb;
+    if (placed % perRow == 0) {
       line = Node::Instantiate(*rowTemplate, grid);
-      line->SetName("Row" + std::to_string(placed / std::max(columns, 1)));
+      line->SetName("Row" + std::to_string(placed / perRow));
       line->SetActive(true);
     }
     Node* item = Node::Instantiate(*entryTemplate, line);
@@ -74,7 +111,7 @@ bool AlbumPopUp::Fill() {
     if (auto* button = item->GetComponent<Button>())
       button->onClick.AddListener([this, number, thumb] { Show(number, thumb); });
     if (Node* image = item->FindOrNull("Thumb"))
-      if (auto* raw = image->GetComponent<RawImage>()) raw->SetTexture(std::move(thumb));
+      if (auto* raw = image->GetComponent<RawImage>()) raw->SetTexture(thumb);
     ++placed;
   }
   return placed > 0;
@@ -84,25 +121,23 @@ void AlbumPopUp::Show(int number, TexturePtr thumb) {
   shown_ = number;
   if (RawImage* image = picture.get()) image->SetTexture(std::move(thumb));
   if (Node* node = view.get()) node->SetActive(true);
-  auto read = std::make_shared<TexturePtr>();
   const Ref<AlbumPopUp> self = this;
-  PictureReading().Start([read, number] { *read = Album::ReadPicture(number); },
-                         [self, read, number] {
-                           if (self) self->ShowRead(number, std::move(*read));
-                         });
+  InBackground<TexturePtr>([number] { return Album::ReadPicture(number); },
+                           [self, number](TexturePtr large) {
+                             if (self) self->ShowRead(number, std::move(large));
+                           });
 }
 
 void AlbumPopUp::ShowRead(int number, TexturePtr large) {
   if (shown_ != number) return;  // closed, or another picture opened meanwhile
   if (!large) {
-    CloseView();
-    Refresh();
+    Forget(number);  // the reading cleaned its files away
     return;
   }
   if (RawImage* image = picture.get()) image->SetTexture(std::move(large));
 }
 
-void AlbumPopUp::FinishReading() { PictureReading().Join(); }
+void AlbumPopUp::FinishFileWork() { FileWork().Join(); }
 
 void AlbumPopUp::CloseView() {
   if (Node* node = view.get()) node->SetActive(false);
@@ -124,14 +159,27 @@ void AlbumPopUp::DeleteShown() {
 }
 
 void AlbumPopUp::Delete(int number) {
-  FinishReading();
-  if (Album::Remove(number)) Log::Info("Album: " + Album::PictureName(number) + " deleted");
-  CloseView();
-  Refresh();
+  const Ref<AlbumPopUp> self = this;
+  InBackground<bool>(
+      [number] {
+        if (Album::Remove(number)) Log::Info("Album: " + Album::PictureName(number) + " deleted");
+        return !DataFolder::Exists(Album::PictureName(number));
+      },
+      [self, number](bool gone) {
+        if (!self) return;
+        self->CloseView();
+        if (gone) self->Forget(number);
+      });
 }
 
-void AlbumPopUp::Refresh() {
-  if (Fill()) return;
+void AlbumPopUp::Forget(int number) {
+  std::erase(numbers_, number);
+  std::erase_if(entries_, [number](const Entry& entry) { return entry.number == number; });
+  if (shown_ == number) CloseView();
+  if (!LayOut()) HideAlbum();
+}
+
+void AlbumPopUp::HideAlbum() {
   CloseView();
   if (Node* button = openButton.get()) button->SetActive(false);
   if (Node* album = popUp.get(); album && album->activeSelf())
@@ -139,11 +187,11 @@ void AlbumPopUp::Refresh() {
 }
 
 void AlbumPopUp::ShareShown() {
-  FinishReading();
+  FinishFileWork();
   if (!shown_) return;
   auto bytes = Album::PictureFile(shown_);
   if (!bytes) {
-    Refresh();
+    Forget(shown_);
     return;
   }
   const std::string fileName = "Wedding Day " + Album::NumberText(shown_) + ".png";

@@ -1,5 +1,6 @@
 #pragma once
 #include <string_view>
+#include <vector>
 
 #include "menus/PopUpDialog.h"
 #include "platform/core/Component.h"
@@ -13,16 +14,20 @@ class ClassBinder;
 class Node;
 
 // The wedding album of the home screen, on "Canvas" of "HomeScene" (Album holds
-// the files). `openButton` is shown only while the album holds a picture and opens
-// `popUp`, whose grid `content` gets the thumbnails newest first, `columns` to a row
-// (rows copied from the template `row`, entries from `entry`, a button with a raw
-// image "Thumb"). Tapping one shows the picture large in `view` (`picture`): its
-// thumbnail scaled up at once, the picture itself once a background job has read
-// it (the next frame, or a few later in a window). The view has three buttons: CloseView goes back to the grid, DeleteShown asks the shared
-// dialog "Delete this picture?" and deletes it on Yes, ShareShown shares it
-// through the parental gate (PictureShare) and says where it went in the message
-// pop-up. A picture that turns out broken when it is opened is cleaned away and
-// its entry goes; when the last picture goes, the pop-up closes and the button hides.
+// the files). Every reading, check and deletion of the album's files runs in one
+// background job, one at a time, so that no frame waits for the files: the album
+// is listed as the scene starts, and `openButton` is shown once it holds a picture.
+// It opens `popUp`, whose grid `content` gets the thumbnails newest first, `columns`
+// to a row (rows copied from the template `row`, entries from `entry`, a button
+// with a raw image "Thumb"), once they are read, a frame or a few after the pop-up
+// opens. Tapping one shows the picture large in `view` (`picture`): its thumbnail
+// scaled up at once, the picture itself once it is read (the next frame, or a few
+// later in a window). The view has three buttons: CloseView goes back to the grid,
+// DeleteShown asks the shared dialog "Delete this picture?" and deletes it on Yes,
+// ShareShown shares it through the parental gate (PictureShare) and says where it
+// went in the message pop-up. A picture that turns out broken when it is opened is
+// cleaned away and its entry goes; when the last picture goes, the pop-up closes
+// and the button hides.
 class AlbumPopUp : public Component {
  public:
   static constexpr std::string_view kDeleteTitle = "Delete?";
@@ -55,20 +60,34 @@ class AlbumPopUp : public Component {
   void Start() override;
 
  private:
-  // Fills the grid; false when the album holds no picture that can be shown.
-  bool Fill();
+  struct Entry {
+    int number = 0;
+    TexturePtr thumb;
+  };
+
+  // The album listed in the background; the button shows when it holds a picture.
+  void Listed(std::vector<int> numbers);
+  // The thumbnails of the listed pictures read in the background, in order.
+  void ThumbsRead(std::vector<Entry> entries);
+  // Lays the entries out in the grid; false when there is none (or no grid).
+  bool LayOut();
   void Show(int number, TexturePtr thumb);
   // The picture `number` read in the background; null when it turned out broken.
   void ShowRead(int number, TexturePtr large);
-  // Waits for a picture being read, so that the album's files are used by one
-  // thread at a time.
-  void FinishReading();
+  // Waits for the album's file work, so that the files are used by one thread at a time.
+  void FinishFileWork();
   void Delete(int number);
-  // After a picture went: the grid again, or, with none left, nothing at all.
-  void Refresh();
+  // A picture that went (deleted, or found broken): its entry goes, and the grid is
+  // laid out again, or hidden with none left.
+  void Forget(int number);
+  // No entry to show: the album closes and its button hides.
+  void HideAlbum();
 
   PopUpDialog dialog_;
   int shown_ = 0;
+  // The pictures that can be shown, newest first, as listed; and the grid's entries.
+  std::vector<int> numbers_;
+  std::vector<Entry> entries_;
 };
 
 }  // namespace wd

@@ -8,7 +8,7 @@ template <class C>
 class ClassBinder;
 
 // The first scene's progress bar: fills `progressBar` by 0.01 every 0.03 s, then
-// loads "Splash" (about 3 s).
+// loads "Splash" (about 3 s), prepared (Scene::Prepare) after the first step.
 class IntroLoading : public Component {
  public:
   Ref<Image> progressBar;

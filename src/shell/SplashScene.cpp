@@ -4,6 +4,7 @@
 #include <climits>
 #include <cstdint>
 #include <memory>
+#include <utility>
 
 #include "ads/AdsManager.h"
 #include "platform/anim/Animator.h"
@@ -35,10 +36,14 @@ void SplashScene::CountStart() {
 }
 
 Sequence SplashScene::FillThenLeave() {
+  bool nextPrepared = false;
   while (static_cast<double>(myProgress) < 0.99) {
     myProgress += 0.05f;
     if (Image* bar = progressBar.get()) bar->SetFillAmount(myProgress);
     co_await WaitSeconds(0.25);
+    // After the first step, once the splash's own first frame is out: the home
+    // screen's pictures decode while the bar fills, so its first frame waits for none.
+    if (!std::exchange(nextPrepared, true)) Scene::Prepare(sceneToLoad);
   }
   PlayHomeArrivalOnNextLoad();
   if (AdsManager::instance) AdsManager::instance->ShowAppOpenAd();

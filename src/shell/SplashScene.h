@@ -11,7 +11,8 @@ class ClassBinder;
 
 // The splash: counts the app's starts in "appStartedNumber", fills `progressBar` by
 // 0.05 every 0.25 s (5 s from empty), asks the ad manager for the app-open ad and
-// loads "HomeScene", where it plays the home screen's arrival animation once.
+// loads "HomeScene" (prepared, Scene::Prepare, after the first step), where it plays
+// the home screen's arrival animation once.
 class SplashScene : public Component {
  public:
   Ref<Image> progressBar;

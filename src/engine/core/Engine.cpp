@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <unordered_set>
+#include <utility>
 
 #include "engine/ads/AdSimulation.h"
 #include "engine/core/AppState.h"
@@ -84,7 +85,8 @@ Engine::Engine(EngineOptions options) : options_(std::move(options)) {
   AdSimulation::Get().StartRun();
   FrameServices::Add([](double now) { AdSimulation::Get().Tick(now); });
   FrameServices::Add([](double) { ParentalGate::TakeBackKey(); });
-  FrameServices::Add([](double) { BackgroundJob::JoinFinished(App::headless()); });
+  FrameServices::Add(
+      [wait = options_.jobsAwaited](double) { BackgroundJob::JoinFinished(wait && App::headless()); });
   if (StorageSync::CommitsEveryChange())
     FrameServices::Add([this](double) {
       if (prefs_->changed()) prefs_->Commit();
@@ -159,7 +161,9 @@ void Engine::ReleaseForScene(const std::string& name) {
   PicturesAhead::Clear();
   AssetCache::ReleaseAllBut(preparedPictures_);
   if (PictureDrawer* drawer = PictureDrawer::Get()) drawer->FreeReleasedCopies();
-  SystemMemory::ReturnFreed();
+  // The run's first scene replaced none and freed nothing to give back; walking the
+  // heaps would only delay the first frame.
+  if (std::exchange(sceneShown_, true)) SystemMemory::ReturnFreed();
 }
 
 void Engine::ReleaseUnworn(const std::vector<TexturePtr>& built, const std::vector<TexturePtr>& worn) {

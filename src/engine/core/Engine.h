@@ -18,6 +18,10 @@ struct EngineOptions {
   std::uint64_t seed = 1;
   std::string firstScene;       // empty: the build settings' first scene
   bool keepData = true;         // false: the data folder cannot be used; play on defaults, keep nothing
+  // A headless run waits for a background job at the next frame, so that it repeats
+  // exactly; false joins a job once it has finished, as the window does (for
+  // measuring frame times as a player meets them).
+  bool jobsAwaited = true;
 };
 
 // One run of the app: settings, storage, the world and the first scene. The front
@@ -61,6 +65,8 @@ class Engine {
   std::vector<std::string> preparedPictures_;
   // Those of them the game named for the scene's figures (Scene::AddPictures).
   std::vector<std::string> figurePictures_;
+  // A scene of this run has been switched to.
+  bool sceneShown_ = false;
 };
 
 // Registers the engine's own component types (idempotent).
