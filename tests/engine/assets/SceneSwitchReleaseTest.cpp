@@ -86,6 +86,8 @@ TEST_F(SceneSwitchReleaseTest, ThePicturesOnlyTheOldSceneUsedAreFreedAndPaintedC
 // the pixels decoded ahead. What it wears, and what an Image still shows, keep theirs.
 TEST_F(SceneSwitchReleaseTest, PicturesTheFigureDoesNotWearOnceStartedGiveTheirPixelsBack) {
   Scene::AddPictures("A", "figure", [] { return std::vector<std::string>{"art/b.png", "art/c.png"}; });
+  const int workers = BackgroundDecoder::WorkerCount();
+  BackgroundDecoder::SetWorkerCount(0);  // every decoding ahead done here, by FinishQueued
   Engine engine(EngineOptions{assets_.Path().string(), data_.Path().string(), true, 1, "A"});
   ASSERT_TRUE(engine.Start());
   BackgroundDecoder::FinishQueued();
@@ -106,6 +108,7 @@ TEST_F(SceneSwitchReleaseTest, PicturesTheFigureDoesNotWearOnceStartedGiveTheirP
   EXPECT_TRUE(shared->pixelsReady());
   EXPECT_TRUE(SamePixels(*placeholder, 1)) << "a freed picture decodes again as it was";
   Scene::AddPictures("A", "figure", [] { return std::vector<std::string>{}; });
+  BackgroundDecoder::SetWorkerCount(workers);
 }
 
 // A picture written since it was loaded is the only copy of what was painted: it keeps its pixels.
