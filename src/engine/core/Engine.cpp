@@ -1,6 +1,7 @@
 #include "engine/core/Engine.h"
 
 #include <filesystem>
+#include <unordered_set>
 #include <utility>
 
 #include "engine/ads/AdSimulation.h"
@@ -95,6 +96,9 @@ Engine::Engine(EngineOptions options) : options_(std::move(options)) {
   world_->SetSceneSource(&Engine::BuildScene);
   world_->SetScenePreparer([this](const std::string& name) { PrepareScene(name); });
   world_->SetSceneReleaser([this](const std::string& name) { ReleaseForScene(name); });
+  world_->SetSceneStarted([this](const std::vector<TexturePtr>& built, const std::vector<TexturePtr>& worn) {
+    ReleaseUnworn(built, worn);
+  });
 }
 
 Engine::~Engine() {
@@ -141,9 +145,10 @@ void Engine::PrepareScene(const std::string& name) {
   const std::string path = ScenePath(name, nullptr);
   preparedScene_ = name;
   preparedPictures_ = path.empty() ? std::vector<std::string>{} : AssetPrefetch::FromFile(path);
-  for (std::string& picture : Scene::NamedPictures(name)) {
+  figurePictures_ = Scene::NamedPictures(name);
+  for (const std::string& picture : figurePictures_) {
     AssetCache::PrefetchTexture(picture);
-    preparedPictures_.push_back(std::move(picture));
+    preparedPictures_.push_back(picture);
   }
   std::vector<TexturePtr> ahead;
   for (const std::string& picture : preparedPictures_)
@@ -159,6 +164,17 @@ void Engine::ReleaseForScene(const std::string& name) {
   // The run's first scene replaced none and freed nothing to give back; walking the
   // heaps would only delay the first frame.
   if (std::exchange(sceneShown_, true)) SystemMemory::ReturnFreed();
+}
+
+void Engine::ReleaseUnworn(const std::vector<TexturePtr>& built, const std::vector<TexturePtr>& worn) {
+  std::vector<TexturePtr> named = built;
+  if (preparedScene_ == world_->sceneName())
+    for (const std::string& picture : figurePictures_)
+      if (TexturePtr texture = AssetCache::Cached(picture)) named.push_back(std::move(texture));
+  std::unordered_set<const Texture*> wearing;
+  for (const TexturePtr& texture : worn) wearing.insert(texture.get());
+  for (const TexturePtr& texture : named)
+    if (!wearing.contains(texture.get())) texture->ReleasePixels();
 }
 
 }  // namespace wd

@@ -50,6 +50,10 @@ class Engine {
   // Frees the pictures the scene does not name (the world's scene releaser, see
   // AssetCache::ReleaseAllBut); a scene not prepared is prepared now.
   void ReleaseForScene(const std::string& name);
+  // Frees the pixels of the pictures the scene named for its figures (its Images as
+  // built, the game's Scene::AddPictures) that no Image wears once it has started:
+  // decoded ahead for nothing, they decode again if they are shown later.
+  void ReleaseUnworn(const std::vector<TexturePtr>& built, const std::vector<TexturePtr>& worn);
 
  private:
   EngineOptions options_;
@@ -59,6 +63,8 @@ class Engine {
   // The scene prepared last and the pictures its files name.
   std::string preparedScene_;
   std::vector<std::string> preparedPictures_;
+  // Those of them the game named for the scene's figures (Scene::AddPictures).
+  std::vector<std::string> figurePictures_;
   // A scene of this run has been switched to.
   bool sceneShown_ = false;
 };

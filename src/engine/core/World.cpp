@@ -11,6 +11,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Log.h"
 #include "platform/core/Node.h"
+#include "platform/render/Image.h"
 
 namespace wd {
 namespace {
@@ -20,6 +21,12 @@ void CollectComponents(const Node& node, std::vector<Component*>& out, bool acti
   if (activeOnly && !node.activeSelf()) return;
   for (const auto& c : node.components()) out.push_back(c.get());
   for (const auto& child : node.children()) CollectComponents(*child, out, activeOnly);
+}
+// The pictures on the Images of the subtree, active or not.
+void CollectImagePictures(const Node& node, std::vector<TexturePtr>& out) {
+  if (const Image* image = node.GetComponent<Image>(); image && image->sprite && image->sprite->texture)
+    out.push_back(image->sprite->texture);
+  for (const auto& child : node.children()) CollectImagePictures(*child, out);
 }
 }  // namespace
 
@@ -66,6 +73,7 @@ void World::Frame(double deltaSeconds) {
   FrameServices::Deliver(time_);
   for (auto& load : backgroundLoads_) load->Advance();
   RunStarts();
+  if (sceneStarting_) TellSceneStarted();
   pointer_->Dispatch(*this);
   RunFixedSteps(deltaSeconds);
   RunUpdates();
@@ -308,6 +316,7 @@ void World::ReplaceScene(std::vector<std::unique_ptr<Node>> newRoots, const std:
   pointer_->Reset();
   contacts_->Reset();
   sceneName_ = name;
+  builtPictures_.clear();  // a scene switched away before it started
   if (sceneReleaser_) sceneReleaser_(name);
   std::vector<Node*> added;
   for (auto& root : newRoots) {
@@ -316,6 +325,8 @@ void World::ReplaceScene(std::vector<std::unique_ptr<Node>> newRoots, const std:
     root->worldRoot_ = true;
     roots_.push_back(std::move(root));
   }
+  for (Node* root : added) CollectImagePictures(*root, builtPictures_);
+  sceneStarting_ = static_cast<bool>(sceneStarted_);
   // Every component of the new scene gets Awake before any scene-loaded listener runs.
   for (Node* root : added)
     if (!root->destroyed() && root->activeInHierarchy()) AwakeSubtree(*root);
@@ -323,6 +334,15 @@ void World::ReplaceScene(std::vector<std::unique_ptr<Node>> newRoots, const std:
   Log::Info("Scene loaded: " + name);
   const auto listeners = loadedListeners_;
   for (const auto& [id, listener] : listeners) listener(name);
+}
+
+void World::TellSceneStarted() {
+  sceneStarting_ = false;
+  std::vector<TexturePtr> worn;
+  for (const auto& root : roots_) CollectImagePictures(*root, worn);
+  std::vector<TexturePtr> built;
+  built.swap(builtPictures_);
+  sceneStarted_(built, worn);
 }
 
 std::uint64_t World::AddLoadedListener(Scene::LoadedListener listener) {

@@ -8,6 +8,7 @@
 #include "engine/core/FrameWake.h"
 #include "engine/core/SequenceScheduler.h"
 #include "platform/core/Scene.h"
+#include "platform/render/Texture.h"
 
 namespace wd {
 
@@ -59,6 +60,11 @@ class World {
   // scene's name once the old scene is gone, before the new one wakes.
   using SceneReleaser = std::function<void(const std::string& name)>;
   void SetSceneReleaser(SceneReleaser releaser) { sceneReleaser_ = std::move(releaser); }
+  // Told, once the new scene's components have had Start (at its first frame), which
+  // pictures its Images wore as built and which they wear now: a figure dressed at
+  // the start no longer shows the pictures its files put on it.
+  using SceneStarted = std::function<void(const std::vector<TexturePtr>& built, const std::vector<TexturePtr>& worn)>;
+  void SetSceneStarted(SceneStarted started) { sceneStarted_ = std::move(started); }
   void PrepareScene(const std::string& name);
   bool RequestLoad(const std::string& name, std::string* error);
   SceneLoadPtr RequestBackgroundLoad(const std::string& name, std::string* error);
@@ -119,6 +125,7 @@ class World {
   void ApplyPendingLoad();
   void AddWakes();
   void ReplaceScene(std::vector<std::unique_ptr<Node>> newRoots, const std::string& name);
+  void TellSceneStarted();
   void AwakeSubtree(Node& node);
   void DisableSubtree(Node& node);
   void DestroyNodeNow(std::unique_ptr<Node> node);
@@ -137,6 +144,11 @@ class World {
   SceneSource sceneSource_;
   ScenePreparer scenePreparer_;
   SceneReleaser sceneReleaser_;
+  SceneStarted sceneStarted_;
+  // The pictures the new scene's Images wore as built, until its first Start; empty
+  // once told (SceneStarted).
+  std::vector<TexturePtr> builtPictures_;
+  bool sceneStarting_ = false;
   std::string sceneName_;
   std::string pendingLoad_;
   std::vector<std::unique_ptr<Node>> pendingRoots_;

@@ -14,6 +14,9 @@
 #include "engine/core/Engine.h"
 #include "platform/assets/Assets.h"
 #include "platform/assets/Png.h"
+#include "platform/core/Node.h"
+#include "platform/core/Scene.h"
+#include "platform/render/Image.h"
 
 namespace wd {
 namespace {
@@ -76,6 +79,36 @@ TEST_F(SceneSwitchReleaseTest, ThePicturesOnlyTheOldSceneUsedAreFreedAndPaintedC
   EXPECT_EQ(painted->GetPixel(0, 0), (Rgba8{1, 2, 3, 4}));
   EXPECT_FALSE(painted->ReleasePixels()) << "a painted copy cannot be freed: nothing could make it again";
   EXPECT_GT(painted->heldBytes(), 0u);
+}
+
+// A figure dressed as its scene starts no longer shows what its file put on it (a.png),
+// nor the pictures the game named for it but did not put on (c.png): both give back
+// the pixels decoded ahead. What it wears, and what an Image still shows, keep theirs.
+TEST_F(SceneSwitchReleaseTest, PicturesTheFigureDoesNotWearOnceStartedGiveTheirPixelsBack) {
+  Scene::AddPictures("A", "figure", [] { return std::vector<std::string>{"art/b.png", "art/c.png"}; });
+  const int workers = BackgroundDecoder::WorkerCount();
+  BackgroundDecoder::SetWorkerCount(0);  // every decoding ahead done here, by FinishQueued
+  Engine engine(EngineOptions{assets_.Path().string(), data_.Path().string(), true, 1, "A"});
+  ASSERT_TRUE(engine.Start());
+  BackgroundDecoder::FinishQueued();
+  const TexturePtr placeholder = Assets::LoadTexture("art/a.png");
+  const TexturePtr shared = Assets::LoadTexture("art/shared.png");
+  const TexturePtr worn = Assets::LoadTexture("art/b.png");
+  const TexturePtr notWorn = Assets::LoadTexture("art/c.png");
+  for (const TexturePtr& ahead : {placeholder, shared, worn, notWorn}) ASSERT_TRUE(ahead->pixelsReady());
+  Image* own = Scene::Root("Canvas")->Find("Own")->GetComponent<Image>();
+  own->SetSprite(Assets::LoadSprite("art/b.png"));  // as a figure dresses in Awake
+
+  engine.Frame(1.0 / 60);
+  engine.EndFrame();
+
+  EXPECT_FALSE(placeholder->pixelsReady()) << "the picture the figure took off kept its pixels";
+  EXPECT_FALSE(notWorn->pixelsReady()) << "a picture named for the figure but not put on kept its pixels";
+  EXPECT_TRUE(worn->pixelsReady());
+  EXPECT_TRUE(shared->pixelsReady());
+  EXPECT_TRUE(SamePixels(*placeholder, 1)) << "a freed picture decodes again as it was";
+  Scene::AddPictures("A", "figure", [] { return std::vector<std::string>{}; });
+  BackgroundDecoder::SetWorkerCount(workers);
 }
 
 // A picture written since it was loaded is the only copy of what was painted: it keeps its pixels.
