@@ -14,8 +14,8 @@ include_directories(BEFORE ${CMAKE_SOURCE_DIR}/web/compat)
 # clang 14 finds the coroutine traits there and warns that LLVM 15 will not.
 # Coroutines that resume another one from await_suspend (symmetric transfer) need
 # WebAssembly's tail calls.
-add_compile_options(-fexceptions -mtail-call -Wno-deprecated-experimental-coroutine)
-add_link_options(-fexceptions -mtail-call)
+add_compile_options(-fwasm-exceptions -mtail-call -Wno-deprecated-experimental-coroutine)
+add_link_options(-fwasm-exceptions -mtail-call)
 
 function(wd_web_archives target)
   add_library(${target} INTERFACE)
@@ -36,8 +36,12 @@ set(WD_SDL_LIBS wd_web_sdl)
 set(WD_WEB_LIBRARY_FUNCS ${CMAKE_BINARY_DIR}/web-library-funcs.json)
 file(WRITE ${WD_WEB_LIBRARY_FUNCS} "[\"$autoResumeAudioContext\", \"$dynCall\"]\n")
 # The browser seams' JavaScript halves allocate with the C library's malloc, and the
-# data folder is kept in IndexedDB (IDBFS).
-set(WD_WEB_LINK_OPTIONS -O2 -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=128MB
+# data folder is kept in IndexedDB (IDBFS). binaryen inlines every function that has
+# one caller, however large, which made main one function of 140 KB (every component's
+# registration) that the engine compiles on its first call, alone: a few milliseconds
+# of each start. Only small ones are inlined so.
+set(WD_WEB_LINK_OPTIONS -O2 -sBINARYEN_EXTRA_PASSES=--one-caller-inline-max-function-size=500
+    -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=128MB
     "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${WD_WEB_LIBRARY_FUNCS}" -sEXPORTED_FUNCTIONS=_main,_malloc,_free -lidbfs.js)
 
 # The page: weddingday.html from web/weddingday.html, its script, wasm and asset pack,

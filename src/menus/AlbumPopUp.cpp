@@ -118,6 +118,9 @@ bool AlbumPopUp::LayOut() {
 }
 
 void AlbumPopUp::Show(int number, TexturePtr thumb) {
+  // What the work before found lands first: the picture may have gone meanwhile.
+  FinishFileWork();
+  if (std::find(numbers_.begin(), numbers_.end(), number) == numbers_.end()) return;
   shown_ = number;
   if (RawImage* image = picture.get()) image->SetTexture(std::move(thumb));
   if (Node* node = view.get()) node->SetActive(true);
@@ -159,6 +162,7 @@ void AlbumPopUp::DeleteShown() {
 }
 
 void AlbumPopUp::Delete(int number) {
+  FinishFileWork();
   const Ref<AlbumPopUp> self = this;
   InBackground<bool>(
       [number] {
