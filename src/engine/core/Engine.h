@@ -50,9 +50,9 @@ class Engine {
   // Frees the pictures the scene does not name (the world's scene releaser, see
   // AssetCache::ReleaseAllBut); a scene not prepared is prepared now.
   void ReleaseForScene(const std::string& name);
-  // Frees the pixels of the pictures the scene named for its figures (its Images as
-  // built, the game's Scene::AddPictures) that no Image wears once it has started:
-  // decoded ahead for nothing, they decode again if they are shown later.
+  // Frees the pixels of the pictures the scene named for its figures (what its graphics
+  // showed as built, the game's Scene::AddPictures) that no graphic shows once it has
+  // started: decoded ahead for nothing, they decode again if they are shown later.
   void ReleaseUnworn(const std::vector<TexturePtr>& built, const std::vector<TexturePtr>& worn);
 
  private:

@@ -12,6 +12,9 @@
 #include "platform/core/Log.h"
 #include "platform/core/Node.h"
 #include "platform/render/Image.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/ParticleEffect.h"
+#include "platform/render/RawImage.h"
 
 namespace wd {
 namespace {
@@ -22,11 +25,21 @@ void CollectComponents(const Node& node, std::vector<Component*>& out, bool acti
   for (const auto& c : node.components()) out.push_back(c.get());
   for (const auto& child : node.children()) CollectComponents(*child, out, activeOnly);
 }
-// The pictures on the Images of the subtree, active or not.
-void CollectImagePictures(const Node& node, std::vector<TexturePtr>& out) {
-  if (const Image* image = node.GetComponent<Image>(); image && image->sprite && image->sprite->texture)
-    out.push_back(image->sprite->texture);
-  for (const auto& child : node.children()) CollectImagePictures(*child, out);
+// The picture a graphic shows; null for other components and graphics without one.
+TexturePtr PictureOf(const Component& component) {
+  const auto ofSprite = [](const SpritePtr& sprite) { return sprite ? sprite->texture : nullptr; };
+  if (const auto* image = dynamic_cast<const Image*>(&component)) return ofSprite(image->sprite);
+  if (const auto* particles = dynamic_cast<const ParticleEffect*>(&component)) return ofSprite(particles->sprite);
+  if (const auto* raw = dynamic_cast<const RawImage*>(&component)) return raw->texture;
+  if (const auto* mesh = dynamic_cast<const MeshRenderer*>(&component)) return mesh->mainTexture;
+  return nullptr;
+}
+
+// The pictures the graphics of the subtree show, active or not.
+void CollectShownPictures(const Node& node, std::vector<TexturePtr>& out) {
+  for (const auto& component : node.components())
+    if (TexturePtr picture = PictureOf(*component)) out.push_back(std::move(picture));
+  for (const auto& child : node.children()) CollectShownPictures(*child, out);
 }
 }  // namespace
 
@@ -325,7 +338,7 @@ void World::ReplaceScene(std::vector<std::unique_ptr<Node>> newRoots, const std:
     root->worldRoot_ = true;
     roots_.push_back(std::move(root));
   }
-  for (Node* root : added) CollectImagePictures(*root, builtPictures_);
+  for (Node* root : added) CollectShownPictures(*root, builtPictures_);
   sceneStarting_ = static_cast<bool>(sceneStarted_);
   // Every component of the new scene gets Awake before any scene-loaded listener runs.
   for (Node* root : added)
@@ -339,7 +352,7 @@ void World::ReplaceScene(std::vector<std::unique_ptr<Node>> newRoots, const std:
 void World::TellSceneStarted() {
   sceneStarting_ = false;
   std::vector<TexturePtr> worn;
-  for (const auto& root : roots_) CollectImagePictures(*root, worn);
+  for (const auto& root : roots_) CollectShownPictures(*root, worn);
   std::vector<TexturePtr> built;
   built.swap(builtPictures_);
   sceneStarted_(built, worn);

@@ -61,8 +61,9 @@ class World {
   using SceneReleaser = std::function<void(const std::string& name)>;
   void SetSceneReleaser(SceneReleaser releaser) { sceneReleaser_ = std::move(releaser); }
   // Told, once the new scene's components have had Start (at its first frame), which
-  // pictures its Images wore as built and which they wear now: a figure dressed at
-  // the start no longer shows the pictures its files put on it.
+  // pictures its graphics showed as built and which the world's graphics show now
+  // (active or not): a figure dressed at the start no longer shows the pictures its
+  // files put on it.
   using SceneStarted = std::function<void(const std::vector<TexturePtr>& built, const std::vector<TexturePtr>& worn)>;
   void SetSceneStarted(SceneStarted started) { sceneStarted_ = std::move(started); }
   void PrepareScene(const std::string& name);
@@ -145,7 +146,7 @@ class World {
   ScenePreparer scenePreparer_;
   SceneReleaser sceneReleaser_;
   SceneStarted sceneStarted_;
-  // The pictures the new scene's Images wore as built, until its first Start; empty
+  // The pictures the new scene's graphics showed as built, until its first Start; empty
   // once told (SceneStarted).
   std::vector<TexturePtr> builtPictures_;
   bool sceneStarting_ = false;

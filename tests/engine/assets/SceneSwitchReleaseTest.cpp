@@ -17,6 +17,7 @@
 #include "platform/core/Node.h"
 #include "platform/core/Scene.h"
 #include "platform/render/Image.h"
+#include "platform/render/RawImage.h"
 
 namespace wd {
 namespace {
@@ -83,9 +84,11 @@ TEST_F(SceneSwitchReleaseTest, ThePicturesOnlyTheOldSceneUsedAreFreedAndPaintedC
 
 // A figure dressed as its scene starts no longer shows what its file put on it (a.png),
 // nor the pictures the game named for it but did not put on (c.png): both give back
-// the pixels decoded ahead. What it wears, and what an Image still shows, keep theirs.
+// the pixels decoded ahead. What it wears, on an Image or any other graphic, and what
+// an Image still shows keep theirs.
 TEST_F(SceneSwitchReleaseTest, PicturesTheFigureDoesNotWearOnceStartedGiveTheirPixelsBack) {
-  Scene::AddPictures("A", "figure", [] { return std::vector<std::string>{"art/b.png", "art/c.png"}; });
+  ASSERT_TRUE(Png::SaveFile(Picture(5), assets_.Path() / "art" / "d.png"));
+  Scene::AddPictures("A", "figure", [] { return std::vector<std::string>{"art/b.png", "art/c.png", "art/d.png"}; });
   const int workers = BackgroundDecoder::WorkerCount();
   BackgroundDecoder::SetWorkerCount(0);  // every decoding ahead done here, by FinishQueued
   Engine engine(EngineOptions{assets_.Path().string(), data_.Path().string(), true, 1, "A"});
@@ -95,17 +98,19 @@ TEST_F(SceneSwitchReleaseTest, PicturesTheFigureDoesNotWearOnceStartedGiveTheirP
   const TexturePtr shared = Assets::LoadTexture("art/shared.png");
   const TexturePtr worn = Assets::LoadTexture("art/b.png");
   const TexturePtr notWorn = Assets::LoadTexture("art/c.png");
-  for (const TexturePtr& ahead : {placeholder, shared, worn, notWorn}) ASSERT_TRUE(ahead->pixelsReady());
-  Image* own = Scene::Root("Canvas")->Find("Own")->GetComponent<Image>();
-  own->SetSprite(Assets::LoadSprite("art/b.png"));  // as a figure dresses in Awake
+  const TexturePtr wornRaw = Assets::LoadTexture("art/d.png");
+  for (const TexturePtr& ahead : {placeholder, shared, worn, notWorn, wornRaw}) ASSERT_TRUE(ahead->pixelsReady());
+  // As a figure dresses in Awake.
+  Node* canvas = Scene::Root("Canvas");
+  canvas->Find("Own")->GetComponent<Image>()->SetSprite(Assets::LoadSprite("art/b.png"));
+  canvas->Find("Data")->AddComponent<RawImage>()->SetTexture(wornRaw);
 
   engine.Frame(1.0 / 60);
   engine.EndFrame();
 
   EXPECT_FALSE(placeholder->pixelsReady()) << "the picture the figure took off kept its pixels";
   EXPECT_FALSE(notWorn->pixelsReady()) << "a picture named for the figure but not put on kept its pixels";
-  EXPECT_TRUE(worn->pixelsReady());
-  EXPECT_TRUE(shared->pixelsReady());
+  for (const TexturePtr& shown : {worn, wornRaw, shared}) EXPECT_TRUE(shown->pixelsReady()) << shown->name();
   EXPECT_TRUE(SamePixels(*placeholder, 1)) << "a freed picture decodes again as it was";
   Scene::AddPictures("A", "figure", [] { return std::vector<std::string>{}; });
   BackgroundDecoder::SetWorkerCount(workers);
