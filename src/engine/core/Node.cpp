@@ -350,7 +350,7 @@ Node* Node::Instantiate(const Node& original, Node* parent) {
   std::vector<Component*> copies;
   std::unique_ptr<Node> copy = CopyTree(original, map, copies);
   for (Component* c : copies)
-    for (const FieldInfo& field : c->type().fields) field.remap(c->type().self(*c), map);
+    for (const FieldInfo& field : c->type().fields()) field.remap(c->type().self(*c), map);
   Node* raw = copy.get();
   if (parent) parent->AdoptChild(std::move(copy));
   else if (World* world = World::Current()) world->AddRoot(std::move(copy));

@@ -25,11 +25,11 @@ void ComponentReference::Write(std::ostream& out) {
       << "| type | base | fields | operations | required paths |\n|---|---|---|---|---|\n";
   for (const TypeInfo* type : types) {
     std::vector<std::string> fields, ops;
-    for (const FieldInfo& f : type->fields) fields.push_back("`" + f.name + "` " + f.kind);
-    for (const OpInfo& op : type->ops)
+    for (const FieldInfo& f : type->fields()) fields.push_back("`" + f.name + "` " + f.kind);
+    for (const OpInfo& op : type->ops())
       ops.push_back("`" + op.name + "`" + (op.arg == ArgKind::None ? "" : std::string(" (") + ArgKindName(op.arg) + ")"));
     std::vector<std::string> paths;
-    for (const std::string& p : type->requiredPaths) paths.push_back("\"" + p + "\"");
+    for (const std::string& p : type->requiredPaths()) paths.push_back("\"" + p + "\"");
     out << "| `" << type->name << "`" << (type->create ? "" : " (abstract)") << " | "
         << (type->base ? "`" + type->base->name + "`" : "-") << " | " << Join(fields) << " | " << Join(ops) << " | "
         << Join(paths) << " |\n";

@@ -377,7 +377,7 @@ void SceneBuilder::ApplyComponent(const std::string& typeName, const Json& field
     }
     const FieldInfo* field = type->FindField(it.key());
     if (!field) {
-      Error("unknown field (fields of " + typeName + ": enabled" + (type->fields.empty() ? "" : ", ") +
+      Error("unknown field (fields of " + typeName + ": enabled" + (type->fields().empty() ? "" : ", ") +
             type->FieldNames() + ")");
       continue;
     }

@@ -130,7 +130,7 @@ void SceneChecker::CheckFile(const std::string& relativePath, bool scene) {
 void SceneChecker::CheckRequiredPaths(const std::string& file, const Node& node,
                                       const std::vector<std::unique_ptr<Node>>* sceneRoots) {
   for (const auto& component : node.components()) {
-    for (const std::string& path : component->type().requiredPaths) {
+    for (const std::string& path : component->type().requiredPaths()) {
       const bool fromRoots = path.starts_with('/');
       if (fromRoots && !sceneRoots) continue;
       const Node* found = fromRoots ? FromRoots(*sceneRoots, path.substr(1)) : node.FindOrNull(path);

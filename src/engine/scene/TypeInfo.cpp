@@ -46,15 +46,22 @@ std::string CppName(std::type_index type) {
 }
 }  // namespace
 
+const TypeMembers& TypeInfo::members() const {
+  std::call_once(bound_->once, [this] {
+    if (bind) bind(bound_->members);
+  });
+  return bound_->members;
+}
+
 const FieldInfo* TypeInfo::FindField(std::string_view field) const {
-  for (const FieldInfo& f : fields)
+  for (const FieldInfo& f : fields())
     if (f.name == field) return &f;
   return nullptr;
 }
 
 const OpInfo* TypeInfo::FindOp(std::string_view op) const {
   // Later entries (the type's own) win over inherited ones of the same name.
-  for (auto it = ops.rbegin(); it != ops.rend(); ++it)
+  for (auto it = ops().rbegin(); it != ops().rend(); ++it)
     if (it->name == op) return &*it;
   return nullptr;
 }
@@ -65,8 +72,8 @@ bool TypeInfo::IsA(const TypeInfo& other) const {
   return false;
 }
 
-std::string TypeInfo::FieldNames() const { return Names(fields); }
-std::string TypeInfo::OpNames() const { return Names(ops); }
+std::string TypeInfo::FieldNames() const { return Names(fields()); }
+std::string TypeInfo::OpNames() const { return Names(ops()); }
 
 TypeInfo& ComponentRegistry::Add(std::unique_ptr<TypeInfo> info) {
   Registry& r = TheRegistry();

@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <typeindex>
@@ -42,6 +43,16 @@ class FieldBinder {
   std::vector<FieldInfo>& fields_;
 };
 
+// What a component type's Bind lists: its fields, bindable operations and required
+// paths (the base type's first).
+struct TypeMembers {
+  std::vector<FieldInfo> fields;
+  std::vector<OpInfo> ops;
+  // Node paths the component expects: relative to its own node, or from the scene
+  // root when they start with "/". The scene checker reports the missing ones.
+  std::vector<std::string> requiredPaths;
+};
+
 // Everything the engine knows of a registered component type.
 struct TypeInfo {
   std::string name;
@@ -50,17 +61,27 @@ struct TypeInfo {
   std::function<std::unique_ptr<Component>()> create;                   // null for abstract types
   std::function<std::unique_ptr<Component>(const Component&)> clone;    // null when not copyable
   std::function<void*(Component&)> self;  // the component as a pointer to its registered type
-  std::vector<FieldInfo> fields;
-  std::vector<OpInfo> ops;
-  // Node paths the component expects: relative to its own node, or from the scene
-  // root when they start with "/". The scene checker reports the missing ones.
-  std::vector<std::string> requiredPaths;
+  // Lists the members. It runs once, when they are first asked for, so that a start
+  // binds only the types its scenes use (in the browser, where code is compiled on
+  // its first run, binding every type took a start 10 ms).
+  std::function<void(TypeMembers&)> bind;
 
+  const std::vector<FieldInfo>& fields() const { return members().fields; }
+  const std::vector<OpInfo>& ops() const { return members().ops; }
+  const std::vector<std::string>& requiredPaths() const { return members().requiredPaths; }
   const FieldInfo* FindField(std::string_view field) const;
   const OpInfo* FindOp(std::string_view op) const;
   bool IsA(const TypeInfo& other) const;
   std::string FieldNames() const;
   std::string OpNames() const;
+
+ private:
+  struct Bound {
+    std::once_flag once;
+    TypeMembers members;
+  };
+  const TypeMembers& members() const;
+  std::unique_ptr<Bound> bound_ = std::make_unique<Bound>();
 };
 
 namespace detail {
@@ -92,7 +113,7 @@ decltype(auto) Unpack(const BoundArg& arg) {
 template <class C>
 class ClassBinder : public FieldBinder<C> {
  public:
-  explicit ClassBinder(TypeInfo& info) : FieldBinder<C>(info.fields), info_(info) {}
+  explicit ClassBinder(TypeMembers& members) : FieldBinder<C>(members.fields), members_(members) {}
 
   template <class F>
   ClassBinder& Field(std::string name, F C::*member) {
@@ -100,13 +121,13 @@ class ClassBinder : public FieldBinder<C> {
     return *this;
   }
   ClassBinder& Op(std::string name, void (C::*fn)()) {
-    info_.ops.push_back({std::move(name), ArgKind::None,
+    members_.ops.push_back({std::move(name), ArgKind::None,
                          [fn](void* self, const BoundArg&) { (static_cast<C*>(self)->*fn)(); }});
     return *this;
   }
   template <class A>
   ClassBinder& Op(std::string name, void (C::*fn)(A)) {
-    info_.ops.push_back({std::move(name), detail::OpArg<A>::kKind, [fn](void* self, const BoundArg& arg) {
+    members_.ops.push_back({std::move(name), detail::OpArg<A>::kKind, [fn](void* self, const BoundArg& arg) {
                            (static_cast<C*>(self)->*fn)(detail::Unpack<A>(arg));
                          }});
     return *this;
@@ -114,24 +135,24 @@ class ClassBinder : public FieldBinder<C> {
   // An operation given as a callable on the component, for operations bound from a
   // table's rows (one row's index captured per name).
   ClassBinder& Op(std::string name, std::function<void(C&)> fn) {
-    info_.ops.push_back({std::move(name), ArgKind::None,
+    members_.ops.push_back({std::move(name), ArgKind::None,
                          [fn = std::move(fn)](void* self, const BoundArg&) { fn(*static_cast<C*>(self)); }});
     return *this;
   }
   template <class A>
   ClassBinder& Op(std::string name, std::function<void(C&, A)> fn) {
-    info_.ops.push_back({std::move(name), detail::OpArg<A>::kKind, [fn = std::move(fn)](void* self, const BoundArg& arg) {
+    members_.ops.push_back({std::move(name), detail::OpArg<A>::kKind, [fn = std::move(fn)](void* self, const BoundArg& arg) {
                            fn(*static_cast<C*>(self), detail::Unpack<A>(arg));
                          }});
     return *this;
   }
   ClassBinder& Requires(std::string path) {
-    info_.requiredPaths.push_back(std::move(path));
+    members_.requiredPaths.push_back(std::move(path));
     return *this;
   }
 
  private:
-  TypeInfo& info_;
+  TypeMembers& members_;
 };
 
 // The registry of component types, by name. Registration is explicit (each folder
@@ -172,28 +193,29 @@ const TypeInfo& ComponentRegistry::Register(std::string name) {
     info->clone = [](const Component& c) {
       return std::unique_ptr<Component>(std::make_unique<C>(static_cast<const C&>(c)));
     };
-  if constexpr (!std::is_void_v<Base>) {
-    const TypeInfo& base = RegisteredBase(typeid(Base), info->name);
-    info->base = &base;
-    // Base members work on C through a pointer adjusted to Base.
-    for (const FieldInfo& f : base.fields)
-      info->fields.push_back({f.name, f.kind,
-                              [read = f.read](void* self, const Json& v, FieldReader& r) {
-                                read(static_cast<Base*>(static_cast<C*>(self)), v, r);
-                              },
-                              [remap = f.remap](void* self, const RefRemap& m) {
-                                remap(static_cast<Base*>(static_cast<C*>(self)), m);
-                              }});
-    for (const OpInfo& op : base.ops)
-      info->ops.push_back({op.name, op.arg, [invoke = op.invoke](void* self, const BoundArg& a) {
-                             invoke(static_cast<Base*>(static_cast<C*>(self)), a);
-                           }});
-    info->requiredPaths = base.requiredPaths;
-  }
-  if constexpr (HasClassBind<C>) {
-    ClassBinder<C> binder(*info);
-    C::Bind(binder);
-  }
+  if constexpr (!std::is_void_v<Base>) info->base = &RegisteredBase(typeid(Base), info->name);
+  info->bind = [base = info->base](TypeMembers& members) {
+    if constexpr (!std::is_void_v<Base>) {
+      // Base members work on C through a pointer adjusted to Base.
+      for (const FieldInfo& f : base->fields())
+        members.fields.push_back({f.name, f.kind,
+                                  [read = f.read](void* self, const Json& v, FieldReader& r) {
+                                    read(static_cast<Base*>(static_cast<C*>(self)), v, r);
+                                  },
+                                  [remap = f.remap](void* self, const RefRemap& m) {
+                                    remap(static_cast<Base*>(static_cast<C*>(self)), m);
+                                  }});
+      for (const OpInfo& op : base->ops())
+        members.ops.push_back({op.name, op.arg, [invoke = op.invoke](void* self, const BoundArg& a) {
+                                 invoke(static_cast<Base*>(static_cast<C*>(self)), a);
+                               }});
+      members.requiredPaths = base->requiredPaths();
+    }
+    if constexpr (HasClassBind<C>) {
+      ClassBinder<C> binder(members);
+      C::Bind(binder);
+    }
+  };
   return Add(std::move(info));
 }
 
