@@ -63,7 +63,7 @@ struct TypeInfo {
   std::function<void*(Component&)> self;  // the component as a pointer to its registered type
   // Lists the members. It runs once, when they are first asked for, so that a start
   // binds only the types its scenes use (in the browser, where code is compiled on
-  // its first run, binding every type took a start 10 ms).
+  // its first run, binding every type cost a start about 5 ms).
   std::function<void(TypeMembers&)> bind;
 
   const std::vector<FieldInfo>& fields() const { return members().fields; }
