@@ -72,7 +72,9 @@ function(wd_web_page target)
   target_link_libraries(${target}-node PRIVATE wd_game wd_sdl)
   target_compile_definitions(${target}-node PRIVATE WD_ASSET_DIR="${CMAKE_SOURCE_DIR}/assets")
   set_target_properties(${target}-node PROPERTIES SUFFIX ".js")
-  target_link_options(${target}-node PRIVATE ${WD_WEB_LINK_OPTIONS} -sENVIRONMENT=node -sNODERAWFS=1 -sEXIT_RUNTIME=1)
+  target_link_options(${target}-node PRIVATE ${WD_WEB_LINK_OPTIONS} -sENVIRONMENT=node -sNODERAWFS=1 -sEXIT_RUNTIME=1
+                      "SHELL:--pre-js ${CMAKE_SOURCE_DIR}/web/node-early-compile.pre.js")
+  set_property(TARGET ${target}-node APPEND PROPERTY LINK_DEPENDS ${CMAKE_SOURCE_DIR}/web/node-early-compile.pre.js)
 
   add_custom_command(OUTPUT ${out}/weddingday-sw.js ${out}/manifest.webmanifest
                      COMMAND ${CMAKE_SOURCE_DIR}/web/make-offline-files ${CMAKE_SOURCE_DIR}/web ${out}
