@@ -6,6 +6,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
 #include <new>
 #include <string>
@@ -14,6 +15,14 @@
 
 namespace wd {
 namespace {
+
+// A pixel's four bytes as one word, read as a plain load the vectoriser can widen
+// (a bit_cast of the struct is a struct copy to it).
+std::uint32_t Word(const Rgba8& pixel) {
+  std::uint32_t word;
+  std::memcpy(&word, &pixel, sizeof word);
+  return word;
+}
 
 // Large enough for any picture the game paints or loads, small enough that
 // width * height never overflows and a bad size cannot exhaust memory.
@@ -215,15 +224,19 @@ void Texture::Written() {
 void Texture::FindOpacity() const {
   if (opacity_ == Opacity::Unknown) Resolve();  // a decoded picture brings its opacity along
   if (opacity_ != Opacity::Unknown) return;
-  // The bytes of every pixel ANDed together, a run at a time (a loop the compiler
-  // widens), up to the first run with a pixel that is not opaque: all bits set means
-  // plain white, the alpha's bits set opaque.
+  // The bytes of every pixel ANDed together, a run at a time, up to the first run with
+  // a pixel that is not opaque: all bits set means plain white, the alpha's bits set
+  // opaque. Whole runs have a fixed length, so the compiler widens their loop at -O2
+  // as well; the last few pixels go one by one.
   constexpr std::uint32_t kAlpha = std::bit_cast<std::uint32_t>(Rgba8{0, 0, 0, 255});
   constexpr std::size_t kRun = 256;
   std::uint32_t together = ~std::uint32_t{0};
-  for (std::size_t at = 0; at < count_ && (together & kAlpha) == kAlpha; at += kRun) {
-    const std::size_t end = std::min(count_, at + kRun);
-    for (std::size_t i = at; i < end; ++i) together &= std::bit_cast<std::uint32_t>(pixels_[i]);
+  std::size_t at = 0;
+  for (; at + kRun <= count_ && (together & kAlpha) == kAlpha; at += kRun) {
+    for (std::size_t i = 0; i < kRun; ++i) together &= Word(pixels_[at + i]);
+  }
+  if ((together & kAlpha) == kAlpha) {
+    for (; at < count_; ++at) together &= Word(pixels_[at]);
   }
   opacity_ = (together & kAlpha) != kAlpha ? Opacity::Translucent
              : together == ~std::uint32_t{0} ? Opacity::PlainWhite
