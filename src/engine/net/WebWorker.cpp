@@ -106,6 +106,11 @@ struct Transfer {
     curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(limits.connectTimeout.count()));
     curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(limits.totalTimeout.count()));
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+    // A name lookup that has not answered is abandoned to its resolver thread when its
+    // transfer times out or is freed, instead of waited for: the wait would stall
+    // every transfer on this worker, and the program's exit, until the C library's
+    // lookup gives up (5 s and more).
+    curl_easy_setopt(easy, CURLOPT_QUICK_EXIT, 1L);
     curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
     curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(maxBytes));

@@ -1,8 +1,10 @@
 #include "platform/net/Web.h"
 
 #include <arpa/inet.h>
+#include <dlfcn.h>
 #include <gtest/gtest.h>
 #include <httplib.h>
+#include <netdb.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -10,6 +12,8 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <cstring>
+#include <future>
 #include <map>
 #include <mutex>
 #include <thread>
@@ -24,6 +28,39 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr std::size_t kTestLimit = 1000;
+
+// A name whose lookup never answers until the test lets it go, as with a resolver
+// whose answers are lost on the way; every other name is looked up as usual.
+class StalledLookup {
+ public:
+  static constexpr const char* kHost = "stalled-lookup.test";
+
+  static void Arm() {
+    std::lock_guard lock(mutex_);
+    entered_ = released_ = false;
+  }
+  static bool WaitEntered(std::chrono::milliseconds timeout) {
+    std::unique_lock lock(mutex_);
+    return changed_.wait_for(lock, timeout, [] { return entered_; });
+  }
+  static void Release() {
+    std::lock_guard lock(mutex_);
+    released_ = true;
+    changed_.notify_all();
+  }
+  static void Stall() {
+    std::unique_lock lock(mutex_);
+    entered_ = true;
+    changed_.notify_all();
+    changed_.wait(lock, [] { return released_; });
+  }
+
+ private:
+  static inline std::mutex mutex_;
+  static inline std::condition_variable changed_;
+  static inline bool entered_ = false, released_ = false;
+};
+
 
 std::string PngBytes() {
   Texture picture(3, 2);
@@ -275,6 +312,23 @@ TEST_F(WebTest, ASilentServiceDoesNotHoldUpAnotherRequest) {
   EXPECT_FALSE(silent->done());
 }
 
+// A lookup that never answers fails its request by the connect time-out and holds
+// up neither the other transfers nor the shutdown (the program's exit) until the
+// resolver gives up.
+TEST_F(WebTest, AStalledNameLookupHoldsUpNeitherItsFailureNorTheShutdown) {
+  StalledLookup::Arm();
+  struct ReleaseAtEnd {
+    ~ReleaseAtEnd() { StalledLookup::Release(); }
+  } releaseAtEnd;
+  WebRequestPtr stalled = Web::Get(std::string("http://") + StalledLookup::kHost + "/");
+  ASSERT_TRUE(StalledLookup::WaitEntered(5s));
+
+  ASSERT_TRUE(DeliverUntilDone(stalled));
+  EXPECT_EQ(stalled->result(), WebResult::ConnectionError);
+  std::future<void> shutdown = std::async(std::launch::async, [] { Web::Shutdown(); });
+  EXPECT_EQ(shutdown.wait_for(3s), std::future_status::ready) << "the shutdown waited for the lookup";
+}
+
 TEST_F(WebTest, PostFormFieldsArriveEscapedAndIntact) {
   const WebFormFields fields = {
       {"categoryName", "Kids Games"},
@@ -421,3 +475,15 @@ TEST_F(WebTest, ShutdownAbandonsPendingRequestsAndReleasesTheirCallbacks) {
 
 }  // namespace
 }  // namespace wd
+
+// Stands in for the C library's lookup in the whole test program, libcurl's resolver
+// threads included, so that StalledLookup::kHost stalls.
+extern "C" int getaddrinfo(const char* node, const char* service, const addrinfo* hints, addrinfo** found) {
+  if (node && std::strcmp(node, wd::StalledLookup::kHost) == 0) {
+    wd::StalledLookup::Stall();
+    return EAI_NONAME;
+  }
+  using Lookup = int (*)(const char*, const char*, const addrinfo*, addrinfo**);
+  static const auto real = reinterpret_cast<Lookup>(dlsym(RTLD_NEXT, "getaddrinfo"));
+  return real(node, service, hints, found);
+}
