@@ -37,9 +37,10 @@ TexturePtr PictureOf(const Component& component) {
 
 // The pictures the graphics of the subtree show, active or not.
 void CollectShownPictures(const Node& node, std::vector<TexturePtr>& out) {
-  for (const auto& component : node.components())
+  std::vector<Component*> components;
+  CollectComponents(node, components, false);
+  for (const Component* component : components)
     if (TexturePtr picture = PictureOf(*component)) out.push_back(std::move(picture));
-  for (const auto& child : node.children()) CollectShownPictures(*child, out);
 }
 }  // namespace
 
