@@ -56,12 +56,8 @@ class HeadlessScene {
   explicit HeadlessScene(const std::string& name) {
     RegisterEngineComponents();
     RegisterGameComponents();
-    EngineOptions options;
-    options.assetDir = WD_ASSET_DIR;
-    options.dataDir = data_.Path().string();
-    options.headless = true;
-    options.firstScene = name;
-    engine_ = std::make_unique<Engine>(options);
+    engine_ = std::make_unique<Engine>(
+        EngineOptions{.assetDir = WD_ASSET_DIR, .dataDir = data_.Path().string(), .headless = true, .firstScene = name});
     if (!engine_->Start()) return;
     engine_->Frame(1.0 / 60);
     target_ = std::make_unique<SdlHeadlessTarget>();

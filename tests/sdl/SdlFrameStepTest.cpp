@@ -47,12 +47,7 @@ class SdlFrameStepTest : public ::testing::Test {
   static EngineOptions Options(const test::TempFolder& data) {
     RegisterEngineComponents();
     RegisterGameComponents();
-    EngineOptions options;
-    options.assetDir = WD_ASSET_DIR;
-    options.dataDir = data.Path().string();
-    options.headless = true;
-    options.firstScene = "CakeMaker";
-    return options;
+    return {.assetDir = WD_ASSET_DIR, .dataDir = data.Path().string(), .headless = true, .firstScene = "CakeMaker"};
   }
   void SetUp() override {
     ASSERT_TRUE(engine_.Start());
